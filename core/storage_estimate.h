@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace morvane {
+
+// The calculator's list positions. Every field is an index into its list (see catalogues.h):
+// fps 0 means 1 frame per second, gap 0 an I-frame interval of 2, years 3 three years.
+struct EstimateSelection {
+    std::int32_t standard = 0;
+    std::int32_t codec = 0;
+    std::int32_t resolution = 0;
+    std::int32_t quality = 0;
+    std::int32_t fps = 0;
+    std::int32_t gap = 0;
+    std::int32_t years = 0;
+    std::int32_t months = 0;
+    std::int32_t days = 0;
+    std::int32_t hours = 0;
+    std::int32_t minutes = 0;
+};
+
+// What the calculator shows: "5.63" and "MB".
+struct StorageEstimate {
+    std::string value;
+    std::string unit;
+};
+
+// The steps of the estimate, exposed for tools that report them. Indices must lie inside
+// their lists; a codec outside the four known ones yields a rate of 0.
+std::int32_t DurationSeconds(const EstimateSelection& selection);
+std::int32_t EffectiveRateKbps(const EstimateSelection& selection);
+// Total kilobytes over the duration, after the two-thirds reduction of the "+" codecs.
+std::uint64_t TotalKilobytes(const EstimateSelection& selection);
+// Chooses the unit for a total and formats the value: two decimals rounded half up, "." always.
+StorageEstimate FormatStorage(std::uint64_t kilobytes);
+
+StorageEstimate ComputeStorageEstimate(const EstimateSelection& selection);
+
+}  // namespace morvane
