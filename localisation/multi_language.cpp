@@ -1,0 +1,43 @@
+#include "multi_language.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "file_name_match.h"
+#include "profile_reader.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::size_t kSolutionBufferSize = 64;
+constexpr std::size_t kTextBufferSize = 300;
+
+std::string ReadValue(const std::string& filePath, std::string_view section, std::string_view key,
+                      std::size_t bufferSize) {
+    return ReadProfileString(MatchFileName(filePath), section, key, "", bufferSize);
+}
+
+}  // namespace
+
+void CMultiLanguage::LoadLanguageSetting(const std::string& exeDirectory) {
+    std::string solution =
+        ReadValue(exeDirectory + "Config.ini", "themes", "Solution", kSolutionBufferSize);
+    if (solution.empty()) {
+        solution = "English";
+    }
+    languageFilePath = exeDirectory + solution + ".lang";
+}
+
+std::string CMultiLanguage::TranslateText(const std::string& key) {
+    if (!languageFilePath.empty()) {
+        std::string text = ReadValue(languageFilePath, "String", key, kTextBufferSize);
+        if (!text.empty()) {
+            return text;
+        }
+    }
+    // A byte search is safe in UTF-8: no byte of a multi-byte character is a ".".
+    const auto dot = key.find('.');
+    return dot == std::string::npos ? key : key.substr(dot + 1);
+}
+
+}  // namespace morvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace morvane {
+
+// The language of the user interface: which language file the settings beside the program name,
+// and the lookup of language keys in it. There is one language per run, so everything is static.
+class CMultiLanguage {
+public:
+    CMultiLanguage() = delete;
+
+    // exeDirectory is the program's folder ending in "/". Call once, before any dialog exists.
+    static void LoadLanguageSetting(const std::string& exeDirectory);
+
+    // The text the language file holds for key, else the part of key after its first ".",
+    // else key itself. Never fails; the file is read anew on every call.
+    static std::string TranslateText(const std::string& key);
+
+    // Replaces the caption of window and the texts of its direct child controls, edit fields
+    // excepted, by their translations.
+    static void TranslateWindowTexts(QWidget* window);
+
+    // Empty until LoadLanguageSetting has run.
+    static const std::string& LanguageFilePath() { return languageFilePath; }
+
+private:
+    static inline std::string languageFilePath;
+};
+
+}  // namespace morvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+void AppendUtf8(std::string& text, char32_t codePoint);
+
+// The longest prefix of text of at most maxLength bytes that does not end inside a UTF-8
+// character. Bytes that do not form a UTF-8 character are cut anywhere.
+std::size_t Utf8CutLength(std::string_view text, std::size_t maxLength);
+
+}  // namespace morvane

@@ -1,0 +1,53 @@
+#include <QMetaProperty>
+#include <QWidget>
+#include <cstring>
+
+#include "display_text.h"
+#include "multi_language.h"
+
+namespace morvane {
+namespace {
+
+QString Translated(const QString& text) {
+    return ToDisplayText(CMultiLanguage::TranslateText(ToTextBytes(text)));
+}
+
+// Edit fields hold the user's data, not captions. The class is compared exactly, as the original
+// platform compared framework class names; an IP-address field is a QLineEdit here too.
+bool IsEditField(const QWidget& child) {
+    return std::strcmp(child.metaObject()->className(), "QLineEdit") == 0;
+}
+
+// Labels and buttons carry their caption in the "text" property; a control without one (a
+// drop-down list, a frame) has no caption to translate.
+void TranslateChildText(QWidget& child) {
+    const QMetaObject& meta = *child.metaObject();
+    const int index = meta.indexOfProperty("text");
+    if (index < 0) {
+        return;
+    }
+    const QMetaProperty text = meta.property(index);
+    if (text.isWritable() && text.metaType() == QMetaType::fromType<QString>()) {
+        text.write(&child, Translated(text.read(&child).toString()));
+    }
+}
+
+}  // namespace
+
+void CMultiLanguage::TranslateWindowTexts(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    const QString caption = window->windowTitle();
+    if (!caption.isEmpty()) {
+        window->setWindowTitle(Translated(caption));
+    }
+    // Owned windows such as an open message box are no controls of this window.
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !IsEditField(*child)) {
+            TranslateChildText(*child);
+        }
+    }
+}
+
+}  // namespace morvane
