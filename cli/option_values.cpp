@@ -1,0 +1,143 @@
+#include "option_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "estimate_request.h"
+
+namespace morvane {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Join(std::span<const std::string_view> words) {
+    std::string joined;
+    for (std::string_view word : words) {
+        joined += (joined.empty() ? "" : ", ") + std::string(word);
+    }
+    return joined;
+}
+
+[[noreturn]] void Refuse(std::string_view option, std::string_view value,
+                         std::string_view accepted) {
+    throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not accepted; " +
+                     std::string(accepted));
+}
+
+std::optional<int> FindIgnoringCase(std::span<const std::string_view> labels,
+                                    std::string_view text) {
+    const auto found = std::ranges::find_if(
+        labels, [text](std::string_view label) { return EqualsIgnoringCase(label, text); });
+    if (found == labels.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - labels.begin());
+}
+
+int IndexOf(std::span<const std::string_view> labels, std::string_view text,
+            std::string_view option) {
+    const auto index = FindIgnoringCase(labels, text);
+    if (!index) {
+        Refuse(option, text, "expected one of " + Join(labels));
+    }
+    return *index;
+}
+
+std::string_view NameBeforeParenthesis(std::string_view label) {
+    return label.substr(0, label.find('('));
+}
+
+std::optional<int> FindResolutionName(std::span<const std::string_view> labels,
+                                      std::string_view text) {
+    for (std::size_t row = 0; row < labels.size(); ++row) {
+        if (EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
+            return static_cast<int>(row);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int ParseStandard(const std::string& text) {
+    return IndexOf(VideoStandardLabels(), text, "--standard");
+}
+
+int ParseCodec(const std::string& text) {
+    return IndexOf(CodecLabels(), text, "--codec");
+}
+
+int ParseResolution(const std::string& text, int standard) {
+    const std::optional<int> row = WholeNumber(text);
+    if (row && *row >= 0 && *row < kResolutionRows) {
+        return *row;
+    }
+    const auto labels = ResolutionLabels(standard);
+    if (const auto byLabel = FindIgnoringCase(labels, text)) {
+        return *byLabel;
+    }
+    if (const auto byName = FindResolutionName(labels, text)) {
+        return *byName;
+    }
+    const std::string standardName(VideoStandardLabels()[standard]);
+    if (FindIgnoringCase(ResolutionLabels(1 - standard), text)) {
+        Refuse("--resolution", text,
+               "that label belongs to the other video format; see --list for the " + standardName +
+                   " column");
+    }
+    Refuse("--resolution", text,
+           "expected a row 0 to 31, a " + standardName +
+               " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+}
+
+int ParseQuality(const std::string& text) {
+    const std::optional<int> index = WholeNumber(text);
+    if (index && *index >= 0 && *index < kQualityLevels) {
+        return *index;
+    }
+    for (int quality = 0; quality < kQualityLevels; ++quality) {
+        if (EqualsIgnoringCase(QualityName(quality), text)) {
+            return quality;
+        }
+    }
+    std::string names;
+    for (int quality = 0; quality < kQualityLevels; ++quality) {
+        names += (quality == 0 ? "" : ", ") + QualityName(quality);
+    }
+    Refuse("--quality", text, "expected one of " + names + " or 0 to 5");
+}
+
+int ParseListValue(const std::string& option, const std::string& text, NumericRange range,
+                   std::string_view listName) {
+    const std::string accepted = "expected a whole number from " + std::to_string(range.first) +
+                                 " to " + std::to_string(range.last) + std::string(listName);
+    const std::optional<int> value = WholeNumber(text);
+    if (!value || !range.Contains(*value)) {
+        Refuse(option, text, accepted);
+    }
+    return *value - range.first;
+}
+
+std::string QualityName(int quality) {
+    const std::string_view key = QualityKeys()[quality];
+    return std::string(key.substr(key.find('.') + 1));
+}
+
+}  // namespace morvane
