@@ -28,23 +28,32 @@ struct RawOptions {
 };
 
 void AddOptions(CLI::App& app, RawOptions& raw) {
-    app.add_option("--standard", raw.standard, "Video format: PAL or NTSC (default PAL)");
-    app.add_option("--codec", raw.codec, "Compression: H264, H265, H264+ or H265+ (default H264)");
+    app.add_option("--standard", raw.standard, "Video format (default PAL)")->type_name("PAL|NTSC");
+    app.add_option("--codec", raw.codec, "Compression (default H264)")
+        ->type_name("H264|H265|H264+|H265+");
     app.add_option("--resolution", raw.resolution,
-                   "Row 0-31, label as listed, or the name before its parenthesis (default 0)");
+                   "Row 0-31, label as listed, or the name before its parenthesis (default 0)")
+        ->type_name("ROW|LABEL|NAME");
     app.add_option("--quality", raw.quality,
-                   "Worst, Worse, General, Good, Better, Excellent, or 0-5 (default Worst)");
-    app.add_option("--fps", raw.fps, "Frame rate: 1-25 (PAL) or 1-30 (NTSC) (default 1)");
-    app.add_option("--gap", raw.gap, "I-frame interval: 2-12 (default 2)");
-    app.add_option("--years", raw.years, "Years: 0-5");
-    app.add_option("--months", raw.months, "Months of 30 days: 0-12");
-    app.add_option("--days", raw.days, "Days: 0-31");
-    app.add_option("--hours", raw.hours, "Hours: 0-24");
-    app.add_option("--minutes", raw.minutes, "Minutes: 0-60");
-    app.add_option("--cameras", raw.cameras, "Identical cameras recording: 1-100000 (default 1)");
+                   "Worst, Worse, General, Good, Better, Excellent, or 0-5 (default Worst)")
+        ->type_name("NAME|INDEX");
+    app.add_option("--fps", raw.fps, "Frame rate: 1-25 (PAL) or 1-30 (NTSC) (default 1)")
+        ->type_name("N");
+    app.add_option("--gap", raw.gap, "I-frame interval: 2-12 (default 2)")->type_name("N");
+    app.add_option("--years", raw.years, "Years of 365 days: 0-5")->type_name("N");
+    app.add_option("--months", raw.months, "Months of 30 days: 0-12")->type_name("N");
+    app.add_option("--days", raw.days, "Days: 0-31")->type_name("N");
+    app.add_option("--hours", raw.hours, "Hours: 0-24")->type_name("N");
+    app.add_option("--minutes", raw.minutes, "Minutes: 0-60")->type_name("N");
+    app.add_option("--cameras", raw.cameras, "Identical cameras recording: 1-100000 (default 1)")
+        ->type_name("N");
     app.add_flag("--json", raw.json, "Print one JSON object instead of a line");
     app.add_flag("--list", raw.list, "Print every list the options accept");
     app.set_version_flag("--version", "morvane-estimate 1.0.0.4");
+    app.footer(
+        "Examples:\n"
+        "  morvane-estimate --resolution 1080P --quality Excellent --fps 25 --days 1\n"
+        "  morvane-estimate --standard NTSC --codec H265+ --resolution 4K --days 30 --json");
 }
 
 EstimateSelection CheckSelection(const RawOptions& raw) {
