@@ -5,11 +5,10 @@
 
 namespace morvane {
 
-std::string FormatTwoDecimals(double value) {
-    // The values shown come from single precision, so value × 100 has few enough significant bits
-    // to be exact in a double; floor and the remainder are exact too, which makes the tie test
-    // exact.
-    const double hundredths = value * 100.0;
+std::string FormatTwoDecimals(float value) {
+    // A float has 24 significant bits and 100 needs 5, so value × 100 is exact in a double; floor
+    // and the remainder are exact too, which makes the tie test exact.
+    const double hundredths = static_cast<double>(value) * 100.0;
     const double whole = std::floor(hundredths);
     const auto cents = static_cast<std::uint64_t>(whole) + (hundredths - whole >= 0.5 ? 1 : 0);
 

@@ -25,7 +25,7 @@ std::string ScaledValueText(std::uint64_t kilobytes, int scaleExponent) {
     // Exact in extended precision, then one rounding to single precision: that rounding decides
     // digits such as 281.99 against 282.00, so it must happen before the decimal rounding.
     const long double exact = std::ldexp(static_cast<long double>(kilobytes), scaleExponent);
-    return FormatTwoDecimals(static_cast<double>(static_cast<float>(exact)));
+    return FormatTwoDecimals(static_cast<float>(exact));
 }
 
 }  // namespace
