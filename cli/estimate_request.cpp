@@ -49,7 +49,7 @@ void AddOptions(CLI::App& app, RawOptions& raw) {
         ->type_name("N");
     app.add_flag("--json", raw.json, "Print one JSON object instead of a line");
     app.add_flag("--list", raw.list, "Print every list the options accept");
-    app.set_version_flag("--version", "morvane-estimate 1.0.0.4");
+    app.set_version_flag("--version", "morvane-estimate " MORVANE_VERSION);
     app.footer(
         "Examples:\n"
         "  morvane-estimate --resolution 1080P --quality Excellent --fps 25 --days 1\n"
