@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "dialog_template.h"
+
+class QDialog;
+class QFont;
+
+namespace morvane {
+
+// Dialog units follow the dialog font: a quarter of the average letter width across, an eighth of
+// the line height down.
+struct DialogUnits {
+    int horizontalBase;
+    int verticalBase;
+
+    int ToPixelsX(int x) const { return (x * horizontalBase + 2) / 4; }
+    int ToPixelsY(int y) const { return (y * verticalBase + 4) / 8; }
+    QRect ToPixels(int x, int y, int width, int height) const;
+};
+
+DialogUnits DialogUnitsOf(const QWidget& dialog);
+
+// Gives dialog the template's caption, font, window buttons and fixed size, and creates its
+// controls in template order. A dialog without a parent is centred in the primary screen's work
+// area; one with a parent is centred over it when shown.
+void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// The object name of the control with that id.
+QString ControlName(int id);
+
+template <typename Control>
+Control* FindControl(const QWidget& dialog, int id) {
+    return dialog.findChild<Control*>(ControlName(id), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace morvane

@@ -1,0 +1,188 @@
+#include "velnor_dlg.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+
+#include "about_dlg.h"
+#include "catalogues.h"
+#include "dialog_builder.h"
+#include "dialog_templates.h"
+#include "display_text.h"
+#include "multi_language.h"
+#include "storage_estimate.h"
+
+namespace morvane {
+namespace {
+
+QIcon LoadMainIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/morvane-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+template <typename Texts>
+QStringList ToStringList(const Texts& texts) {
+    QStringList list;
+    for (const auto& text : texts) {
+        list.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return list;
+}
+
+QStringList QualityTexts() {
+    QStringList list;
+    for (const std::string_view key : QualityKeys()) {
+        list.append(ToDisplayText(CMultiLanguage::TranslateText(std::string(key))));
+    }
+    return list;
+}
+
+void Fill(QComboBox& list, const QStringList& entries) {
+    list.clear();
+    list.addItems(entries);
+    list.setCurrentIndex(0);
+}
+
+bool IsEnterKey(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+CVelnorDlg::CVelnorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
+    BuildDialog(*this, kCalculatorTemplate);
+    m_compressionList = FindControl<QComboBox>(*this, ids::kCompressionList);
+    m_intervalList = FindControl<QComboBox>(*this, ids::kIntervalList);
+    m_qualityList = FindControl<QComboBox>(*this, ids::kQualityList);
+    m_frameRateList = FindControl<QComboBox>(*this, ids::kFrameRateList);
+    m_resolutionList = FindControl<QComboBox>(*this, ids::kResolutionList);
+    m_videoFormatList = FindControl<QComboBox>(*this, ids::kVideoFormatList);
+    m_minutesList = FindControl<QComboBox>(*this, ids::kMinutesList);
+    m_hoursList = FindControl<QComboBox>(*this, ids::kHoursList);
+    m_daysList = FindControl<QComboBox>(*this, ids::kDaysList);
+    m_monthsList = FindControl<QComboBox>(*this, ids::kMonthsList);
+    m_yearsList = FindControl<QComboBox>(*this, ids::kYearsList);
+    m_resultBox = FindControl<QLineEdit>(*this, ids::kResultBox);
+    m_unitLabel = FindControl<QLabel>(*this, ids::kUnitLabel);
+    m_calculateButton = FindControl<QPushButton>(*this, ids::kCalculateButton);
+    ConnectEvents();
+    OnInitDialog();
+}
+
+void CVelnorDlg::ConnectEvents() {
+    connect(m_calculateButton, &QPushButton::clicked, this, &CVelnorDlg::OnCalculate);
+    // A person's choice only: filling the lists must not refill them again.
+    connect(m_videoFormatList, &QComboBox::activated, this, &CVelnorDlg::OnVideoFormatChanged);
+}
+
+void CVelnorDlg::DoDataExchange(bool save) {
+    if (save) {
+        m_strSpace = m_resultBox->text();
+    } else {
+        m_resultBox->setText(m_strSpace);
+    }
+}
+
+void CVelnorDlg::OnInitDialog() {
+    DoDataExchange(false);
+    CMultiLanguage::TranslateWindowTexts(this);
+    AddAboutEntry();
+    setWindowIcon(m_hIcon);
+    FillLists();
+}
+
+void CVelnorDlg::AddAboutEntry() {
+    m_systemMenu = new QMenu(this);
+    m_systemMenu->addAction(QStringLiteral("About the software"), this, &CVelnorDlg::OnSysCommand);
+    // A list takes the context-menu key for itself, so the dialog watches its lists.
+    for (QComboBox* list : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+        list->installEventFilter(this);
+    }
+}
+
+void CVelnorDlg::FillLists() {
+    Fill(*m_yearsList, ToStringList(kYears.range.Texts()));
+    Fill(*m_monthsList, ToStringList(kMonths.range.Texts()));
+    Fill(*m_daysList, ToStringList(kDays.range.Texts()));
+    Fill(*m_hoursList, ToStringList(kHours.range.Texts()));
+    Fill(*m_minutesList, ToStringList(kMinutes.range.Texts()));
+    Fill(*m_videoFormatList, ToStringList(VideoStandardLabels()));
+    Fill(*m_compressionList, ToStringList(CodecLabels()));
+    FillStandardDependentLists(0);
+    Fill(*m_qualityList, QualityTexts());
+    Fill(*m_intervalList, ToStringList(kIntervalRange.Texts()));
+}
+
+void CVelnorDlg::FillStandardDependentLists(int standard) {
+    Fill(*m_resolutionList, ToStringList(ResolutionLabels(standard)));
+    Fill(*m_frameRateList, ToStringList(FrameRateRange(standard).Texts()));
+}
+
+EstimateSelection CVelnorDlg::CurrentSelection() const {
+    return {.standard = m_videoFormatList->currentIndex(),
+            .codec = m_compressionList->currentIndex(),
+            .resolution = m_resolutionList->currentIndex(),
+            .quality = m_qualityList->currentIndex(),
+            .fps = m_frameRateList->currentIndex(),
+            .gap = m_intervalList->currentIndex(),
+            .years = m_yearsList->currentIndex(),
+            .months = m_monthsList->currentIndex(),
+            .days = m_daysList->currentIndex(),
+            .hours = m_hoursList->currentIndex(),
+            .minutes = m_minutesList->currentIndex()};
+}
+
+void CVelnorDlg::OnVideoFormatChanged() {
+    FillStandardDependentLists(m_videoFormatList->currentIndex());
+}
+
+void CVelnorDlg::OnCalculate() {
+    const StorageEstimate estimate = ComputeStorageEstimate(CurrentSelection());
+    m_strSpace = QString::fromStdString(estimate.value);
+    m_unitLabel->setText(QString::fromStdString(estimate.unit));
+    DoDataExchange(false);
+}
+
+void CVelnorDlg::OnSysCommand() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CVelnorDlg::accept() {
+    DoDataExchange(true);
+    QDialog::accept();
+}
+
+void CVelnorDlg::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnterKey(*event)) {
+        QDialog::keyPressEvent(event);
+    } else if (focusWidget() == m_calculateButton) {
+        m_calculateButton->click();
+    } else {
+        accept();
+    }
+}
+
+void CVelnorDlg::contextMenuEvent(QContextMenuEvent* event) {
+    m_systemMenu->popup(event->globalPos());
+}
+
+bool CVelnorDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace morvane
