@@ -1,0 +1,121 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "calculator_fixture.h"
+#include "dialog_builder.h"
+#include "dialog_templates.h"
+
+namespace morvane {
+namespace {
+
+// What the About box showed while it was open.
+struct AboutSeen {
+    QString caption;
+    QStringList labels;
+    QString button;
+    bool hasIcon = false;
+    bool blocksCalculator = false;
+};
+
+class AboutBoxTest;
+
+struct AboutRoute {
+    const char* name;
+    // Opens the context menu of the calculator.
+    std::function<void(AboutBoxTest&)> openMenu;
+    // Closes the About box.
+    std::function<void(QDialog&)> close;
+};
+
+void PrintTo(const AboutRoute& route, std::ostream* out) {
+    *out << route.name;
+}
+
+class AboutBoxTest : public CalculatorTest, public ::testing::WithParamInterface<AboutRoute> {
+public:
+    void RightClickBackground() { Click(&dialog, Qt::RightButton, QPoint(2, dialog.height() - 2)); }
+
+    // The window system turns the context-menu key into this event for the focused control.
+    void PressMenuKeyOn(int id) {
+        QWidget* control = FindControl<QWidget>(dialog, id);
+        control->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
+                                control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+    }
+
+    AboutSeen LookAtAbout(QDialog& about) {
+        AboutSeen seen;
+        seen.caption = about.windowTitle();
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) {
+                seen.labels.append(label->text());
+            } else {
+                seen.hasIcon = true;
+            }
+        }
+        seen.button = about.findChild<QPushButton*>()->text();
+        Click(CalculateButton());
+        seen.blocksCalculator = ResultBox()->text().isEmpty();
+        return seen;
+    }
+};
+
+TEST_P(AboutBoxTest, ContextMenuOpensTheModalAboutBox) {
+    GetParam().openMenu(*this);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == "About the software") {
+            entry = action;
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+
+    AboutSeen seen;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (about == nullptr || about == &dialog) {
+            return;
+        }
+        opened = true;
+        seen = LookAtAbout(*about);
+        GetParam().close(*about);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+
+    ASSERT_TRUE(opened) << "the About box did not open modally";
+    EXPECT_EQ(seen.caption, "Morvane");
+    EXPECT_EQ(seen.labels, QStringList({"Morvane 1.0", "Copyright (C) 2026 the Morvane makers"}));
+    EXPECT_EQ(seen.button, "OK");
+    EXPECT_TRUE(seen.hasIcon);
+    EXPECT_TRUE(seen.blocksCalculator);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the About box stayed open";
+    EXPECT_TRUE(dialog.isVisible());
+    Click(CalculateButton());
+    EXPECT_EQ(ResultBox()->text(), "0") << "the calculator is still blocked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, AboutBoxTest,
+    ::testing::Values(
+        AboutRoute{"RightClickThenOk", [](AboutBoxTest& test) { test.RightClickBackground(); },
+                   [](QDialog& about) {
+                       QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton);
+                   }},
+        AboutRoute{"MenuKeyOnAListThenReturn",
+                   [](AboutBoxTest& test) { test.PressMenuKeyOn(ids::kVideoFormatList); },
+                   [](QDialog& about) { QTest::keyClick(&about, Qt::Key_Return); }},
+        AboutRoute{"MenuKeyOnCalculateThenEscape",
+                   [](AboutBoxTest& test) { test.PressMenuKeyOn(ids::kCalculateButton); },
+                   [](QDialog& about) { QTest::keyClick(&about, Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace morvane
