@@ -40,16 +40,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-// Takes the next line off the front of text; a line ends at CR, LF or CR LF.
+// Takes the next line off the front of text. A line ends at CR or at LF; CR LF leaves an empty
+// line between them, which is skipped like any empty line.
 std::string_view TakeLine(std::string_view& text) {
     const auto end = text.find_first_of("\r\n");
     const std::string_view line = text.substr(0, end);
-    if (end == std::string_view::npos) {
-        text = {};
-    } else {
-        const bool crLf = text.substr(end, 2) == "\r\n";
-        text.remove_prefix(end + (crLf ? 2 : 1));
-    }
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     return line;
 }
 
