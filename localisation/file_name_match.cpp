@@ -6,8 +6,18 @@
 #include "ascii_case.h"
 
 namespace morvane {
+namespace {
 
 namespace fs = std::filesystem;
+
+// A dangling link or an entry that vanished is no candidate, and no reason to stop looking.
+bool IsCandidate(const fs::directory_entry& entry, const fs::path& wantedName) {
+    std::error_code ignored;
+    return EqualsIgnoringAsciiCase(entry.path().filename().native(), wantedName.native()) &&
+           entry.is_regular_file(ignored);
+}
+
+}  // namespace
 
 std::string MatchFileName(const std::string& path) {
     const fs::path wanted(path);
@@ -19,9 +29,7 @@ std::string MatchFileName(const std::string& path) {
     std::optional<fs::path> match;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!EqualsIgnoringAsciiCase(entry->path().filename().native(),
-                                     wanted.filename().native()) ||
-            !entry->is_regular_file(error)) {
+        if (!IsCandidate(*entry, wanted.filename())) {
             continue;
         }
         if (match) {

@@ -19,6 +19,7 @@ TEST(FileNameMatch, PrefersTheExactName) {
 TEST(FileNameMatch, FindsTheOnlyNameDifferingInCase) {
     testing::TempFolder folder;
     const std::string lower = folder.Write("english.lang", "");
+    std::filesystem::create_symlink("nowhere", folder.Path() + "ENGLISH.LANG");
     EXPECT_EQ(MatchFileName(folder.Path() + "English.lang"), lower);
 }
 
