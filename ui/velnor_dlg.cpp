@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
-#include <array>
 
 #include "about_dlg.h"
 #include "catalogues.h"
