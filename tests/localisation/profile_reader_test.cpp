@@ -89,12 +89,17 @@ std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
     return bytes;
 }
 
-std::string WithLineEnds(std::string text, std::string_view lineEnd) {
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-        text.replace(at, 2, lineEnd);
-        at += lineEnd.size();
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
+    std::string result;
+    for (std::size_t start = 0;;) {
+        const auto at = text.find("\r\n", start);
+        result += text.substr(start, at - start);
+        if (at == std::string_view::npos) {
+            return result;
+        }
+        result += lineEnd;
+        start = at + 2;
     }
-    return text;
 }
 
 const std::string kFormUtf8 = "[String]\r\nfirst=\xC3\x89t\xC3\xA9 \xF0\x9D\x84\x9E\r\nlast=fin";
