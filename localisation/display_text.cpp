@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString FromWindows1252(const std::string& bytes) {
+QString FromWindows1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes) {
@@ -26,7 +26,7 @@ QString FromWindows1252(const std::string& bytes) {
 
 }  // namespace
 
-QString ToDisplayText(const std::string& bytes) {
+QString ToDisplayText(std::string_view bytes) {
     const QUtf8StringView utf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return utf8.isValidUtf8() ? utf8.toString() : FromWindows1252(bytes);
 }

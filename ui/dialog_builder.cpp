@@ -10,12 +10,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "display_text.h"
+
 namespace morvane {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,7 +33,7 @@ QLabel* CreateLabel(const QString& text, QDialog& dialog) {
 }
 
 QPushButton* CreatePushButton(const ControlTemplate& control, QDialog& dialog) {
-    auto* button = new QPushButton(ToQString(control.text), &dialog);
+    auto* button = new QPushButton(ToDisplayText(control.text), &dialog);
     // Otherwise the dialog would press the button for Enter wherever the focus is.
     button->setAutoDefault(control.kind == ControlKind::DefaultPushButton);
     button->setDefault(control.kind == ControlKind::DefaultPushButton);
@@ -47,14 +45,14 @@ QPushButton* CreatePushButton(const ControlTemplate& control, QDialog& dialog) {
 
 QLabel* CreateIcon(const ControlTemplate& control, QDialog& dialog) {
     auto* icon = new QLabel(&dialog);
-    icon->setPixmap(QPixmap(ToQString(control.text)));
+    icon->setPixmap(QPixmap(ToDisplayText(control.text)));
     return icon;
 }
 
 QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
     switch (control.kind) {
         case ControlKind::Label:
-            return CreateLabel(ToQString(control.text), dialog);
+            return CreateLabel(ToDisplayText(control.text), dialog);
         case ControlKind::DropDownList:
             return new QComboBox(&dialog);
         case ControlKind::EditBox:
@@ -116,8 +114,8 @@ QString ControlName(int id) {
 
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
-    dialog.setWindowTitle(ToQString(dialogTemplate.caption));
-    dialog.setFont(QFont(ToQString(dialogTemplate.fontFamily), dialogTemplate.pointSize));
+    dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
+    dialog.setFont(QFont(ToDisplayText(dialogTemplate.fontFamily), dialogTemplate.pointSize));
     const DialogUnits units = DialogUnitsOf(dialog);
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(control, dialog);

@@ -32,7 +32,7 @@ template <typename Texts>
 QStringList ToStringList(const Texts& texts) {
     QStringList list;
     for (const auto& text : texts) {
-        list.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        list.append(ToDisplayText(text));
     }
     return list;
 }
@@ -147,8 +147,8 @@ void CVelnorDlg::OnVideoFormatChanged() {
 
 void CVelnorDlg::OnCalculate() {
     const StorageEstimate estimate = ComputeStorageEstimate(CurrentSelection());
-    m_strSpace = QString::fromStdString(estimate.value);
-    m_unitLabel->setText(QString::fromStdString(estimate.unit));
+    m_strSpace = ToDisplayText(estimate.value);
+    m_unitLabel->setText(ToDisplayText(estimate.unit));
     DoDataExchange(false);
 }
 
