@@ -88,11 +88,11 @@ EstimateRequest ParseEstimateRequest(const std::vector<std::string>& arguments) 
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         request.mode = EstimatorMode::Help;
-        request.helpText = app.help();
+        request.printedText = app.help();
         return request;
     } catch (const CLI::CallForVersion& version) {
         request.mode = EstimatorMode::Version;
-        request.helpText = std::string(version.what()) + "\n";
+        request.printedText = std::string(version.what()) + "\n";
         return request;
     } catch (const CLI::ParseError& error) {
         throw UsageError(error.what());

@@ -19,7 +19,7 @@ struct EstimateRequest {
     EstimateSelection selection;
     int cameras = 1;
     bool json = false;
-    std::string helpText;  // filled for Help and Version
+    std::string printedText;  // what Help and Version print
 };
 
 // A wrong argument: the message names the option, the value and what is accepted.

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         switch (request.mode) {
             case EstimatorMode::Help:
             case EstimatorMode::Version:
-                std::cout << request.helpText;
+                std::cout << request.printedText;
                 break;
             case EstimatorMode::List:
                 std::cout << CatalogueListing();

@@ -1,6 +1,7 @@
 #include "option_values.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -74,6 +75,14 @@ std::optional<int> FindResolutionName(std::span<const std::string_view> labels,
     return std::nullopt;
 }
 
+std::array<std::string_view, kQualityLevels> QualityNames() {
+    std::array<std::string_view, kQualityLevels> names;
+    for (int quality = 0; quality < kQualityLevels; ++quality) {
+        names[quality] = QualityName(quality);
+    }
+    return names;
+}
+
 }  // namespace
 
 int ParseStandard(const std::string& text) {
@@ -112,16 +121,11 @@ int ParseQuality(const std::string& text) {
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
     }
-    for (int quality = 0; quality < kQualityLevels; ++quality) {
-        if (EqualsIgnoringCase(QualityName(quality), text)) {
-            return quality;
-        }
+    const auto names = QualityNames();
+    if (const auto byName = FindIgnoringCase(names, text)) {
+        return *byName;
     }
-    std::string names;
-    for (int quality = 0; quality < kQualityLevels; ++quality) {
-        names += (quality == 0 ? "" : ", ") + QualityName(quality);
-    }
-    Refuse("--quality", text, "expected one of " + names + " or 0 to 5");
+    Refuse("--quality", text, "expected one of " + Join(names) + " or 0 to 5");
 }
 
 int ParseListValue(const std::string& option, const std::string& text, NumericRange range,
@@ -135,9 +139,9 @@ int ParseListValue(const std::string& option, const std::string& text, NumericRa
     return *value - range.first;
 }
 
-std::string QualityName(int quality) {
+std::string_view QualityName(int quality) {
     const std::string_view key = QualityKeys()[quality];
-    return std::string(key.substr(key.find('.') + 1));
+    return key.substr(key.find('.') + 1);
 }
 
 }  // namespace morvane

@@ -21,6 +21,6 @@ int ParseListValue(const std::string& option, const std::string& text, NumericRa
                    std::string_view listName = {});
 
 // "Worst" for "Velnor.Worst": the grade's name without its language-key prefix.
-std::string QualityName(int quality);
+std::string_view QualityName(int quality);
 
 }  // namespace morvane
