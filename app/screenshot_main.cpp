@@ -2,13 +2,13 @@
 // program. Run it on the offscreen platform: it needs no display.
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <iostream>
 
 #include "dialog_builder.h"
 #include "dialog_templates.h"
 #include "multi_language.h"
+#include "program_directory.h"
 #include "velnor_dlg.h"
 
 namespace {
@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    morvane::CMultiLanguage::LoadLanguageSetting(
-        QFile::encodeName(QCoreApplication::applicationDirPath() + '/').toStdString());
+    morvane::CMultiLanguage::LoadLanguageSetting(morvane::ProgramDirectory());
     morvane::CVelnorDlg dialog;
     ChooseExample(dialog);
     dialog.show();

@@ -1,9 +1,9 @@
 #include "velnor_app.h"
 
-#include <QFile>
 #include <string>
 
 #include "multi_language.h"
+#include "program_directory.h"
 #include "velnor_dlg.h"
 
 namespace morvane {
@@ -12,11 +12,7 @@ CVelnorApp::CVelnorApp(char* programName)
     : m_argv{programName, nullptr}, m_application(m_argc, m_argv) {}
 
 bool CVelnorApp::InitInstance() {
-    std::string exeDirectory =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    if (exeDirectory.empty() || exeDirectory.back() != '/') {
-        exeDirectory += '/';
-    }
+    const std::string exeDirectory = ProgramDirectory();
     CMultiLanguage::LoadLanguageSetting(exeDirectory);
     CVelnorDlg dialog;
     dialog.exec();
