@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the calculator from the build tree.
+# Installs what running needs, builds the two programs, and starts the calculator from build/.
 set -euo pipefail
 cd "$(dirname "$0")"
-source tools/prepare.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display to show the calculator on: build/bin/morvane-estimate gives the same estimate without one (see its --help)." >&2
     exit 1
 fi
+source tools/prepare.sh
+start_log run
+install_packages tools/packages-run.txt
+# A first configuration leaves the tests out, so their packages are not needed; one made by
+# ./test.sh is kept as it is, and only the programs are built either way.
+if [ -f build/CMakeCache.txt ]; then
+    configure
+else
+    configure -DBUILD_TESTING=OFF
+fi
+build_targets morvane_programs
+echo "Starting build/bin/morvane"
 exec build/bin/morvane

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Installs every package, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/prepare.sh
-ctest --test-dir build --output-on-failure -j2
+start_log test
+install_packages tools/packages-run.txt tools/packages-test.txt
+configure -DBUILD_TESTING=ON -DMORVANE_BUILD_ESTIMATOR=ON
+build_targets
+run_stage "Tests" ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,28 +1,73 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures and builds into build/.
-# Sourced by the root scripts; expects to run from the repository root.
+# Set-up shared by the root scripts and the tools: installs the Debian packages that are missing,
+# configures and builds into build/. Each stage prints one line; its full output goes to a log
+# under build/, whose last lines are shown when the stage fails.
+# Sourced; expects to run from the repository root.
 set -euo pipefail
 
+morvane_log=build/morvane.log
+
+# Starts a fresh log, build/NAME.log, for this command.
+start_log() {
+    morvane_log=build/$1.log
+    mkdir -p build
+    : >"$morvane_log"
+}
+
+# Runs a command with its output in the log; prints "TITLE ... done", or the log's tail and exits.
+run_stage() {
+    local title=$1
+    shift
+    printf '%s ... ' "$title"
+    local status=0
+    "$@" >>"$morvane_log" 2>&1 </dev/null || status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "done (log: $morvane_log)"
+        return 0
+    fi
+    echo "failed (status $status); the end of $morvane_log:"
+    tail -n 40 "$morvane_log"
+    exit "$status"
+}
+
+# Packages named in the given lists (one a line, # for comments) that are not installed.
 missing_packages() {
     local package
-    grep -v -e '^#' -e '^$' tools/debian-packages.txt | while read -r package; do
+    grep -h -v -e '^#' -e '^[[:space:]]*$' "$@" | while read -r package; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             echo "$package"
     done
 }
 
-install_missing_packages() {
-    local missing
-    missing=$(missing_packages)
-    [ -z "$missing" ] && return 0
+apt_install() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing missing Debian packages:" $missing
-    "${sudo[@]}" apt-get update -qq
-    # shellcheck disable=SC2086  # one word per package
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+    "${sudo[@]}" apt-get update -q &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$@"
 }
 
-install_missing_packages
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j2
+# Installs what the given package lists name and the machine lacks.
+install_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    if [ "${#missing[@]}" -eq 0 ]; then
+        echo "Packages ... all present ($*)"
+        return 0
+    fi
+    # sudo may ask for a password: it asks on the terminal, not in the log.
+    run_stage "Packages: installing ${missing[*]}" apt_install "${missing[@]}"
+}
+
+# Configures build/ for a release build; arguments are further cache settings.
+# shellcheck disable=SC2120  # callers pass settings or none
+configure() {
+    run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# Builds the given targets, or everything without any.
+# shellcheck disable=SC2120  # callers pass targets or none
+build_targets() {
+    local targets=()
+    [ "$#" -gt 0 ] && targets=(--target "$@")
+    run_stage "Build ${*:-everything}" cmake --build build --parallel "$(nproc)" "${targets[@]}"
+}

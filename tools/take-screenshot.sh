@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare.sh
+start_log screenshot
+install_packages tools/packages-run.txt
+configure
+build_targets morvane-screenshot morvane_language_files
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build/bin/morvane-screenshot docs/screenshot.png
 echo "Wrote docs/screenshot.png"
