@@ -16,6 +16,6 @@ if [ -f build/CMakeCache.txt ]; then
 else
     configure -DBUILD_TESTING=OFF
 fi
-build_targets morvane_programs
+build_targets "morvane and morvane-estimate" morvane_programs
 echo "Starting build/bin/morvane"
 exec build/bin/morvane

@@ -64,10 +64,11 @@ configure() {
     run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
-# Builds the given targets, or everything without any.
-# shellcheck disable=SC2120  # callers pass targets or none
+# Builds what TITLE names: the given targets, or everything without any.
 build_targets() {
+    local title=$1
+    shift
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
-    run_stage "Build ${*:-everything}" cmake --build build --parallel "$(nproc)" "${targets[@]}"
+    run_stage "Build $title" cmake --build build --parallel "$(nproc)" "${targets[@]}"
 }

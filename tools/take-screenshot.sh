@@ -7,7 +7,7 @@ source tools/prepare.sh
 start_log screenshot
 install_packages tools/packages-run.txt
 configure
-build_targets morvane-screenshot morvane_language_files
+build_targets "the screenshot tool" morvane-screenshot morvane_language_files
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build/bin/morvane-screenshot docs/screenshot.png
 echo "Wrote docs/screenshot.png"
