@@ -26,7 +26,7 @@ run_stage() {
         return 0
     fi
     echo "failed (status $status); the end of $morvane_log:"
-    tail -n 40 "$morvane_log"
+    tail -n 40 "$morvane_log" >&2
     exit "$status"
 }
 
