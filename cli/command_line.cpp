@@ -71,7 +71,7 @@ GivenOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std
             throw UsageError(text.starts_with('-')
                                  ? "unknown option " + QuotedArgument(text) + "; see --help"
                                  : "unexpected argument " + QuotedArgument(text) +
-                                       ": values follow their option, as in --fps 25; see --help");
+                                       ": every value follows its option; see --help");
         }
         const std::string option(spec->name);
         if (spec->valueName.empty()) {
