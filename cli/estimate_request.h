@@ -1,10 +1,11 @@
 #pragma once
 
-#include <stdexcept>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "catalogues.h"
+#include "command_line.h"
+#include "exact_storage.h"
 #include "storage_estimate.h"
 
 namespace morvane {
@@ -18,17 +19,12 @@ struct EstimateRequest {
     EstimatorMode mode = EstimatorMode::Estimate;
     EstimateSelection selection;
     int cameras = 1;
+    UnitBase unitBase = UnitBase::Binary;
     bool json = false;
     std::string printedText;  // what Help and Version print
 };
 
-// A wrong argument: the message names the option, the value and what is accepted.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Throws UsageError on anything the lists do not accept.
-EstimateRequest ParseEstimateRequest(const std::vector<std::string>& arguments);
+// Throws UsageError on anything the options or the lists do not accept.
+EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments);
 
 }  // namespace morvane

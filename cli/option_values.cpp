@@ -7,7 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "estimate_request.h"
+#include "command_line.h"
+#include "quoted_argument.h"
 
 namespace morvane {
 namespace {
@@ -38,7 +39,7 @@ std::string Join(std::span<const std::string_view> words) {
 
 [[noreturn]] void Refuse(std::string_view option, std::string_view value,
                          std::string_view accepted) {
-    throw UsageError(std::string(option) + ": '" + std::string(value) + "' is not accepted; " +
+    throw UsageError(std::string(option) + ": " + QuotedArgument(value) + " is not accepted; " +
                      std::string(accepted));
 }
 

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace morvane {
 
-// A non-negative single-precision value with exactly two decimals, rounded half up on its exact
-// binary value ("5.63" for 5.625), always with "." as separator. printf-style formatting is avoided
-// on purpose: it rounds exact ties to even and follows the locale.
+// Totals in bytes pass 64 bits for many cameras over years; GCC and Clang both offer this type.
+__extension__ typedef unsigned __int128 UInt128;
+
+// The texts below never follow the locale ("." always, no grouping) and never round exact ties to
+// even, which is why printf-style formatting is not used for them.
+
+// A non-negative single-precision value below 10^17 with exactly two decimals, rounded half up on
+// its exact binary value ("5.63" for 5.625).
 std::string FormatTwoDecimals(float value);
+
+// numerator / denominator with exactly two decimals, rounded half up on the exact quotient.
+// denominator must not be 0.
+std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator);
+
+// Plain decimal digits, no sign or grouping.
+std::string WholeNumberText(UInt128 value);
 
 }  // namespace morvane

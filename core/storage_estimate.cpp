@@ -1,7 +1,7 @@
 #include "storage_estimate.h"
 
 #include <array>
-#include <cmath>
+#include <string_view>
 
 #include "catalogues.h"
 #include "decimal_text.h"
@@ -11,21 +11,21 @@ namespace {
 
 struct UnitStep {
     std::uint64_t threshold;  // the total must exceed it
-    int scaleExponent;        // value = total × 2^scaleExponent
-    const char* unit;
+    float scale;              // a power of two: value = total × scale
+    std::string_view unit;
 };
 
 constexpr std::array<UnitStep, 3> kScaledUnits{{
-    {1'073'741'824, -30, "TB"},
-    {1'048'576, -20, "GB"},
-    {1'024, -10, "MB"},
+    {1'073'741'824, 0x1p-30f, "TB"},
+    {1'048'576, 0x1p-20f, "GB"},
+    {1'024, 0x1p-10f, "MB"},
 }};
 
-std::string ScaledValueText(std::uint64_t kilobytes, int scaleExponent) {
-    // Exact in extended precision, then one rounding to single precision: that rounding decides
-    // digits such as 281.99 against 282.00, so it must happen before the decimal rounding.
-    const long double exact = std::ldexp(static_cast<long double>(kilobytes), scaleExponent);
-    return FormatTwoDecimals(static_cast<float>(exact));
+std::string ScaledValueText(std::uint64_t kilobytes, float scale) {
+    // The scaled value rounded once to single precision: that rounding decides digits such as
+    // 281.99 against 282.00, so it must happen before the decimal rounding. Converting the integer
+    // rounds it once; scaling by a power of two afterwards is exact, so the result is the same.
+    return FormatTwoDecimals(static_cast<float>(kilobytes) * scale);
 }
 
 }  // namespace
@@ -50,11 +50,14 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
 }
 
 std::uint64_t TotalKilobytes(const EstimateSelection& selection) {
-    // The eighth is taken from the rate before the duration multiplies it.
-    const std::int64_t kilobytesPerSecond =
-        static_cast<std::int64_t>(EffectiveRateKbps(selection)) / 8;
-    auto total = static_cast<std::uint64_t>(kilobytesPerSecond *
-                                            static_cast<std::int64_t>(DurationSeconds(selection)));
+    // The eighth is taken from the rate before the duration multiplies it. The product keeps its
+    // low 64 bits: unsigned arithmetic makes that wrap defined, and a negative duration
+    // sign-extends.
+    const auto kilobytesPerSecond =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(EffectiveRateKbps(selection)) / 8);
+    const auto seconds =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(DurationSeconds(selection)));
+    std::uint64_t total = kilobytesPerSecond * seconds;
     if (CodecReducesToTwoThirds(selection.codec)) {
         total = total * 2 / 3;
     }
@@ -64,10 +67,10 @@ std::uint64_t TotalKilobytes(const EstimateSelection& selection) {
 StorageEstimate FormatStorage(std::uint64_t kilobytes) {
     for (const UnitStep& step : kScaledUnits) {
         if (kilobytes > step.threshold) {
-            return {ScaledValueText(kilobytes, step.scaleExponent), step.unit};
+            return {ScaledValueText(kilobytes, step.scale), std::string(step.unit)};
         }
     }
-    return {std::to_string(kilobytes), "KB"};
+    return {WholeNumberText(kilobytes), "KB"};
 }
 
 StorageEstimate ComputeStorageEstimate(const EstimateSelection& selection) {

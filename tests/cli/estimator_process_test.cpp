@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// Where the estimator's standard output goes.
+enum class Output { File, Full, Closed };
 
 struct ProcessResult {
     int status = -1;
@@ -28,7 +32,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-ProcessResult RunEstimator(const std::vector<std::string>& arguments) {
+ProcessResult RunEstimator(const std::vector<std::string>& arguments,
+                           Output output = Output::File) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("morvane-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -37,8 +42,13 @@ ProcessResult RunEstimator(const std::vector<std::string>& arguments) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output == Output::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                         output == Output::Full ? "/dev/full" : outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
@@ -115,6 +125,59 @@ TEST(Estimator, FiguresMatchTheDialog) {
     }
 }
 
+// Several cameras: the exact total, not the calculator's single-precision step.
+TEST(Estimator, TotalsOfManyCamerasAreExact) {
+    const std::vector<std::string> largest = {
+        "--standard", "NTSC", "--resolution", "24", "--quality", "Excellent", "--fps",  "30",
+        "--gap",      "12",   "--years",      "5",  "--months",  "12",        "--days", "31",
+        "--hours",    "24",   "--minutes",    "60", "--cameras", "100000"};
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        // 29685273.17 TB exactly, past 1024 TB; single precision made it 29685274.00 TB.
+        {largest, "28989.52 PB\n"},
+        // 340.76499... TB: single precision rounds it up to 340.77.
+        {{"--resolution", "4K", "--quality", "Excellent", "--fps", "25", "--days", "1", "--cameras",
+          "2545"},
+         "340.76 TB\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunEstimator(c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.line);
+    }
+
+    std::vector<std::string> largestJson = largest;
+    largestJson.push_back("--json");
+    const ProcessResult json = RunEstimator(largestJson);
+    // The bytes pass 64 bits and stay exact.
+    EXPECT_NE(json.out.find("\"kilobytes\":31874319360000000,\"bytes\":32639303024640000000,"),
+              std::string::npos)
+        << json.out;
+}
+
+TEST(Estimator, DecimalUnitsCountBytesByThousands) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--si"}, "0.00 kB\n"},
+        {{"--si", "--minutes", "1"}, "675.84 kB\n"},  // 660 KB
+        {{"--si", "--resolution", "1080P", "--quality", "Excellent", "--fps", "25", "--days", "1"},
+         "90.60 GB\n"},  // 84.38 GB in binary units
+        {{"--si", "--resolution", "4K", "--fps", "25", "--months", "1", "--cameras", "16"},
+         "10.87 TB\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunEstimator(c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.line);
+    }
+}
+
 TEST(Estimator, JsonReportsTheFigureAndTheSelectionUnderstood) {
     const ProcessResult result =
         RunEstimator({"--json", "--codec", "H265+", "--resolution", "4k", "--quality", "good",
@@ -123,9 +186,16 @@ TEST(Estimator, JsonReportsTheFigureAndTheSelectionUnderstood) {
     const nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["value"], "2.03");
     EXPECT_EQ(report["unit"], "TB");
-    EXPECT_EQ(report["kilobytes"], 3u * 727'488'000u);
-    EXPECT_EQ(report["kilobits_per_second"], 3370);
+    EXPECT_EQ(report["unit_base"], 1024);
     EXPECT_EQ(report["cameras"], 3);
+    EXPECT_EQ(report["kilobytes"], 3u * 727'488'000u);
+    EXPECT_EQ(report["bytes"], 3ull * 727'488'000 * 1024);
+    EXPECT_EQ(report["kilobytes_per_camera"], 727'488'000u);
+    EXPECT_EQ(report["bytes_per_camera"], 727'488'000ull * 1024);
+    EXPECT_EQ(report["kilobits_per_second"], 3370);
+    EXPECT_EQ(report["kilobits_per_second_total"], 3 * 3370);
+    EXPECT_EQ(report["megabits_per_second"], 3.29);  // 3370 / 1024
+    EXPECT_EQ(report["megabits_per_second_total"], 9.87);
     const nlohmann::json& selection = report["selection"];
     EXPECT_EQ(selection["standard"], "PAL");
     EXPECT_EQ(selection["codec"], "H265+");
@@ -135,6 +205,16 @@ TEST(Estimator, JsonReportsTheFigureAndTheSelectionUnderstood) {
     EXPECT_EQ(selection["fps"], 15);
     EXPECT_EQ(selection["gap"], 4);
     EXPECT_EQ(selection["months"], 1);
+
+    const ProcessResult si =
+        RunEstimator({"--json", "--si", "--codec", "H265+", "--resolution", "4k", "--quality",
+                      "good", "--fps", "15", "--gap", "4", "--months", "1", "--cameras", "3"});
+    const nlohmann::json decimal = nlohmann::json::parse(si.out);
+    EXPECT_EQ(decimal["value"], "2.23");
+    EXPECT_EQ(decimal["unit"], "TB");
+    EXPECT_EQ(decimal["unit_base"], 1000);
+    EXPECT_EQ(decimal["kilobytes"], report["kilobytes"]);  // kilobytes stay 1024 bytes
+    EXPECT_EQ(decimal["megabits_per_second"], 3.45);       // 3370 × 1024 bits / 10^6
 }
 
 TEST(Estimator, BadArgumentsAreRefusedWithOneLineAndStatusTwo) {
@@ -170,7 +250,12 @@ TEST(Estimator, BadArgumentsAreRefusedWithOneLineAndStatusTwo) {
         {{"--resolution", "8K"}, {"--resolution", "8K"}},
         {{"--standard", "NTSC", "--resolution", "D1(704x576)"}, {"--resolution", "D1(704x576)"}},
         {{"--resolution", "CIF(352x240)"}, {"--resolution", "CIF(352x240)"}},
-        {{"--fps", "3", "--fps", "4"}, {"--fps"}},
+        // Missing values, a value for a switch, and where the library used to answer.
+        {{"--cameras"}, {"--cameras", "1-100000"}},
+        {{"--standard", "NTSC", "--resolution"}, {"--resolution", "0-31"}},
+        {{"--json=yes"}, {"--json", "no value", "'yes'"}},
+        {{"--fps="}, {"--fps", "''", "1 to 25"}},
+        {{"--", "5"}, {"'--'", "--help"}},
     };
     for (const Case& c : cases) {
         const ProcessResult result = RunEstimator(c.arguments);
@@ -179,8 +264,60 @@ TEST(Estimator, BadArgumentsAreRefusedWithOneLineAndStatusTwo) {
         EXPECT_EQ(result.out, "");
         ASSERT_FALSE(result.err.empty());
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_EQ(result.err.rfind("morvane-estimate: ", 0), 0u) << result.err;
+        // One pointer to more help at most.
+        EXPECT_EQ(result.err.find("see --", result.err.find("see --") + 1), std::string::npos)
+            << result.err;
         for (const std::string& word : c.named) {
             EXPECT_NE(result.err.find(word), std::string::npos) << result.err;
+        }
+    }
+}
+
+TEST(Estimator, RepeatedOptionsTakeTheLastValue) {
+    const ProcessResult result =
+        RunEstimator({"--fps", "3", "--quality", "Best", "--minutes=1", "--fps=25", "--quality",
+                      "Worse", "--json", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["value"], "5.63");
+    EXPECT_EQ(report["selection"]["fps"], 25);
+}
+
+TEST(Estimator, RefusedValuesAreEchoedAsOneHarmlessLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {{"--fps", "2\n\x1b[2J\rok"}, "'2\\n\\x1b[2J\\rok'"},
+        {{"--codec",
+          "H265\xc2\x9b"
+          "31m\xff"},
+         "'H265\\xc2\\x9b31m\\xff'"},
+        {{"--quality", "Tr\xc3\xa8s bien"}, "'Tr\xc3\xa8s bien'"},  // valid UTF-8 stays
+        {{"--\x1b]0;title\x07"}, "'--\\x1b]0;title\\x07'"},
+        {{"--days", std::string(100'000, '7')}, "'" + std::string(40, '7') + "...'"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunEstimator(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.echoed), std::string::npos) << result.err;
+        EXPECT_LT(result.err.size(), 200u);
+        const auto control = std::ranges::find_if(result.err.begin(), result.err.end() - 1,
+                                                  [](unsigned char byte) { return byte < 0x20; });
+        EXPECT_EQ(control, result.err.end() - 1) << result.err;
+    }
+}
+
+TEST(Estimator, OutputThatCannotBeWrittenFailsWithStatusThree) {
+    for (const Output output : {Output::Full, Output::Closed}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--days", "1"}, {"--help"}}) {
+            const ProcessResult result = RunEstimator(arguments, output);
+            EXPECT_EQ(result.status, 3) << arguments[0];
+            EXPECT_NE(result.err.find("cannot write the output"), std::string::npos) << result.err;
+            EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
         }
     }
 }
@@ -188,9 +325,11 @@ TEST(Estimator, BadArgumentsAreRefusedWithOneLineAndStatusTwo) {
 TEST(Estimator, HelpVersionAndList) {
     const ProcessResult help = RunEstimator({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--standard", "--codec", "--resolution", "--quality", "--fps",
-                               "--gap", "--cameras", "--json", "--list", "--version"}) {
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    for (const char* text :
+         {"--standard", "--codec", "--resolution", "--quality", "--fps", "--gap", "--cameras",
+          "--si", "--json", "--list", "--version", "the last one counts", "1 MB = 1024 KB",
+          "1 kB = 1000 bytes", "Exit status"}) {
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 
     const ProcessResult version = RunEstimator({"--version"});
@@ -203,6 +342,31 @@ TEST(Estimator, HelpVersionAndList) {
                               "4K_N(1920*2160)", "Excellent", "2 to 12", "0 to 60", "0 to 24"}) {
         EXPECT_NE(list.out.find(entry), std::string::npos) << entry;
     }
+    // Completion scripts read these lines as they are.
+    for (const char* line : {"\nCodecs (--codec):\n  H264\n", "\n  PAL   1 to 25\n",
+                             "\n   24  4K(3840*2160)     4K(3840*2160)\n", "\n  5  Excellent\n",
+                             "\nCameras (--cameras): 1 to 100000\n"}) {
+        EXPECT_NE(list.out.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(Estimator, ListAsJsonNamesEachListAfterItsOption) {
+    const ProcessResult result = RunEstimator({"--list", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json lists = nlohmann::json::parse(result.out);
+    EXPECT_EQ(lists["standard"][1]["name"], "NTSC");
+    EXPECT_EQ(lists["standard"][1]["fps"]["max"], 30);
+    EXPECT_EQ(lists["codec"][3]["name"], "H265+");
+    EXPECT_EQ(lists["codec"][3]["two_thirds"], true);
+    EXPECT_EQ(lists["codec"][1]["two_thirds"], false);
+    ASSERT_EQ(lists["resolution"].size(), 32u);
+    EXPECT_EQ(lists["resolution"][10]["PAL"], "960H(928x576)");
+    EXPECT_EQ(lists["resolution"][10]["NTSC"], "960H(928x480)");
+    EXPECT_EQ(lists["quality"],
+              nlohmann::json({"Worst", "Worse", "General", "Good", "Better", "Excellent"}));
+    EXPECT_EQ(lists["gap"], nlohmann::json({{"min", 2}, {"max", 12}}));
+    EXPECT_EQ(lists["minutes"]["max"], 60);
+    EXPECT_EQ(lists["cameras"]["max"], 100000);
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ const WorkedExample kWorkedExamples[] = {
      318'743'193'600,
      {"296.85", "TB"}},
     {"unknown codec yields nothing", {.codec = 7, .hours = 1}, 0, 0, {"0", "KB"}},
+    // Outside the lists: the product keeps its low 64 bits.
+    {"negative duration wraps", {.minutes = -1}, 95, 0 - 660ull, {"17179869184.00", "TB"}},
 };
 
 TEST(StorageEstimate, WorkedExamples) {

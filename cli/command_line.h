@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+// A wrong argument. The message is complete and one line: it names the option and what it accepts.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One option of the command, as --help shows it: "--fps N" and what it means.
+struct OptionSpec {
+    std::string_view name;         // "--fps"
+    std::string_view valueName;    // "N"; empty for a switch, which takes no value
+    std::string_view description;  // for a value, also what it accepts
+    std::string_view alias = {};   // a short spelling such as "-h"
+};
+
+// The options given, each with its last value: given twice, the later one counts.
+class GivenOptions {
+public:
+    void Set(std::string_view name, std::string value);
+    bool Has(std::string_view name) const;
+    // The value given, or fallback when the option was not given.
+    std::string ValueOr(std::string_view name, std::string_view fallback) const;
+
+private:
+    std::map<std::string_view, std::string> values_;
+};
+
+// Reads "--name value", "--name=value" and switches. Throws UsageError on an unknown option, a
+// missing value, a value given to a switch or a word that is no option.
+GivenOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> words);
+
+// One aligned line per option, for --help.
+std::string OptionsHelp(std::span<const OptionSpec> specs);
+
+}  // namespace morvane

@@ -1,0 +1,90 @@
+#include "json_writer.h"
+
+namespace morvane {
+
+JsonWriter& JsonWriter::BeginObject() {
+    BeforeValue();
+    json_ += '{';
+    afterValue_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::EndObject() {
+    json_ += '}';
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::BeginArray() {
+    BeforeValue();
+    json_ += '[';
+    afterValue_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::EndArray() {
+    json_ += ']';
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Key(std::string_view name) {
+    BeforeValue();
+    AppendQuoted(name);
+    json_ += ':';
+    afterValue_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Text(std::string_view text) {
+    BeforeValue();
+    AppendQuoted(text);
+    afterValue_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Number(UInt128 value) {
+    return Decimal(WholeNumberText(value));
+}
+
+JsonWriter& JsonWriter::Decimal(std::string_view text) {
+    return Literal(text);
+}
+
+JsonWriter& JsonWriter::Bool(bool value) {
+    return Literal(value ? "true" : "false");
+}
+
+JsonWriter& JsonWriter::Literal(std::string_view text) {
+    BeforeValue();
+    json_ += text;
+    afterValue_ = true;
+    return *this;
+}
+
+void JsonWriter::BeforeValue() {
+    if (afterValue_) {
+        json_ += ',';
+    }
+}
+
+void JsonWriter::AppendQuoted(std::string_view text) {
+    constexpr char kHex[] = "0123456789abcdef";
+    json_ += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json_ += '\\';
+            json_ += c;
+        } else if (byte < 0x20) {
+            json_ += "\\u00";
+            json_ += kHex[byte >> 4];
+            json_ += kHex[byte & 0xF];
+        } else {
+            json_ += c;
+        }
+    }
+    json_ += '"';
+}
+
+}  // namespace morvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "decimal_text.h"
+
+namespace morvane {
+
+// Compact JSON text, written value by value: Key() names the next value inside an object.
+// Numbers are written from exact integers or decimal texts, so totals past 64 bits stay exact.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view name);
+    JsonWriter& Text(std::string_view text);
+    JsonWriter& Number(UInt128 value);
+    // A decimal number already in JSON form, such as "13.25".
+    JsonWriter& Decimal(std::string_view text);
+    JsonWriter& Bool(bool value);
+
+    const std::string& Json() const { return json_; }
+
+private:
+    JsonWriter& Literal(std::string_view text);
+    void BeforeValue();
+    void AppendQuoted(std::string_view text);
+
+    std::string json_;
+    bool afterValue_ = false;  // a comma must come before the next member or element
+};
+
+}  // namespace morvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "storage_estimate.h"
+
+namespace morvane {
+
+// How large a unit is: KB, MB, ... of 1024, or kB, MB, ... of 1000 bytes as disk labels count.
+enum class UnitBase { Binary = 1024, Decimal = 1000 };
+
+// A total of kilobytes (1024 bytes each) exactly, in the largest unit it exceeds, with two
+// decimals rounded half up. Binary: KB as a whole number as the calculator shows it, then MB, GB,
+// TB and PB. Decimal: kB, MB, GB, TB and PB of the total's bytes. Unlike the calculator's figure
+// there is no single-precision step, so no digit is lost however large the total.
+StorageEstimate FormatExactStorage(std::uint64_t kilobytes, UnitBase base);
+
+}  // namespace morvane

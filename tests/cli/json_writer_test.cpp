@@ -1,0 +1,40 @@
+#include "json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace morvane {
+namespace {
+
+TEST(JsonWriter, NestedValuesParseBackAsWritten) {
+    const std::string awkward = "say \"hi\"\\\n\t\x01 caf\xc3\xa9";
+    JsonWriter json;
+    json.BeginObject()
+        .Key("text")
+        .Text(awkward)
+        .Key("list")
+        .BeginArray()
+        .Number(1)
+        .BeginObject()
+        .EndObject()
+        .BeginArray()
+        .EndArray()
+        .Bool(true)
+        .EndArray()
+        .Key("big")
+        .Number(UInt128{1} << 100)
+        .Key("decimal")
+        .Decimal("13.25")
+        .EndObject();
+
+    const nlohmann::json parsed = nlohmann::json::parse(json.Json());
+    EXPECT_EQ(parsed["text"], awkward);
+    EXPECT_EQ(parsed["list"], nlohmann::json::parse(R"([1, {}, [], true])"));
+    EXPECT_EQ(parsed["decimal"], 13.25);
+    // Past 64 bits the digits are still exact in the text.
+    EXPECT_NE(json.Json().find("\"big\":1267650600228229401496703205376,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane

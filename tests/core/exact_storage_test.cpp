@@ -1,0 +1,64 @@
+#include "exact_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace morvane {
+namespace {
+
+struct ExactCase {
+    std::uint64_t kilobytes;
+    StorageEstimate shown;
+};
+
+constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+// 100,000 cameras recording the largest selection: 29685273.17 TB exactly.
+constexpr std::uint64_t kLargestSite = 31'874'319'360'000'000;
+// 1000.004999... TB: single precision would round it to 1000.005 and show 1000.01.
+constexpr std::uint64_t kJustBelowHalf = 1'073'747'192'709;
+
+TEST(FormatExactStorage, BinaryUnitsUpToPetabytes) {
+    const ExactCase cases[] = {
+        {0, {"0", "KB"}},
+        {1024, {"1024", "KB"}},
+        {1025, {"1.00", "MB"}},
+        {2047, {"2.00", "MB"}},  // 1.999...: the rounding carries into the whole part
+        {5760, {"5.63", "MB"}},  // 5.625 exactly: ties round up
+        {13'440, {"13.13", "MB"}},
+        {1ull << 20, {"1024.00", "MB"}},
+        {(1ull << 30) + 1, {"1.00", "TB"}},
+        {kJustBelowHalf, {"1000.00", "TB"}},
+        {1ull << 40, {"1024.00", "TB"}},
+        {(1ull << 40) + 1, {"1.00", "PB"}},
+        {kLargestSite, {"28989.52", "PB"}},
+        {kLargest, {"16777216.00", "PB"}},
+    };
+    for (const ExactCase& c : cases) {
+        const StorageEstimate shown = FormatExactStorage(c.kilobytes, UnitBase::Binary);
+        EXPECT_EQ(shown.value, c.shown.value) << c.kilobytes;
+        EXPECT_EQ(shown.unit, c.shown.unit) << c.kilobytes;
+    }
+}
+
+TEST(FormatExactStorage, DecimalUnitsCountTheTotalsBytes) {
+    const ExactCase cases[] = {
+        {0, {"0.00", "kB"}},
+        {1, {"1.02", "kB"}},                   // 1024 bytes
+        {976, {"999.42", "kB"}},               // 999,424 bytes
+        {977, {"1.00", "MB"}},                 // 1,000,448 bytes
+        {976'562'500'000, {"1000.00", "TB"}},  // 10^15 bytes exactly
+        {976'562'500'001, {"1.00", "PB"}},
+        {kLargestSite, {"32639.30", "PB"}},
+        {kLargest, {"18889465.93", "PB"}},  // the bytes pass 64 bits
+    };
+    for (const ExactCase& c : cases) {
+        const StorageEstimate shown = FormatExactStorage(c.kilobytes, UnitBase::Decimal);
+        EXPECT_EQ(shown.value, c.shown.value) << c.kilobytes;
+        EXPECT_EQ(shown.unit, c.shown.unit) << c.kilobytes;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
