@@ -73,7 +73,7 @@ bool EveryCharacterHasAGlyph(const QString& text, const QFont& font) {
     return true;
 }
 
-// Boxes drawn for characters that no font covers would make a measure meaningless.
+// False, reported as a failure, when text would be measured as boxes.
 bool CanBeMeasured(const std::string& language, std::string_view key, const QString& text,
                    const QFont& font) {
     if (EveryCharacterHasAGlyph(text, font)) {
