@@ -35,6 +35,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
 # cpack -G DEB builds the Debian package from the /usr installation.
 set(CPACK_PACKAGE_NAME morvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Morvane developers")
 set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "video recording storage calculator")
