@@ -17,6 +17,18 @@ _morvane_estimate_list_values()
         }'
 }
 
+# Sets COMPREPLY to the words that start with $1, in any case, as the estimator takes
+# values in any case.
+_morvane_estimate_matching()
+{
+    local prefix=${1,,} word
+    shift
+    COMPREPLY=()
+    for word in "$@"; do
+        [[ ${word,,} == "$prefix"* ]] && COMPREPLY+=("$word")
+    done
+}
+
 _morvane_estimate()
 {
     local cur prev words cword split
@@ -25,19 +37,19 @@ _morvane_estimate()
     local command=${words[0]}
     case $prev in
         --standard)
-            COMPREPLY=($(compgen -W "$(_morvane_estimate_list_values "$command" 'Video standards' 1)" -- "$cur"))
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Video standards' 1)
             return
             ;;
         --codec)
-            COMPREPLY=($(compgen -W "$(_morvane_estimate_list_values "$command" 'Codecs' 1)" -- "$cur"))
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Codecs' 1)
             return
             ;;
         --resolution)
-            COMPREPLY=($(compgen -W "$(_morvane_estimate_list_values "$command" 'Resolutions' 2)" -- "$cur"))
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Resolutions' 2)
             return
             ;;
         --quality)
-            COMPREPLY=($(compgen -W "$(_morvane_estimate_list_values "$command" 'Qualities' 2)" -- "$cur"))
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Qualities' 2)
             return
             ;;
         --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras)
