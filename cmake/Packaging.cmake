@@ -5,6 +5,9 @@
 # the administrator: it lives under etc/ and the program folder links to it.
 include(GNUInstallDirs)
 
+if(TARGET morvane OR TARGET morvane-estimate)
+    message(FATAL_ERROR "Include Packaging.cmake before the program folders: they use its install rules")
+endif()
 set(MORVANE_PROGRAM_DIR lib/morvane)
 
 # Installs a program into the program folder and links <prefix>/bin/<name> to it.
