@@ -52,6 +52,44 @@ printf '[themes]\nSolution=German\n' >"$settings"
 cmake --install "$build" --prefix "$prefix" >"$install_log" 2>&1 || fail "installing again failed"
 grep -q '^Solution=German' "$settings" || fail "installing again overwrote the edited settings file"
 
+# Started through its link in bin, the calculator takes its language from the settings under
+# etc/ and the language file in lib/morvane: it finds its folder by following the link.
+printf '[String]\nVelnor.Title=Installed probe title\n' >"$program_dir/Probe.lang"
+printf '[themes]\nSolution=Probe\n' >"$settings"
+display_file=$scratch/display
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+morvane_pid=
+stop_processes() {
+    [ -n "$morvane_pid" ] && kill "$morvane_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null || true
+}
+trap stop_processes EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+if [ -s "$display_file" ]; then
+    export DISPLAY=:$(head -n1 "$display_file")
+    "$prefix/bin/morvane" >/dev/null 2>&1 &
+    morvane_pid=$!
+    title_shown=no
+    for _ in $(seq 100); do
+        if xdotool search --name '^Installed probe title$' >/dev/null 2>&1; then
+            title_shown=yes
+            break
+        fi
+        sleep 0.1
+    done
+    expect_equal "the installed calculator's caption from Probe.lang" "$title_shown" yes
+    unset DISPLAY
+else
+    fail "Xvfb did not start"
+fi
+stop_processes
+trap - EXIT
+
 # The desktop, the manual and the shell find their files where they look.
 for size in 16x16 32x32 48x48 64x64 128x128; do
     [ -f "$prefix/share/icons/hicolor/$size/apps/org.morvane.Morvane.png" ] || fail "no $size icon"
