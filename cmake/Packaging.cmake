@@ -54,6 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://morvane.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Simplified Chinese captions need a font with its characters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 Morvane estimates how much disk a video recording needs. Choose the video
 format, the compression (H264, H265 and their reduced-rate variants), the

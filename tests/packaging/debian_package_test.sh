@@ -29,6 +29,8 @@ for unwanted in gtest libqt6test6 libx11 cli11 nlohmann; do
     ! grep -qF "$unwanted" <<<"$depended" || fail "Depends names $unwanted: $depends"
 done
 
+[[ $(field Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends no font for the Chinese captions"
+
 expect_equal "conffiles" "$(dpkg-deb --info "$package" conffiles)" "/etc/morvane/Config.ini"
 
 root=$package_dir/root
