@@ -26,8 +26,8 @@ for option in $options; do
 done
 
 version=$("$estimator" --version | awk '{print $2}')
-head -n1 "$data/morvane-estimate.1" | grep -qF "Morvane $version" ||
+grep -m1 "^\.TH " "$data/morvane-estimate.1" | grep -qF "Morvane $version" ||
     fail "morvane-estimate.1 names another version than $version"
-head -n1 "$data/morvane.1" | grep -qF "Morvane $version" ||
+grep -m1 "^\.TH " "$data/morvane.1" | grep -qF "Morvane $version" ||
     fail "morvane.1 names another version than $version"
 finish
