@@ -50,6 +50,8 @@ head -n1 "$root/usr/share/doc/morvane/copyright" | grep -q '^Format: https://www
     fail "the copyright file is not machine-readable"
 [ -f "$root/usr/share/bash-completion/completions/morvane-estimate" ] || fail "no bash completion"
 [ -f "$root/usr/share/applications/org.morvane.Morvane.desktop" ] || fail "no desktop entry"
+# The metainfo, its desktop entry and icon as a software centre finds them together.
+tree_check=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $tree_check"
 
 # Both programs start from the unpacked tree.
 expect_equal "unpacked estimator's figure" "$("$root/usr/bin/morvane-estimate" --fps 25 --days 1)" \
