@@ -5,6 +5,6 @@ set -euo pipefail
 package_dir=$1
 log=$package_dir/lintian.log
 status=0
-lintian --fail-on error,warning --no-tag-display-limit "$package_dir"/*.deb >"$log" 2>&1 || status=$?
+lintian --fail-on error,warning --tag-display-limit 0 "$package_dir"/*.deb >"$log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$log" || true
 exit "$status"
