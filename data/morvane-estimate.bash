@@ -1,0 +1,73 @@
+# bash completion for morvane-estimate                     -*- shell-script -*-
+# Option names come from --help and list values from --list, so new options and entries
+# complete without editing this file.
+
+# Prints the values of one section of `morvane-estimate --list`: the section starts at the
+# line beginning with $2, and field $3 of each indented line is a value (resolutions give
+# their name, the part before the parenthesis).
+_morvane_estimate_list_values()
+{
+    local command=$1 heading=$2 field=$3
+    "$command" --list 2>/dev/null | awk -v heading="$heading" -v field="$field" '
+        /^[^ ]/ { inside = (index($0, heading) == 1); next }
+        inside && $1 != "row" {
+            value = $field
+            sub(/\(.*/, "", value)
+            if (value != "") print value
+        }'
+}
+
+# Sets COMPREPLY to the words that start with $1, in any case, as the estimator takes
+# values in any case.
+_morvane_estimate_matching()
+{
+    local prefix=${1,,} word
+    shift
+    COMPREPLY=()
+    for word in "$@"; do
+        [[ ${word,,} == "$prefix"* ]] && COMPREPLY+=("$word")
+    done
+}
+
+_morvane_estimate()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    local command=${words[0]}
+    case $prev in
+        --standard)
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Video standards' 1)
+            return
+            ;;
+        --codec)
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Codecs' 1)
+            return
+            ;;
+        --resolution)
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Resolutions' 2)
+            return
+            ;;
+        --quality)
+            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Qualities' 2)
+            return
+            ;;
+        --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras)
+            # Numbers: nothing sensible to offer.
+            return
+            ;;
+        -h | --help | --version)
+            return
+            ;;
+    esac
+    $split && return
+
+    if [[ $cur == -* || -z $cur ]]; then
+        local options
+        options=$("$command" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    fi
+} &&
+    complete -F _morvane_estimate morvane-estimate
+
+# ex: filetype=sh

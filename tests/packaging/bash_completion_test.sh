@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Sources the completion as bash-completion would and asks it what a user pressing Tab
+# after each command line gets.
+# Usage: bash_completion_test.sh COMPLETION_FILE ESTIMATOR
+source "$(dirname "$0")/common.sh"
+completion=$1 estimator=$2
+
+# bash-completion expects an interactive-like shell without nounset.
+set +u
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+PATH="$(dirname "$estimator"):$PATH"
+
+complete -p morvane-estimate >/dev/null 2>&1 || fail "no completion registered for morvane-estimate"
+
+# Splits the line the way readline does (= is a word of its own) and prints the sorted
+# candidates on one line.
+candidates() {
+    local line=$1
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMP_WORDS=()
+    local word
+    for word in $line; do
+        if [[ $word == *=* ]]; then
+            COMP_WORDS+=("${word%%=*}" "=" "${word#*=}")
+        else
+            COMP_WORDS+=("$word")
+        fi
+    done
+    [[ $line == *" " || $line == *"=" ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _morvane_estimate morvane-estimate "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
+}
+
+while IFS='|' read -r line expected; do
+    expect_equal "completions of '$line'" "$(candidates "$line")" "$expected"
+done <<'CASES'
+morvane-estimate --st|--standard
+morvane-estimate --standard |NTSC PAL
+morvane-estimate --standard=N|NTSC
+morvane-estimate --codec H265|H265 H265+
+morvane-estimate --resolution 108|1080N 1080P
+morvane-estimate --resolution 4K|4K 4K_N
+morvane-estimate --standard NTSC --resolution q|QCIF QQVGA QVGA
+morvane-estimate --quality Wor|Worse Worst
+morvane-estimate --quality |Better Excellent General Good Worse Worst
+morvane-estimate --fps |
+morvane-estimate --days 3 --j|--json
+CASES
+
+# Every option the estimator offers is completed, so none is forgotten as options grow.
+offered=" $(candidates 'morvane-estimate --') "
+for option in $("$estimator" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    [[ $offered == *" $option "* ]] || fail "'morvane-estimate --' does not offer $option"
+done
+finish

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks the layout a user and the programs
+# rely on: programs and language files in lib/morvane, links in bin, the settings under etc.
+# Usage: install_layout_test.sh BUILD_DIR SCRATCH_DIR
+source "$(dirname "$0")/common.sh"
+build=$1 scratch=$2
+prefix=$scratch/prefix
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+install_log=$scratch/install.log
+cmake --install "$build" --prefix "$prefix" >"$install_log" 2>&1 || {
+    cat "$install_log" >&2
+    fail "cmake --install failed"
+    finish
+}
+program_dir=$prefix/lib/morvane
+
+for program in morvane morvane-estimate; do
+    link=$prefix/bin/$program
+    expect_equal "bin/$program link" "$(readlink "$link" || true)" "../lib/morvane/$program"
+    [ -x "$program_dir/$program" ] && [ ! -L "$program_dir/$program" ] ||
+        fail "lib/morvane/$program is not an installed program"
+    # No empty or relative search-path entry: those make the loader look in the current folder.
+    search_path=$(readelf -d "$program_dir/$program" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+    if [ -n "$search_path" ]; then
+        IFS=: read -ra entries <<<"$search_path:"
+        for entry in "${entries[@]}"; do
+            [[ $entry == /* || $entry == '$ORIGIN'* ]] ||
+                fail "$program has the library search path '$search_path'"
+        done
+    fi
+done
+
+for language in "$build"/bin/*.lang; do
+    name=$(basename "$language")
+    cmp -s "$language" "$program_dir/$name" || fail "$name is not installed in lib/morvane"
+done
+
+settings=$prefix/etc/morvane/Config.ini
+[ -f "$settings" ] && [ ! -L "$settings" ] || fail "etc/morvane/Config.ini is not a file"
+expect_equal "lib/morvane/Config.ini link" "$(readlink "$program_dir/Config.ini" || true)" \
+    "../../etc/morvane/Config.ini"
+cmp -s "$program_dir/Config.ini" "$build/bin/Config.ini" ||
+    fail "lib/morvane/Config.ini does not lead to the shipped settings"
+
+expect_equal "installed estimator's figure" "$("$prefix/bin/morvane-estimate" --fps 25 --days 1)" \
+    "$("$build/bin/morvane-estimate" --fps 25 --days 1)"
+
+# The administrator's choice survives installing again.
+printf '[themes]\nSolution=German\n' >"$settings"
+cmake --install "$build" --prefix "$prefix" >"$install_log" 2>&1 || fail "installing again failed"
+grep -q '^Solution=German' "$settings" || fail "installing again overwrote the edited settings file"
+
+# Started through its link in bin, the calculator takes its language from the settings under
+# etc/ and the language file in lib/morvane: it finds its folder by following the link.
+printf '[String]\nVelnor.Title=Installed probe title\n' >"$program_dir/Probe.lang"
+printf '[themes]\nSolution=Probe\n' >"$settings"
+display_file=$scratch/display
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+morvane_pid=
+stop_processes() {
+    [ -n "$morvane_pid" ] && kill "$morvane_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null || true
+}
+trap stop_processes EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+if [ -s "$display_file" ]; then
+    export DISPLAY=:$(head -n1 "$display_file")
+    "$prefix/bin/morvane" >/dev/null 2>&1 &
+    morvane_pid=$!
+    title_shown=no
+    for _ in $(seq 100); do
+        if xdotool search --name '^Installed probe title$' >/dev/null 2>&1; then
+            title_shown=yes
+            break
+        fi
+        sleep 0.1
+    done
+    expect_equal "the installed calculator's caption from Probe.lang" "$title_shown" yes
+    unset DISPLAY
+else
+    fail "Xvfb did not start"
+fi
+stop_processes
+trap - EXIT
+
+# The desktop, the manual and the shell find their files where they look.
+for size in 16x16 32x32 48x48 64x64 128x128; do
+    [ -f "$prefix/share/icons/hicolor/$size/apps/org.morvane.Morvane.png" ] || fail "no $size icon"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/org.morvane.Morvane.svg" ] || fail "no scalable icon"
+[ -f "$prefix/share/applications/org.morvane.Morvane.desktop" ] || fail "no desktop entry"
+[ -f "$prefix/share/metainfo/org.morvane.Morvane.metainfo.xml" ] || fail "no metainfo"
+for page in morvane morvane-estimate; do
+    found=$(MANPATH=$prefix/share/man man -w "$page" 2>/dev/null || true)
+    expect_equal "man -w $page" "$found" "$prefix/share/man/man1/$page.1.gz"
+done
+loaded=$(XDG_DATA_DIRS=$prefix/share bash -c '
+    source /usr/share/bash-completion/bash_completion
+    __load_completion morvane-estimate && complete -p morvane-estimate' 2>&1 || true)
+[[ $loaded == *"_morvane_estimate morvane-estimate"* ]] ||
+    fail "bash-completion does not load the installed completion: $loaded"
+finish
