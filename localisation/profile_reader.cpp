@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -83,11 +84,23 @@ private:
     std::optional<std::string> value_;
 };
 
+// Where the first line of text ends: at its first CR or LF. Searching for each with memchr is
+// far quicker than testing every byte against both.
+std::size_t LineEnd(std::string_view text) {
+    const auto* lineFeed = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const std::size_t searched = lineFeed == nullptr ? text.size() : lineFeed - text.data();
+    const auto* carriageReturn = static_cast<const char*>(std::memchr(text.data(), '\r', searched));
+    if (carriageReturn != nullptr) {
+        return carriageReturn - text.data();
+    }
+    return lineFeed == nullptr ? std::string_view::npos : searched;
+}
+
 // Hands each line of text to search. A line ends at CR or at LF (CR LF leaves an empty line
 // between them); the unfinished last line waits in partialLine for the next piece of text.
 bool TakeLines(std::string_view text, std::string& partialLine, ValueSearch& search) {
     for (;;) {
-        const auto end = text.find_first_of("\r\n");
+        const std::size_t end = LineEnd(text);
         if (end == std::string_view::npos) {
             partialLine.append(text);
             return false;
