@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -335,6 +338,41 @@ TEST(ReaderLargeFiles, AHugeSparseFileIsNotRead) {
     const std::string path = folder.Write("Config.ini", "[themes]\nSolution=French\n");
     ASSERT_EQ(::truncate(path.c_str(), off_t{6} << 30), 0);
     EXPECT_EQ(ReadProfileString(path, "themes", "Solution", kDefault, 64), kDefault);
+}
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Reads path with too little memory left to hold the file's long line, then removes the folder,
+// as the process ends without running destructors.
+bool ReadsTheDefaultWhenMemoryRunsOut(const testing::TempFolder& folder, const std::string& path) {
+    // Large blocks then come from new mappings, which the limit refuses.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    const rlimit limit{AddressSpaceInUse() + 256 * 1024, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool isDefault =
+        ReadProfileString(path, "String", "key", kDefault, kTextBufferSize) == kDefault;
+    unlink(path.c_str());
+    rmdir(folder.Path().c_str());
+    return isDefault;
+}
+
+TEST(ReaderLargeFiles, RunningOutOfMemoryWhileReadingGivesTheDefault) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer ends the process where the program would throw";
+#else
+    // A fresh process, whose memory holds no free space left by earlier tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TempFolder folder;
+    const std::string path = folder.Write("long line.lang", FileEndingInEntry(kMaxProfileFileSize));
+    EXPECT_EXIT(_exit(ReadsTheDefaultWhenMemoryRunsOut(folder, path) ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(ReaderLongPaths, ReadFilesPastThePathLimit) {
