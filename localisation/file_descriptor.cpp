@@ -24,11 +24,11 @@ std::vector<std::string> PathComponents(std::string_view path) {
 
 FileDescriptor OpenComponentByComponent(const std::string& path, int flags) {
     const std::vector<std::string> components = PathComponents(path);
+    const char* const start = path.starts_with('/') ? "/" : ".";
     if (components.empty()) {
-        return FileDescriptor(::open(path.starts_with('/') ? "/" : ".", flags | O_CLOEXEC));
+        return FileDescriptor(::open(start, flags | O_CLOEXEC));
     }
-    FileDescriptor folder(
-        ::open(path.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(::open(start, O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (std::size_t i = 0; folder && i + 1 < components.size(); ++i) {
         folder = FileDescriptor(
             ::openat(folder.Get(), components[i].c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
