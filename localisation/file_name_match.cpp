@@ -1,6 +1,12 @@
 #include "file_name_match.h"
 
-#include <filesystem>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
 #include <optional>
 
 #include "ascii_case.h"
@@ -8,36 +14,64 @@
 namespace morvane {
 namespace {
 
-namespace fs = std::filesystem;
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryCloser>;
+
+// Lists the folder through its own descriptor, so that folder stays open for the caller.
+Directory ListFolder(const FileDescriptor& folder) {
+    const int listing = ::fcntl(folder.Get(), F_DUPFD_CLOEXEC, 0);
+    Directory directory(listing < 0 ? nullptr : ::fdopendir(listing));
+    if (!directory && listing >= 0) {
+        ::close(listing);
+    }
+    return directory;
+}
 
 // A dangling link or an entry that vanished is no candidate, and no reason to stop looking.
-bool IsCandidate(const fs::directory_entry& entry, const fs::path& wantedName) {
-    std::error_code ignored;
-    return EqualsIgnoringAsciiCase(entry.path().filename().native(), wantedName.native()) &&
-           entry.is_regular_file(ignored);
+bool IsCandidate(const FileDescriptor& folder, const char* name, const std::string& wanted) {
+    struct stat status;
+    return EqualsIgnoringAsciiCase(name, wanted) &&
+           ::fstatat(folder.Get(), name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+FileDescriptor OpenDifferingInCase(const std::string& folderPath, const std::string& name) {
+    const FileDescriptor folder = OpenPath(folderPath, O_RDONLY | O_DIRECTORY);
+    const Directory directory = folder ? ListFolder(folder) : nullptr;
+    if (!directory) {
+        return {};
+    }
+    std::optional<std::string> match;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        if (!IsCandidate(folder, entry->d_name, name)) {
+            continue;
+        }
+        if (match) {
+            return {};  // Two candidates: choosing one would be a guess.
+        }
+        match = entry->d_name;
+    }
+    if (!match) {
+        return {};
+    }
+    return FileDescriptor(
+        ::openat(folder.Get(), match->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 }  // namespace
 
-std::string MatchFileName(const std::string& path) {
-    const fs::path wanted(path);
-    std::error_code error;
-    if (fs::exists(wanted, error) || !wanted.has_filename()) {
-        return path;
+FileDescriptor OpenMatchingFile(const std::string& path) {
+    FileDescriptor file = OpenForReading(path);
+    if (file || errno != ENOENT) {
+        return file;
     }
-    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    std::optional<fs::path> match;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (!IsCandidate(*entry, wanted.filename())) {
-            continue;
-        }
-        if (match) {
-            return path;  // Two candidates: choosing one would be a guess.
-        }
-        match = wanted.parent_path() / entry->path().filename();
+    const auto slash = path.rfind('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.empty()) {
+        return file;
     }
-    return match && !error ? match->native() : path;
+    return OpenDifferingInCase(slash == std::string::npos ? "." : path.substr(0, slash + 1), name);
 }
 
 }  // namespace morvane

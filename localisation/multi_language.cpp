@@ -14,7 +14,7 @@ constexpr std::size_t kTextBufferSize = 300;
 
 std::string ReadValue(const std::string& filePath, std::string_view section, std::string_view key,
                       std::size_t bufferSize) {
-    return ReadProfileString(MatchFileName(filePath), section, key, "", bufferSize);
+    return ReadProfileString(OpenMatchingFile(filePath), section, key, "", bufferSize);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "profile_encoding.h"
 
-#include <cstddef>
+#include <algorithm>
 
 #include "utf8.h"
 
@@ -12,8 +12,6 @@ constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-enum class ByteOrder { LittleEndian, BigEndian };
-
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -21,58 +19,85 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// Walks the 16-bit units of a byte string; a trailing odd byte is no unit.
-class Utf16Units {
-public:
-    Utf16Units(std::string_view bytes, ByteOrder order) : bytes_(bytes), order_(order) {}
-
-    bool AtEnd() const { return position_ + 1 >= bytes_.size(); }
-    char32_t Peek() const {
-        const auto first = static_cast<unsigned char>(bytes_[position_]);
-        const auto second = static_cast<unsigned char>(bytes_[position_ + 1]);
-        return order_ == ByteOrder::LittleEndian ? char32_t(first | second << 8)
-                                                 : char32_t(first << 8 | second);
-    }
-    void Skip() { position_ += 2; }
-
-private:
-    std::string_view bytes_;
-    ByteOrder order_;
-    std::size_t position_ = 0;
-};
-
-std::string Utf16ToUtf8(std::string_view bytes, ByteOrder order) {
-    std::string text;
-    Utf16Units units(bytes, order);
-    while (!units.AtEnd()) {
-        const char32_t unit = units.Peek();
-        units.Skip();
-        if (IsHighSurrogate(unit) && !units.AtEnd() && IsLowSurrogate(units.Peek())) {
-            const char32_t low = units.Peek();
-            units.Skip();
-            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(text, kReplacementCharacter);
-        } else {
-            AppendUtf8(text, unit);
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
-std::string DecodeProfileBytes(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        return std::string(bytes.substr(kUtf8Bom.size()));
+void ProfileDecoder::Decode(std::string_view bytes, std::string& text) {
+    if (form_ == Form::Undecided) {
+        const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head_.size());
+        head_.append(bytes.substr(0, wanted));
+        bytes.remove_prefix(wanted);
+        if (head_.size() < kUtf8Bom.size()) {
+            return;
+        }
+        DecideForm(text);
     }
-    if (bytes.starts_with(kUtf16LittleEndianBom)) {
-        return Utf16ToUtf8(bytes.substr(kUtf16LittleEndianBom.size()), ByteOrder::LittleEndian);
+    DecodeBody(bytes, text);
+}
+
+void ProfileDecoder::Finish(std::string& text) {
+    if (form_ == Form::Undecided) {
+        DecideForm(text);
     }
-    if (bytes.starts_with(kUtf16BigEndianBom)) {
-        return Utf16ToUtf8(bytes.substr(kUtf16BigEndianBom.size()), ByteOrder::BigEndian);
+    // A final odd byte is no unit at all; a high surrogate without its partner is broken.
+    if (highSurrogate_ != 0) {
+        AppendUtf8(text, kReplacementCharacter);
+        highSurrogate_ = 0;
     }
-    return std::string(bytes);
+}
+
+void ProfileDecoder::DecideForm(std::string& text) {
+    std::string_view head = head_;
+    if (head.starts_with(kUtf8Bom)) {
+        form_ = Form::Bytes;
+        head.remove_prefix(kUtf8Bom.size());
+    } else if (head.starts_with(kUtf16LittleEndianBom)) {
+        form_ = Form::Utf16LittleEndian;
+        head.remove_prefix(kUtf16LittleEndianBom.size());
+    } else if (head.starts_with(kUtf16BigEndianBom)) {
+        form_ = Form::Utf16BigEndian;
+        head.remove_prefix(kUtf16BigEndianBom.size());
+    } else {
+        form_ = Form::Bytes;
+    }
+    DecodeBody(head, text);
+    head_.clear();
+}
+
+void ProfileDecoder::DecodeBody(std::string_view bytes, std::string& text) {
+    if (form_ == Form::Bytes) {
+        text.append(bytes);
+        return;
+    }
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (oddByte_ < 0) {
+            oddByte_ = value;
+            continue;
+        }
+        const auto first = static_cast<char32_t>(oddByte_);
+        oddByte_ = -1;
+        DecodeUtf16Unit(form_ == Form::Utf16LittleEndian ? first | value << 8 : first << 8 | value,
+                        text);
+    }
+}
+
+void ProfileDecoder::DecodeUtf16Unit(char32_t unit, std::string& text) {
+    if (highSurrogate_ != 0) {
+        const char32_t high = highSurrogate_;
+        highSurrogate_ = 0;
+        if (IsLowSurrogate(unit)) {
+            AppendUtf8(text, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+            return;
+        }
+        AppendUtf8(text, kReplacementCharacter);
+    }
+    if (IsHighSurrogate(unit)) {
+        highSurrogate_ = unit;
+    } else if (IsLowSurrogate(unit)) {
+        AppendUtf8(text, kReplacementCharacter);
+    } else {
+        AppendUtf8(text, unit);
+    }
 }
 
 }  // namespace morvane

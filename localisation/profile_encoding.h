@@ -1,13 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace morvane {
 
-// The bytes of a settings or language file as UTF-8-compatible text: a UTF-8 byte-order mark is
-// dropped, and a file that starts with a UTF-16 byte-order mark (either byte order) is converted
-// to UTF-8. Any other file is returned as it is.
-std::string DecodeProfileBytes(std::string_view bytes);
+// Turns the bytes of a settings or language file, given piece by piece as they are read, into
+// UTF-8-compatible text: a UTF-8 byte-order mark is dropped, and a file that starts with a UTF-16
+// byte-order mark (either byte order) is converted to UTF-8. Any other file stays as it is.
+class ProfileDecoder {
+public:
+    // Appends the text of the next piece of the file to text.
+    void Decode(std::string_view bytes, std::string& text);
+    // Appends what the end of the file completes: a character left unfinished.
+    void Finish(std::string& text);
+
+private:
+    enum class Form { Undecided, Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+    void DecideForm(std::string& text);
+    void DecodeBody(std::string_view bytes, std::string& text);
+    void DecodeUtf16Unit(char32_t unit, std::string& text);
+
+    Form form_ = Form::Undecided;
+    std::string head_;            // the first bytes, until they show the form
+    int oddByte_ = -1;            // a UTF-16 unit's first byte, waiting for its second
+    char32_t highSurrogate_ = 0;  // waiting for the low surrogate that completes it
+};
 
 }  // namespace morvane

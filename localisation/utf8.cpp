@@ -7,32 +7,38 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Length of the character a lead byte starts, or 0 for a byte that starts none.
-std::size_t SequenceLength(char leadByte) {
-    const auto lead = static_cast<unsigned char>(leadByte);
+// Length of the well-formed UTF-8 character at the start of text, or 0 when none starts there
+// (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF or a
+// character the text ends inside).
+std::size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
     }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-bool IsCompleteCharacter(std::string_view text) {
-    const std::size_t length = SequenceLength(text.front());
     if (length == 0 || length > text.size()) {
-        return false;
+        return 0;
     }
-    for (std::size_t i = 1; i < length; ++i) {
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < secondLow || second > secondHigh) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
         if (!IsContinuationByte(text[i])) {
-            return false;
+            return 0;
         }
     }
-    return true;
+    return length;
 }
 
 }  // namespace
@@ -60,14 +66,12 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxLength) {
     if (text.size() <= maxLength) {
         return text.size();
     }
-    if (!IsContinuationByte(text[maxLength])) {
-        return maxLength;
-    }
-    // The first byte left out continues a character: find where that character starts.
+    // Only a character that starts before the cut and ends after it is left out whole; a
+    // character that ends at the cut stays even when a stray continuation byte follows it.
     for (std::size_t back = 1; back <= 3 && back <= maxLength; ++back) {
         const std::size_t start = maxLength - back;
         if (!IsContinuationByte(text[start])) {
-            return IsCompleteCharacter(text.substr(start)) ? start : maxLength;
+            return start + CharacterLength(text.substr(start)) > maxLength ? start : maxLength;
         }
     }
     return maxLength;

@@ -1,6 +1,7 @@
 #include "file_name_match.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -9,24 +10,32 @@
 namespace morvane {
 namespace {
 
+// What the opened file holds, so a test sees which of several files was opened.
+std::string Contents(const FileDescriptor& file) {
+    std::string bytes(64, '\0');
+    const ssize_t count = ::read(file.Get(), bytes.data(), bytes.size());
+    bytes.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+    return bytes;
+}
+
 TEST(FileNameMatch, PrefersTheExactName) {
     testing::TempFolder folder;
-    folder.Write("config.ini", "");
-    const std::string exact = folder.Write("Config.ini", "");
-    EXPECT_EQ(MatchFileName(exact), exact);
+    folder.Write("config.ini", "lower");
+    folder.Write("Config.ini", "exact");
+    EXPECT_EQ(Contents(OpenMatchingFile(folder.Path() + "Config.ini")), "exact");
 }
 
 TEST(FileNameMatch, FindsTheOnlyNameDifferingInCase) {
     testing::TempFolder folder;
-    const std::string lower = folder.Write("english.lang", "");
+    folder.Write("english.lang", "lower");
     std::filesystem::create_symlink("nowhere", folder.Path() + "ENGLISH.LANG");
-    EXPECT_EQ(MatchFileName(folder.Path() + "English.lang"), lower);
+    EXPECT_EQ(Contents(OpenMatchingFile(folder.Path() + "English.lang")), "lower");
 }
 
-TEST(FileNameMatch, KeepsTheBuiltNameWhenNoFileFits) {
+TEST(FileNameMatch, OpensNothingWhenNoFileFits) {
     testing::TempFolder folder;
-    folder.Write("CONFIG.INI", "");
-    folder.Write("config.ini", "");
+    folder.Write("CONFIG.INI", "upper");
+    folder.Write("config.ini", "lower");
     std::filesystem::create_directory(folder.Path() + "english.lang");
     const struct {
         const char* what;
@@ -38,7 +47,7 @@ TEST(FileNameMatch, KeepsTheBuiltNameWhenNoFileFits) {
         {"the folder is missing", folder.Path() + "absent/Config.ini"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MatchFileName(c.path), c.path) << c.what;
+        EXPECT_FALSE(OpenMatchingFile(c.path)) << c.what;
     }
 }
 

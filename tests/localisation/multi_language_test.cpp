@@ -79,6 +79,16 @@ TEST(LanguageSetting, FileNamesDifferingInCaseStillWork) {
     EXPECT_EQ(CMultiLanguage::TranslateText("Velnor.Title"), "Calcul du stockage");
 }
 
+TEST(LanguageSetting, FilesInAFolderPastThePathLimitWork) {
+    testing::TempFolder base;
+    testing::DeepFolder folder(base);
+    folder.Write("Config.ini", "[themes]\nSolution=French\n");
+    folder.Write("french.lang", "[String]\nVelnor.Title=Calcul du stockage\n");
+    CMultiLanguage::LoadLanguageSetting(folder.Path());
+    EXPECT_EQ(CMultiLanguage::LanguageFilePath(), folder.Path() + "French.lang");
+    EXPECT_EQ(CMultiLanguage::TranslateText("Velnor.Title"), "Calcul du stockage");
+}
+
 TEST(TextLookup, FallsBackToTheTextAfterTheFirstDot) {
     testing::TempFolder folder;
     folder.Write("English.lang", "[String]\nVelnor.Title=\nVelnor.Dotted=v1.2 final.\n");

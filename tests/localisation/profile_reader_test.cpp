@@ -1,8 +1,13 @@
 #include "profile_reader.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -155,25 +160,53 @@ const std::string kA63(63, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Truncation, ReaderCuts,
-    ::testing::Values(CutCase{"TextAt299", kA299 + "bcd", 300, kA299},
-                      CutCase{"SettingAt63", kA63 + "b", 64, kA63},
-                      CutCase{"ExactFit", kA299, 300, kA299},
-                      CutCase{"TwoByteCharacterNotSplit", kA298 + "\xC3\xA9", 300, kA298},
-                      CutCase{"ThreeByteCharacterNotSplit", std::string(297, 'a') + "\xE2\x82\xAC",
-                              300, std::string(297, 'a')},
-                      CutCase{"FourByteCharacterNotSplit",
-                              std::string(62, 'a') + "\xF0\x9F\x98\x80", 64, std::string(62, 'a')},
-                      CutCase{"CharacterEndingAtTheCutKept", std::string(297, 'a') + "\xC3\xA9z",
-                              300, std::string(297, 'a') + "\xC3\xA9"},
-                      CutCase{"Windows1252BytesCutAnywhere", kA298 + "\xE9\xB0z", 300,
-                              kA298 + "\xE9"},
-                      CutCase{"QuotesRemovedBeforeTheCut", "\"" + kA299 + "\"", 300, kA299},
-                      CutCase{"BufferOfOneByte", "abc", 1, ""}, CutCase{"NoBuffer", "abc", 0, ""}),
+    ::testing::Values(
+        CutCase{"TextAt299", kA299 + "bcd", 300, kA299},
+        CutCase{"SettingAt63", kA63 + "b", 64, kA63}, CutCase{"ExactFit", kA299, 300, kA299},
+        CutCase{"TwoByteCharacterNotSplit", kA298 + "\xC3\xA9", 300, kA298},
+        CutCase{"ThreeByteCharacterNotSplit", std::string(297, 'a') + "\xE2\x82\xAC", 300,
+                std::string(297, 'a')},
+        CutCase{"FourByteCharacterNotSplit", std::string(62, 'a') + "\xF0\x9F\x98\x80", 64,
+                std::string(62, 'a')},
+        CutCase{"CharacterEndingAtTheCutKept", std::string(297, 'a') + "\xC3\xA9z", 300,
+                std::string(297, 'a') + "\xC3\xA9"},
+        CutCase{"StrayContinuationAfterTheCharacterAtTheCut",
+                std::string(297, 'a') + "\xC3\xA9\x80", 300, std::string(297, 'a') + "\xC3\xA9"},
+        CutCase{"SettingStrayContinuationAfterTheCharacterAtTheCut",
+                std::string(61, 'a') + "\xC3\xA9\x80", 64, std::string(61, 'a') + "\xC3\xA9"},
+        CutCase{"Windows1252BytesCutAnywhere", kA298 + "\xE9\xB0z", 300, kA298 + "\xE9"},
+        CutCase{"EncodedSurrogateIsNoCharacter", kA298 + "\xED\xA0\x80", 300, kA298 + "\xED"},
+        CutCase{"QuotesRemovedBeforeTheCut", "\"" + kA299 + "\"", 300, kA299},
+        CutCase{"BufferOfOneByte", "abc", 1, ""}, CutCase{"NoBuffer", "abc", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReaderCuts, DefaultIsCutToo) {
-    EXPECT_EQ(ReadProfileString(MORVANE_FIXTURE_DIR "absent.ini", "String", "key", "abcdef", 4),
-              "abc");
+struct DefaultCase {
+    const char* what;
+    const char* defaultValue;
+    std::size_t bufferSize;
+    const char* expected;
+};
+
+TEST(ReaderDefault, LosesItsTrailingSpacesThenIsCut) {
+    const DefaultCase cases[] = {
+        {"trailing spaces", "default  ", 300, "default"},
+        {"inner and trailing spaces", "one two  ", 300, "one two"},
+        {"leading spaces stay", "  lead", 300, "  lead"},
+        {"spaces only", "   ", 300, ""},
+        {"cut", "abcdef", 4, "abc"},
+        {"spaces removed before the cut", "abc   ", 5, "abc"},
+        {"cut keeps whole characters", "ab\xC3\xA9", 4, "ab"},
+    };
+    for (const DefaultCase& c : cases) {
+        EXPECT_EQ(ReadProfileString(MORVANE_FIXTURE_DIR "absent.ini", "String", "key",
+                                    c.defaultValue, c.bufferSize),
+                  c.expected)
+            << c.what;
+        EXPECT_EQ(ReadProfileString(MORVANE_FIXTURE_DIR "rules.ini", "Colours", "absent",
+                                    c.defaultValue, c.bufferSize),
+                  c.expected)
+            << c.what << ", key missing from a real file";
+    }
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -216,6 +249,140 @@ TEST(ReaderUtf16, BrokenUnitsAreReplacedOrDropped) {
     EXPECT_EQ(ReadProfileString(path, "String", "key", "", kTextBufferSize),
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
+}
+
+// Files large enough to be read in many pieces, with lines and characters across the joins.
+std::string NumberedEntries(int count) {
+    std::string text = "[String]\n";
+    for (int i = 0; i < count; ++i) {
+        text += "key" + std::to_string(i) + "=value " + std::to_string(i) + " \xF0\x9D\x84\x9E\r\n";
+    }
+    return text;
+}
+
+std::u16string Utf16FromAscii(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+TEST(ReaderLargeFiles, FindEveryEntryInFilesReadPieceByPiece) {
+    constexpr int kEntries = 4000;
+    const std::string plain = NumberedEntries(kEntries);
+    std::u16string wide = Utf16FromAscii("[String]\n");
+    for (int i = 0; i < kEntries; ++i) {
+        wide += Utf16FromAscii("key" + std::to_string(i) + "=value " + std::to_string(i) + " ") +
+                u"\U0001D11E\r\n";
+    }
+    testing::TempFolder folder;
+    const std::string paths[] = {folder.Write("plain.lang", plain),
+                                 folder.Write("little.lang", Utf16Bytes(wide, false)),
+                                 folder.Write("big.lang", Utf16Bytes(wide, true))};
+    for (const std::string& path : paths) {
+        for (int i = 0; i < kEntries; i += 37) {
+            EXPECT_EQ(ReadProfileString(path, "String", "key" + std::to_string(i), kDefault,
+                                        kTextBufferSize),
+                      "value " + std::to_string(i) + " \xF0\x9D\x84\x9E")
+                << path << " key" << i;
+        }
+        EXPECT_EQ(ReadProfileString(path, "String", "absent", kDefault, kTextBufferSize), kDefault)
+            << path;
+    }
+}
+
+// A file of the given size whose last line holds the entry.
+std::string FileEndingInEntry(std::size_t size) {
+    const std::string entry = "\n[String]\nkey=found at the end";
+    std::string text(size - entry.size(), 'x');
+    text.front() = ';';
+    return text + entry;
+}
+
+TEST(ReaderLargeFiles, AFileUpToTheBoundIsReadWhole) {
+    testing::TempFolder folder;
+    EXPECT_EQ(ReadProfileString(folder.Write("full.lang", FileEndingInEntry(kMaxProfileFileSize)),
+                                "String", "key", kDefault, kTextBufferSize),
+              "found at the end");
+    EXPECT_EQ(
+        ReadProfileString(folder.Write("over.lang", FileEndingInEntry(kMaxProfileFileSize + 1)),
+                          "String", "key", kDefault, kTextBufferSize),
+        kDefault);
+}
+
+TEST(ReaderLargeFiles, ATooLargeFileReadsLikeAnUnreadableOne) {
+    testing::TempFolder folder;
+    const std::string entry = "[String]\nkey=value\n";
+    const struct {
+        const char* what;
+        std::string path;
+    } largeFiles[] = {
+        {"one long line after the entry",
+         folder.Write("line.lang", entry + std::string(2 * kMaxProfileFileSize, ';'))},
+        {"many empty sections before it", folder.Write("sections.lang",
+                                                       [&entry] {
+                                                           std::string text;
+                                                           for (std::size_t i = 0;
+                                                                i < kMaxProfileFileSize; ++i) {
+                                                               text += "[]\n";
+                                                           }
+                                                           return text + entry;
+                                                       }())},
+    };
+    for (const auto& large : largeFiles) {
+        EXPECT_EQ(ReadProfileString(large.path, "String", "key", kDefault, kTextBufferSize),
+                  kDefault)
+            << large.what;
+    }
+}
+
+TEST(ReaderLargeFiles, AHugeSparseFileIsNotRead) {
+    testing::TempFolder folder;
+    const std::string path = folder.Write("Config.ini", "[themes]\nSolution=French\n");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{6} << 30), 0);
+    EXPECT_EQ(ReadProfileString(path, "themes", "Solution", kDefault, 64), kDefault);
+}
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Reads path with too little memory left to hold the file's long line, then removes the folder,
+// as the process ends without running destructors.
+bool ReadsTheDefaultWhenMemoryRunsOut(const testing::TempFolder& folder, const std::string& path) {
+    // Large blocks then come from new mappings, which the limit refuses.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    const rlimit limit{AddressSpaceInUse() + 256 * 1024, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool isDefault =
+        ReadProfileString(path, "String", "key", kDefault, kTextBufferSize) == kDefault;
+    unlink(path.c_str());
+    rmdir(folder.Path().c_str());
+    return isDefault;
+}
+
+TEST(ReaderLargeFiles, RunningOutOfMemoryWhileReadingGivesTheDefault) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer ends the process where the program would throw";
+#else
+    // A fresh process, whose memory holds no free space left by earlier tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TempFolder folder;
+    const std::string path = folder.Write("long line.lang", FileEndingInEntry(kMaxProfileFileSize));
+    EXPECT_EXIT(_exit(ReadsTheDefaultWhenMemoryRunsOut(folder, path) ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+TEST(ReaderLongPaths, ReadFilesPastThePathLimit) {
+    testing::TempFolder base;
+    testing::DeepFolder folder(base);
+    const std::string path = folder.Write("deep.lang", "[String]\nkey=deep value\n");
+    ASSERT_GT(path.size(), std::size_t{PATH_MAX});
+    EXPECT_EQ(ReadProfileString(path, "String", "key", kDefault, kTextBufferSize), "deep value");
+    EXPECT_EQ(ReadProfileString(path + ".missing", "String", "key", kDefault, kTextBufferSize),
+              kDefault);
 }
 
 TEST(ReaderFreshness, EveryCallReadsTheFileAnew) {
