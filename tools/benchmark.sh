@@ -119,9 +119,12 @@ if [ "$measure_build" = 1 ]; then
 status=$?
 object=
 while [ $# -gt 0 ]; do [ "$1" = -o ] && object=$2; shift; done
-times | tail -n 1 | awk -v object="$object" '{
+times >"$MORVANE_COMPILE_LOG.$$"  # the second line holds the compiler's own times
+awk -v object="$object" 'NR == 2 {
     split($1, u, /[ms]/); split($2, s, /[ms]/)
-    printf "%.2f %s\n", u[1] * 60 + u[2] + s[1] * 60 + s[2], object }' >>"$MORVANE_COMPILE_LOG"
+    printf "%.2f %s\n", u[1] * 60 + u[2] + s[1] * 60 + s[2], object }' \
+    "$MORVANE_COMPILE_LOG.$$" >>"$MORVANE_COMPILE_LOG"
+rm -f "$MORVANE_COMPILE_LOG.$$"
 exit $status
 EOF
     chmod +x "$work/timed-compile"
