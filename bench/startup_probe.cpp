@@ -1,5 +1,6 @@
 // Starts a program on the X display in DISPLAY, notes how long its first window takes to be
-// mapped, lets it settle, then asks the window to close as a window manager's close box does.
+// mapped, waits until the program has gone idle (its first paint done), then asks the window to
+// close as a window manager's close box does.
 // Prints "window_ms=<time to the mapped window> peak_kb=<peak resident memory> status=<exit>".
 // The program needs no hook of its own, so the floor and the calculator end the same way.
 #include <X11/Xlib.h>
@@ -41,6 +42,35 @@ Window WaitForMappedWindow(Display* display, Clock::time_point deadline) {
     return 0;
 }
 
+// Processor time the process has used so far, in clock ticks; -1 once it is gone.
+long long CpuTicks(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    std::FILE* stat = std::fopen(path.c_str(), "r");
+    if (stat == nullptr) {
+        return -1;
+    }
+    long long user = -1;
+    long long system = -1;
+    // Fields 14 and 15; the name in field 2 has no spaces for the programs measured here.
+    const int read = std::fscanf(
+        stat, "%*d %*s %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lld %lld", &user, &system);
+    std::fclose(stat);
+    return read == 2 ? user + system : -1;
+}
+
+// Returns once the process has used no processor time for the whole idle period.
+void WaitUntilIdle(pid_t pid, std::chrono::milliseconds idle, Clock::time_point deadline) {
+    long long last = CpuTicks(pid);
+    while (Clock::now() < deadline) {
+        std::this_thread::sleep_for(idle);
+        const long long now = CpuTicks(pid);
+        if (now == last) {
+            return;
+        }
+        last = now;
+    }
+}
+
 // The exit status, or -1 when the program had to be killed.
 int WaitForExit(pid_t pid, Clock::time_point deadline, rusage& usage) {
     int status = 0;
@@ -59,10 +89,10 @@ int WaitForExit(pid_t pid, Clock::time_point deadline, rusage& usage) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SETTLE_MS PROGRAM [ARGUMENT...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s IDLE_MS PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
-    const auto settle = std::chrono::milliseconds(std::atoi(argv[1]));
+    const auto idle = std::chrono::milliseconds(std::atoi(argv[1]));
     const char* displayName = std::getenv("DISPLAY");
     Display* display = XOpenDisplay(displayName);
     if (display == nullptr) {
@@ -81,7 +111,7 @@ int main(int argc, char** argv) {
     const Window window = WaitForMappedWindow(display, start + kPatience);
     const Clock::time_point mapped = Clock::now();
     if (window != 0) {
-        std::this_thread::sleep_for(settle);
+        WaitUntilIdle(pid, idle, mapped + kPatience);
         morvane::RequestWindowClose(displayName, window);
     } else {
         std::fprintf(stderr, "no window appeared\n");
