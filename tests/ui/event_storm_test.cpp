@@ -5,9 +5,10 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "about_dlg.h"
@@ -24,7 +25,7 @@ using namespace ids;
 
 // A fixed seed, so that a failing storm fails again the same way.
 constexpr std::uint32_t kSeed = 20'261'215;
-constexpr int kEvents = 3000;
+constexpr int kEvents = 5000;
 
 constexpr std::array kListIds{kResolutionList, kQualityList,  kFrameRateList,  kVideoFormatList,
                               kYearsList,      kMonthsList,   kDaysList,       kHoursList,
@@ -114,6 +115,7 @@ protected:
                 break;
         }
         ++m_calculations;
+        EXPECT_TRUE(dialog.isVisible()) << "Calculate ended the calculator";
         CheckTheCalculation();
     }
 
@@ -158,7 +160,9 @@ protected:
         }
         const QString resultBefore = ResultBox()->text();
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        // Owns the answer, so that it cannot run after this function when no box opened.
+        const QObject answerScope;
+        QTimer::singleShot(0, &answerScope, [&] {
             auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 return;
