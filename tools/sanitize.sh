@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build-sanitize
+build="build-sanitize"
 suppressions="$PWD/tools/sanitize-suppressions.txt"
 
 # Test discovery runs the test programs while building, so the options hold for the build too.
