@@ -1,0 +1,19 @@
+# Builds for checking the program rather than shipping it. Both are off by default, so a normal
+# build needs neither the sanitizer runtimes nor the benchmark library.
+
+# MORVANE_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer on every target, stopping at the
+# first report. Use a build folder of its own (tools/sanitize.sh does).
+option(MORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVANE_SANITIZE)
+  set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_compile_options(${sanitizer_flags})
+  add_link_options(${sanitizer_flags})
+endif()
+
+# MORVANE_BUILD_BENCHMARKS: the benchmark programs and their floors in bench/, run by
+# tools/benchmark.sh, never by the tests.
+option(MORVANE_BUILD_BENCHMARKS "Build the benchmarks and their floor programs" OFF)
+if(MORVANE_BUILD_BENCHMARKS)
+  add_subdirectory(bench)
+endif()
