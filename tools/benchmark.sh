@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare.sh
+start_log benchmark
 install_packages tools/packages-run.txt tools/packages-bench.txt
 
 runs=7

@@ -14,8 +14,8 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 
-install_packages tools/packages-run.txt tools/packages-test.txt
 start_log sanitize
+install_packages tools/packages-run.txt tools/packages-test.txt
 # -O1 keeps the build and the tests quick while leaving the reports readable.
 run_stage "Configure $build with the sanitizers" \
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
