@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 namespace morvane::fuzz {
 namespace {
@@ -13,12 +12,6 @@ constexpr std::array<std::string_view, 11> kKeyNames = {
     "Solution", "solution", "SOLUTION", "Velnor.Title", "velnor.TITLE", "Velnore.Space1", "k", "K",
     "",         "key two",  "x"};
 constexpr std::array<std::string_view, 4> kBlankRuns = {" ", "\t", "  \v", " \t "};
-
-// Either a character or a byte that is no character (kept only where the encoding allows).
-struct Piece {
-    char32_t codePoint;
-    bool strayByte;
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     const auto put = [&out](unsigned value) { out += static_cast<char>(value); };
@@ -41,15 +34,30 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 enum class Encoding { Plain, Utf8Bom, Utf16Le, Utf16Be };
 
+// Writes the file as UTF-8 text and, for the UTF-16 encodings, as characters; a byte that is no
+// character exists only in the UTF-8 text.
 class FileWriter {
 public:
     void Text(std::string_view ascii) {
-        for (const char c : ascii) {
-            pieces_.push_back({static_cast<unsigned char>(c), false});
-        }
+        text_ += ascii;
+        textWithoutStrays_ += ascii;
+        characters_.append(ascii.begin(), ascii.end());
     }
-    void Character(char32_t c) { pieces_.push_back({c, false}); }
-    void StrayByte(unsigned char byte) { pieces_.push_back({byte, true}); }
+    void Character(char32_t c) {
+        AppendUtf8(text_, c);
+        AppendUtf8(textWithoutStrays_, c);
+        characters_ += c;
+    }
+    void Repeat(char32_t c, int count) {
+        std::string encoded;
+        AppendUtf8(encoded, c);
+        for (int i = 0; i < count; ++i) {
+            text_ += encoded;
+            textWithoutStrays_ += encoded;
+        }
+        characters_.append(count, c);
+    }
+    void StrayByte(unsigned char byte) { text_ += static_cast<char>(byte); }
 
     void Blanks(std::uint8_t choice) { Text(kBlankRuns[choice % kBlankRuns.size()]); }
 
@@ -90,37 +98,22 @@ public:
     }
 
     ProfileFile Encode(Encoding encoding) const {
-        ProfileFile file;
-        const bool utf16 = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
-        std::u32string characters;
-        for (const Piece& piece : pieces_) {
-            if (piece.strayByte && utf16) {
-                continue;
-            }
-            if (piece.strayByte) {
-                file.text += static_cast<char>(piece.codePoint);
-            } else {
-                AppendUtf8(file.text, piece.codePoint);
-                characters += piece.codePoint;
-            }
-        }
         switch (encoding) {
             case Encoding::Plain:
-                file.bytes = file.text;
-                break;
+                return {text_, text_};
             case Encoding::Utf8Bom:
-                file.bytes = "\xEF\xBB\xBF" + file.text;
-                break;
+                return {text_, "\xEF\xBB\xBF" + text_};
+            case Encoding::Utf16Le:
+                return {textWithoutStrays_, Utf16(characters_, true)};
             default:
-                file.bytes = Utf16(characters, encoding == Encoding::Utf16Le);
-                break;
+                return {textWithoutStrays_, Utf16(characters_, false)};
         }
-        return file;
     }
 
 private:
     static std::string Utf16(const std::u32string& characters, bool littleEndian) {
         std::string bytes;
+        bytes.reserve(2 * characters.size() + 2);
         const auto unit = [&bytes, littleEndian](char32_t value) {
             const char low = static_cast<char>(value & 0xFF);
             const char high = static_cast<char>(value >> 8);
@@ -139,7 +132,9 @@ private:
         return bytes;
     }
 
-    std::vector<Piece> pieces_;
+    std::string text_;
+    std::string textWithoutStrays_;
+    std::u32string characters_;
 };
 
 void SectionLine(FileWriter& file, ByteCursor& description) {
@@ -194,13 +189,7 @@ void LongKeyLine(FileWriter& file, ByteCursor& description) {
     const std::uint8_t length = description.Byte();
     const int count = ((length & 1) ? 299 : 63) - 4 + (length >> 1) % 8;
     const bool wide = length & 0x80;
-    for (int i = 0; i < count; ++i) {
-        if (wide) {
-            file.Character(0xE9);
-        } else {
-            file.Text("a");
-        }
-    }
+    file.Repeat(wide ? 0xE9 : 'a', count);
     for (std::uint8_t pieces = description.Byte() % 4; pieces > 0; --pieces) {
         file.ValuePiece(description.Byte());
     }
@@ -232,9 +221,12 @@ ProfileFile BuildProfileFile(ByteCursor& description) {
         Encoding::Utf8Bom, Encoding::Utf16Le, Encoding::Utf16Be, Encoding::Plain};
     const bool finalLineEnd = header & 8;
     FileWriter file;
+    // Long lines cost the most to build and read; a few per file meet every limit.
+    int longLinesLeft = 3;
     while (!description.Empty()) {
         const std::uint8_t line = description.Byte();
-        switch (line % 8) {
+        const int kind = line % 8 == 7 && longLinesLeft-- <= 0 ? 1 : line % 8;
+        switch (kind) {
             case 0:
                 SectionLine(file, description);
                 break;

@@ -33,18 +33,19 @@ std::string Folded(std::string_view name) {
     return folded;
 }
 
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines(1);
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            lines.emplace_back();
-        } else {
-            lines.back() += text[i];
+            start = i + 1;
         }
     }
+    lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -57,7 +58,7 @@ struct Section {
 // belong to none and are dropped.
 std::vector<Section> Sections(std::string_view text) {
     std::vector<Section> sections;
-    for (const std::string& rawLine : Lines(text)) {
+    for (const std::string_view rawLine : Lines(text)) {
         const std::string line = Trimmed(rawLine);
         if (line.empty() || line[0] == ';') {
             continue;

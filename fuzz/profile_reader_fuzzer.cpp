@@ -63,10 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchFolder folder;
     ByteCursor input(data, size);
     const Lookup lookup = ReadLookup(input);
-    const std::string path = folder.Path() + "settings.ini";
-    folder.Clear();
+    const std::string name = "settings.ini";
+    const std::string path = folder.Path() + name;
     if (lookup.fileExists) {
-        folder.Write("settings.ini", lookup.bytes);
+        folder.Write(name, lookup.bytes);
+    } else {
+        folder.Remove(name);
     }
 
     const auto read = [&](std::size_t bufferSize) {

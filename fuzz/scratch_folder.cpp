@@ -53,6 +53,10 @@ void ScratchFolder::MakeFolder(const std::string& name) const {
     }
 }
 
+void ScratchFolder::Remove(const std::string& name) const {
+    unlink((path_ + name).c_str());
+}
+
 void ScratchFolder::Clear() const {
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
         std::filesystem::remove_all(entry.path());

@@ -20,6 +20,7 @@ public:
     // Writes bytes to name in the folder and returns the file's path.
     std::string Write(const std::string& name, std::string_view bytes) const;
     void MakeFolder(const std::string& name) const;
+    void Remove(const std::string& name) const;
     // Removes everything the last input left.
     void Clear() const;
 
