@@ -1,9 +1,10 @@
 // Fuzzes the language setting and the text lookup with arbitrary files in the program's folder.
 //
-// Input: an entry count byte, then per entry a name choice byte (a likely name, or a length byte
-// and an arbitrary name), a kind byte (folder, described file or raw file) and a content length
-// (2 bytes) followed by that many bytes of file description or raw content. Then a byte picking
-// two of the program's keys, and the rest as extra keys (each a length byte and its bytes).
+// Input: an entry count byte, then per entry
+//   a name byte: below 224 it picks a likely name, else a length byte and arbitrary name follow;
+//   a kind byte: 15 modulo 16 makes a folder, else odd a described file, even a raw one;
+//   a content length (2 bytes) and that many bytes of file description or raw content.
+// Then a byte picking two likely keys, and the rest as extra keys (a length byte and its bytes).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -32,14 +33,15 @@ constexpr std::array<const char*, 13> kFileNames = {
     "ENGLISH.LANG", "French.lang",  "french.lang", "FRENCH.lang",  "Config.ini ",
     ".lang",        "them es.lang", "English"};
 
-constexpr std::array<const char*, 16> kProgramKeys = {"Velnor.Title",      "Velnor.VideoFormat",
-                                                      "Velnor.Video",      "Velnor.Resolution",
-                                                      "Velnor.FPS",        "Velnor.Quality",
-                                                      "Velnore.Space1",    "Velnore.Space2",
-                                                      "Velnore.Calculate", "Velnor.Worst",
-                                                      "Velnor.Excellent",  "------------",
-                                                      "Solution",          "k",
-                                                      "two.dots.key",      "ends with dot."};
+// Keys the program looks up, and keys with no dot, two dots or a final dot.
+constexpr std::array<const char*, 16> kLikelyKeys = {"Velnor.Title",      "Velnor.VideoFormat",
+                                                     "Velnor.Video",      "Velnor.Resolution",
+                                                     "Velnor.FPS",        "Velnor.Quality",
+                                                     "Velnore.Space1",    "Velnore.Space2",
+                                                     "Velnore.Calculate", "Velnor.Worst",
+                                                     "Velnor.Excellent",  "------------",
+                                                     "Solution",          "k",
+                                                     "two.dots.key",      "ends with dot."};
 
 struct Entry {
     std::string name;
@@ -129,20 +131,7 @@ std::string Fallback(const std::string& key) {
     return dot == std::string::npos ? key : key.substr(dot + 1);
 }
 
-std::vector<std::string> ReadKeys(ByteCursor& input) {
-    const std::uint8_t picks = input.Byte();
-    std::vector<std::string> keys = {kProgramKeys[picks % 16], kProgramKeys[picks / 16]};
-    while (!input.Empty() && keys.size() < 5) {
-        keys.push_back(input.ShortString());
-    }
-    return keys;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder folder;
-    ByteCursor input(data, size);
+std::vector<Entry> ReadEntries(ByteCursor& input) {
     std::vector<Entry> entries;
     for (std::uint8_t count = input.Byte() % 5; count > 0; --count) {
         Entry entry = ReadEntry(input);
@@ -152,8 +141,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entries.push_back(std::move(entry));
         }
     }
-    const std::vector<std::string> keys = ReadKeys(input);
+    return entries;
+}
 
+std::vector<std::string> ReadKeys(ByteCursor& input) {
+    const std::uint8_t picks = input.Byte();
+    std::vector<std::string> keys = {kLikelyKeys[picks % 16], kLikelyKeys[picks / 16]};
+    while (!input.Empty() && keys.size() < 5) {
+        keys.push_back(input.ShortString());
+    }
+    return keys;
+}
+
+void WriteEntries(const ScratchFolder& folder, const std::vector<Entry>& entries) {
     folder.Clear();
     for (const Entry& entry : entries) {
         if (entry.folder) {
@@ -162,41 +162,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             folder.Write(entry.name, entry.bytes);
         }
     }
-    const std::string& exeDirectory = folder.Path();
-    using morvane::CMultiLanguage;
-    CMultiLanguage::LoadLanguageSetting(exeDirectory);
+}
 
-    const std::string& languagePath = CMultiLanguage::LanguageFilePath();
-    if (!languagePath.starts_with(exeDirectory) || !languagePath.ends_with(".lang") ||
-        languagePath.size() < exeDirectory.size() + 5) {
-        Fail("the language file path", Shown(languagePath));
+// Checks the language file path the setting gave and returns the language name in it.
+std::string CheckedSolution(const std::string& exeDirectory, const std::vector<Entry>& entries) {
+    const std::string& path = morvane::CMultiLanguage::LanguageFilePath();
+    if (!path.starts_with(exeDirectory) || !path.ends_with(".lang") ||
+        path.size() < exeDirectory.size() + 5) {
+        Fail("the language file path", Shown(path));
     }
     const std::string solution =
-        languagePath.substr(exeDirectory.size(), languagePath.size() - exeDirectory.size() - 5);
+        path.substr(exeDirectory.size(), path.size() - exeDirectory.size() - 5);
     const Entry* config = Resolve(entries, "Config.ini");
-    CheckCutOrFallback(
-        solution,
-        WholeValue(config, exeDirectory + (config ? config->name : ""), "themes", "Solution"),
-        kSolutionBufferSize, "English", "the language named in Config.ini");
+    const std::string configPath = exeDirectory + (config ? config->name : "");
+    CheckCutOrFallback(solution, WholeValue(config, configPath, "themes", "Solution"),
+                       kSolutionBufferSize, "English", "the language named in Config.ini");
     CheckNoLineBreak(solution, "the language named in Config.ini");
+    return solution;
+}
 
-    // A name reaching outside the folder finds files the model does not know.
-    const bool modelKnowsLanguageFile =
-        solution.find_first_of(std::string("/\0", 2)) == std::string::npos;
+void CheckTexts(const std::string& exeDirectory, const std::vector<Entry>& entries,
+                const std::string& solution, const std::vector<std::string>& keys) {
+    // A name reaching outside the folder (a "/"), or cut short by a NUL byte when the file is
+    // opened, finds files the model does not know: then only the limits are checked.
+    const bool modelKnowsFile = solution.find_first_of(std::string("/\0", 2)) == std::string::npos;
     const Entry* language = Resolve(entries, solution + ".lang");
+    const std::string languagePath = exeDirectory + (language ? language->name : "");
     for (const std::string& key : keys) {
-        const std::string text = CMultiLanguage::TranslateText(key);
-        if (modelKnowsLanguageFile) {
-            CheckCutOrFallback(text,
-                               WholeValue(language, exeDirectory + (language ? language->name : ""),
-                                          "String", key),
-                               kTextBufferSize, Fallback(key), "the text of key " + Shown(key));
+        const std::string text = morvane::CMultiLanguage::TranslateText(key);
+        const std::string what = "the text of key " + Shown(key);
+        if (modelKnowsFile) {
+            CheckCutOrFallback(text, WholeValue(language, languagePath, "String", key),
+                               kTextBufferSize, Fallback(key), what);
         } else if (text != Fallback(key)) {
             if (text.size() >= kTextBufferSize) {
-                Fail("the text of key " + Shown(key), "longer than the buffer allows");
+                Fail(what, "longer than the buffer allows");
             }
-            CheckNoLineBreak(text, "the text of key " + Shown(key));
+            CheckNoLineBreak(text, what);
         }
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const ScratchFolder folder;
+    ByteCursor input(data, size);
+    const std::vector<Entry> entries = ReadEntries(input);
+    const std::vector<std::string> keys = ReadKeys(input);
+    WriteEntries(folder, entries);
+
+    morvane::CMultiLanguage::LoadLanguageSetting(folder.Path());
+    const std::string solution = CheckedSolution(folder.Path(), entries);
+    CheckTexts(folder.Path(), entries, solution, keys);
     return 0;
 }
