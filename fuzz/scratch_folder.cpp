@@ -11,12 +11,13 @@
 namespace morvane::fuzz {
 namespace {
 
+// TMPDIR first, so a caller can clear away what a run that ended in a finding left behind.
 std::string BaseFolder() {
-    if (access("/dev/shm", W_OK) == 0) {
-        return "/dev/shm";
-    }
     const char* temp = std::getenv("TMPDIR");
-    return temp != nullptr && *temp != '\0' ? temp : "/tmp";
+    if (temp != nullptr && *temp != '\0') {
+        return temp;
+    }
+    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
 }  // namespace

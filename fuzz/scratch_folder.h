@@ -5,8 +5,9 @@
 
 namespace morvane::fuzz {
 
-// A private folder for the files of one input at a time, in memory (/dev/shm) when the system
-// has it, since every input writes files. Removed with its contents at exit.
+// A private folder for the files of one input at a time: under TMPDIR when set, else in memory
+// (/dev/shm) when the system has it, since every input writes files. Removed with its contents
+// at exit; a finding aborts, and leaves it behind.
 class ScratchFolder {
 public:
     ScratchFolder();

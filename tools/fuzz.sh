@@ -39,6 +39,14 @@ cmake --build "$build" -j2
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
+# The targets write their files here, in memory when possible; a finding aborts a target before
+# it can clear up, so the script does.
+scratch_base=/tmp
+[ -w /dev/shm ] && scratch_base=/dev/shm
+TMPDIR=$(mktemp -d "$scratch_base/morvane-fuzz-run.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 file_count() {
     find "$@" -type f | wc -l
 }
