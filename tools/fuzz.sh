@@ -65,14 +65,16 @@ run_target() {
         limit=(-max_total_time="$count")
     fi
     echo "== $target"
-    local status=0
+    local status=0 started
+    started=$(date +%s%N)
     "$build/${target}_fuzzer" "${limit[@]}" -timeout=10 -max_len=4096 -print_final_stats=1 \
         -artifact_prefix="$findings" "$work" "${seeds[@]}" >"$log" 2>&1 || status=$?
-    local runs rate
+    local runs elapsed
+    elapsed=$(($(date +%s%N) - started))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-    total=$((total + ${runs:-0}))
-    echo "$target: ${runs:-0} inputs, ${rate:-0} per second"
+    runs=${runs:-0}
+    total=$((total + runs))
+    echo "$target: $runs inputs in $((elapsed / 1000000)) ms, $((runs * 1000000000 / elapsed)) per second"
     if [ "$status" -ne 0 ]; then
         # What broke, without the stack trace; the log has everything.
         sed -n '/Invariant broken\|ERROR:\|runtime error/,/#0 /p' "$log" | grep -v '#0 ' | head -n 12
