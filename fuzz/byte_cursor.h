@@ -22,7 +22,11 @@ public:
         return *data_++;
     }
 
-    std::uint16_t Word() { return static_cast<std::uint16_t>(Byte() | Byte() << 8); }
+    // Low byte first.
+    std::uint16_t Word() {
+        const std::uint8_t low = Byte();
+        return static_cast<std::uint16_t>(low | Byte() << 8);
+    }
 
     std::string Bytes(std::size_t count) {
         const std::size_t taken = count < size_ ? count : size_;
