@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace morvane::fuzz {
+
+// Each check prints what went wrong and aborts, so libFuzzer keeps the input that showed it.
+
+[[noreturn]] void Fail(std::string_view what, std::string_view detail);
+
+// result is full cut for a buffer of bufferSize bytes: at most bufferSize - 1 bytes, a prefix of
+// full, all of full when it fits, never ending inside a valid UTF-8 character, and keeping every
+// valid character that fits. Bytes that form no valid character may be cut anywhere.
+void CheckCut(std::string_view result, std::string_view full, std::size_t bufferSize,
+              std::string_view what);
+
+// The same, except that an empty cut may have been replaced by fallback.
+void CheckCutOrFallback(std::string_view result, std::string_view full, std::size_t bufferSize,
+                        std::string_view fallback, std::string_view what);
+
+void CheckNoLineBreak(std::string_view result, std::string_view what);
+
+void CheckEqual(std::string_view actual, std::string_view expected, std::string_view what);
+
+// Bytes in a form that survives a terminal: printable ASCII as it is, the rest as \xNN.
+std::string Shown(std::string_view bytes);
+
+}  // namespace morvane::fuzz
