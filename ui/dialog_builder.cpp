@@ -3,20 +3,21 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "display_text.h"
+#include "window_placement.h"
 
 namespace morvane {
 namespace {
 
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // Without the customize hint the toolkit would add a maximise button.
+    Qt::WindowFlags flags = (dialogTemplate.applicationWindow ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialogTemplate.minimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
@@ -88,12 +89,6 @@ void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogU
     }
 }
 
-void CentreInPrimaryWorkArea(QDialog& dialog) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-    }
-}
-
 }  // namespace
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
@@ -126,9 +121,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     }
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width),
                         units.ToPixelsY(dialogTemplate.height));
-    if (dialog.parentWidget() == nullptr) {
-        CentreInPrimaryWorkArea(dialog);
-    }
+    PlaceByFrameWhenShown(dialog);
 }
 
 }  // namespace morvane

@@ -25,8 +25,7 @@ struct DialogUnits {
 DialogUnits DialogUnitsOf(const QWidget& dialog);
 
 // Gives dialog the template's caption, font, window buttons and fixed size, and creates its
-// controls in template order. A dialog without a parent is centred in the primary screen's work
-// area; one with a parent is centred over it when shown.
+// controls in template order. The dialog places itself by its frame when shown.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // The object name of the control with that id.

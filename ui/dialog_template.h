@@ -30,6 +30,9 @@ struct DialogTemplate {
     std::string_view fontFamily;
     int pointSize;
     bool minimizeBox;
+    // An application window has its own taskbar entry and is nobody's transient; otherwise the
+    // dialog belongs to the window that opens it.
+    bool applicationWindow;
     std::span<const ControlTemplate> controls;
 };
 

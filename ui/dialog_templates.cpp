@@ -51,8 +51,8 @@ constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
 
 }  // namespace
 
-const DialogTemplate kCalculatorTemplate{282, 148,  "Velnor.Title",     "Tahoma",
-                                         9,   true, kCalculatorControls};
-const DialogTemplate kAboutTemplate{106, 66, "Morvane", "Tahoma", 9, false, kAboutControls};
+const DialogTemplate kCalculatorTemplate{282, 148,  "Velnor.Title", "Tahoma",
+                                         9,   true, true,           kCalculatorControls};
+const DialogTemplate kAboutTemplate{106, 66, "Morvane", "Tahoma", 9, false, false, kAboutControls};
 
 }  // namespace morvane
