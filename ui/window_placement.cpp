@@ -47,7 +47,10 @@ public:
             const QMargins margins = FrameMarginsOf(m_window);
             if (shown || margins != m_placedWith) {
                 m_placedWith = margins;
-                m_window.move(FramePosition(m_window, m_window.size().grownBy(margins)));
+                // The client area is placed: the toolkit's own frame size may lag behind.
+                const QPoint frame = FramePosition(m_window, m_window.size().grownBy(margins));
+                m_window.setGeometry(
+                    QRect(frame + QPoint(margins.left(), margins.top()), m_window.size()));
             }
         }
         return false;
