@@ -128,13 +128,16 @@ class WindowManager {
 public:
     explicit WindowManager(const QString& display) {
         m_process.setProcessEnvironment(OnDisplay(display));
-        m_process.start("openbox", {});
-        const QDeadlineTimer deadline(kTimeoutMs);
-        while (m_process.state() != QProcess::NotRunning && !deadline.hasExpired() &&
-               WorkArea(display.toStdString()).width == 0) {
+        // On a busy machine it can take a while, and a start can fail: try again until then.
+        const QDeadlineTimer deadline(3 * kTimeoutMs);
+        while (!m_ready && !deadline.hasExpired()) {
+            if (m_process.state() == QProcess::NotRunning) {
+                m_process.start("openbox", {"--sm-disable"});
+                m_process.waitForStarted(kTimeoutMs);
+            }
             QThread::msleep(50);
+            m_ready = WorkArea(display.toStdString()).width > 0;
         }
-        m_ready = WorkArea(display.toStdString()).width > 0;
     }
 
     ~WindowManager() {
@@ -143,6 +146,7 @@ public:
     }
 
     bool Ready() const { return m_ready; }
+    QString Errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
 private:
     QProcess m_process;
@@ -179,8 +183,9 @@ TEST(StartUp, UnderAWindowManagerIsAnApplicationWindowWithAModalAboutBox) {
     ASSERT_TRUE(folder.Ready());
     const VirtualXServer server;
     ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start (Debian package xvfb)";
-    const WindowManager windowManager(server.Display());
-    ASSERT_TRUE(windowManager.Ready()) << "openbox did not start (Debian package openbox)";
+    WindowManager windowManager(server.Display());
+    ASSERT_TRUE(windowManager.Ready()) << "openbox did not start (Debian package openbox): "
+                                       << windowManager.Errors().toStdString();
     const ScreenRect workArea = WorkArea(server.Display().toStdString());
 
     QProcess calculator;
