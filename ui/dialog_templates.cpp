@@ -29,7 +29,7 @@ constexpr std::array kCalculatorControls = std::to_array<ControlTemplate>({
     {ids::kMinutesList, DropDownList, "", 238, 15, 31, 317},
     {kNoId, Label, "Velnor.Min", 238, 2, 25, 8},
     // Wider than the dialog on purpose: it is clipped at the right edge.
-    {kNoId, Label,
+    {kNoId, Separator,
      "---------------------------------------------------------------------------------------------"
      "------------------------",
      7, 31, 307, 8},
@@ -44,7 +44,7 @@ constexpr std::array kCalculatorControls = std::to_array<ControlTemplate>({
 // The two labels are wider than the box and are clipped, as the calculator's separator is.
 constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
     {kNoId, Icon, ":/icons/about-32.png", 11, 17, 20, 20},
-    {kNoId, Label, "Morvane 1.0", 40, 10, 119, 8},
+    {kNoId, VerbatimLabel, "Morvane 1.0", 40, 10, 119, 8},
     {kNoId, Label, "Copyright (C) 2026 the Morvane makers", 40, 25, 119, 8},
     {kIdOk, DefaultPushButton, "OK", 62, 46, 37, 14},
 });
