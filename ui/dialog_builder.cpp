@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "closed_list_style.h"
 #include "display_text.h"
 #include "separator_line.h"
 #include "window_placement.h"
@@ -35,6 +36,12 @@ QLabel* CreateLabel(const QString& text, QDialog& dialog) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QComboBox* CreateDropDownList(QDialog& dialog) {
+    auto* list = new QComboBox(&dialog);
+    list->setStyle(ClosedListStyle());
+    return list;
 }
 
 QPushButton* CreatePushButton(const ControlTemplate& control, QDialog& dialog) {
@@ -63,7 +70,7 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
         case ControlKind::Separator:
             return new SeparatorLine(ToDisplayText(control.text), &dialog);
         case ControlKind::DropDownList:
-            return new QComboBox(&dialog);
+            return CreateDropDownList(dialog);
         case ControlKind::EditBox:
             return new QLineEdit(&dialog);
         case ControlKind::PushButton:
