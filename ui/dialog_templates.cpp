@@ -41,11 +41,11 @@ constexpr std::array kCalculatorControls = std::to_array<ControlTemplate>({
     {kNoId, Label, "Velnor.Video", 151, 45, 40, 8},
 });
 
-// The two labels are wider than the box and are clipped, as the calculator's separator is.
+// The two labels are wider than the box and are cut at its edge: their texts end before it.
 constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
     {kNoId, Icon, ":/icons/about-32.png", 11, 17, 20, 20},
     {kNoId, VerbatimLabel, "Morvane 1.0", 40, 10, 119, 8},
-    {kNoId, Label, "Copyright (C) 2026 the Morvane makers", 40, 25, 119, 8},
+    {kNoId, Label, "\u00a9 2026, GPL-3.0+", 40, 25, 119, 8},
     {kIdOk, DefaultPushButton, "OK", 62, 46, 37, 14},
 });
 

@@ -92,7 +92,8 @@ TEST_P(AboutBoxTest, ContextMenuOpensTheModalAboutBox) {
 
     ASSERT_TRUE(opened) << "the About box did not open modally";
     EXPECT_EQ(seen.caption, "Morvane");
-    EXPECT_EQ(seen.labels, QStringList({"Morvane 1.0", "Copyright (C) 2026 the Morvane makers"}));
+    EXPECT_EQ(seen.labels,
+              QStringList({"Morvane 1.0", QString::fromUtf8("\u00a9 2026, GPL-3.0+")}));
     EXPECT_EQ(seen.button, "OK");
     EXPECT_TRUE(seen.hasIcon);
     EXPECT_TRUE(seen.blocksCalculator);

@@ -43,3 +43,22 @@ TEST_F(CalculatorTest, EveryListEntryIsReadableInItsClosedBox) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// The About box's labels are cut at its right edge: their texts must end before it.
+TEST(AboutBoxFit, EveryLabelEndsInsideTheBox) {
+    CAboutDlg about;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;  // the icon
+        }
+        const int room = about.width() - label->x();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room)
+            << label->text().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace morvane
