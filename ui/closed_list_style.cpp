@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionComplex>
 
 namespace morvane {
@@ -33,15 +32,10 @@ public:
 
 }  // namespace
 
-QStyle* ClosedListStyle() {
-    static QStyle* const style = [] {
-        // Built on the style the application runs with, as chosen by -style.
-        auto* proxy =
-            new ClosedListProxyStyle(QStyleFactory::create(QApplication::style()->name()));
-        proxy->setParent(QCoreApplication::instance());
-        return proxy;
-    }();
-    return style;
+void UseClosedListStyle() {
+    if (dynamic_cast<ClosedListProxyStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new ClosedListProxyStyle(QApplication::style()->name()));
+    }
 }
 
 }  // namespace morvane

@@ -38,12 +38,6 @@ QLabel* CreateLabel(const QString& text, QDialog& dialog) {
     return label;
 }
 
-QComboBox* CreateDropDownList(QDialog& dialog) {
-    auto* list = new QComboBox(&dialog);
-    list->setStyle(ClosedListStyle());
-    return list;
-}
-
 QPushButton* CreatePushButton(const ControlTemplate& control, QDialog& dialog) {
     auto* button = new QPushButton(ToDisplayText(control.text), &dialog);
     // Otherwise the dialog would press the button for Enter wherever the focus is.
@@ -70,7 +64,7 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
         case ControlKind::Separator:
             return new SeparatorLine(ToDisplayText(control.text), &dialog);
         case ControlKind::DropDownList:
-            return CreateDropDownList(dialog);
+            return new QComboBox(&dialog);
         case ControlKind::EditBox:
             return new QLineEdit(&dialog);
         case ControlKind::PushButton:
@@ -275,6 +269,7 @@ QString ControlName(int id) {
 }
 
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+    UseClosedListStyle();
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
     dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
     dialog.setFont(QFont(ToDisplayText(dialogTemplate.fontFamily), dialogTemplate.pointSize));
