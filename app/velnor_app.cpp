@@ -8,14 +8,18 @@
 
 namespace morvane {
 
-CVelnorApp::CVelnorApp(char* programName)
-    : m_argv{programName, nullptr}, m_application(m_argc, m_argv) {}
+CVelnorApp::CVelnorApp(int& argc, char** argv) : m_application(argc, argv) {
+    m_displayGuard.Release();
+}
 
 bool CVelnorApp::InitInstance() {
     const std::string exeDirectory = ProgramDirectory();
     CMultiLanguage::LoadLanguageSetting(exeDirectory);
     CVelnorDlg dialog;
-    dialog.exec();
+    // Shown as an ordinary window and run until it ends: exec() would mark it modal.
+    QObject::connect(&dialog, &QDialog::finished, &m_application, &QCoreApplication::quit);
+    dialog.show();
+    QApplication::exec();
     return false;
 }
 

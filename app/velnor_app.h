@@ -2,20 +2,22 @@
 
 #include <QApplication>
 
+#include "display_guard.h"
+
 namespace morvane {
 
 // Starts the program: finds its folder, chooses the language and runs the calculator.
 class CVelnorApp {
 public:
-    // Only the program's own name reaches the toolkit: the program takes no options.
-    explicit CVelnorApp(char* programName);
+    // Opens the display, or ends the program with one line when there is none. The toolkit takes
+    // its own options (-platform, -style, ...) out of argc and argv.
+    CVelnorApp(int& argc, char** argv);
 
     // Runs the calculator until it is closed; returns false, as there is nothing left to run.
     bool InitInstance();
 
 private:
-    int m_argc = 1;
-    char* m_argv[2];
+    DisplayGuard m_displayGuard;
     QApplication m_application;
 };
 

@@ -2,21 +2,27 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
+#include <span>
+#include <vector>
 
+#include "closed_list_style.h"
 #include "display_text.h"
+#include "separator_line.h"
+#include "window_placement.h"
 
 namespace morvane {
 namespace {
 
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // Without the customize hint the toolkit would add a maximise button.
+    Qt::WindowFlags flags = (dialogTemplate.applicationWindow ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialogTemplate.minimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
@@ -45,14 +51,18 @@ QPushButton* CreatePushButton(const ControlTemplate& control, QDialog& dialog) {
 
 QLabel* CreateIcon(const ControlTemplate& control, QDialog& dialog) {
     auto* icon = new QLabel(&dialog);
-    icon->setPixmap(QPixmap(ToDisplayText(control.text)));
+    // Naming the format spares probing every image plugin.
+    icon->setPixmap(QPixmap(ToDisplayText(control.text), "PNG"));
     return icon;
 }
 
 QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
     switch (control.kind) {
         case ControlKind::Label:
+        case ControlKind::VerbatimLabel:
             return CreateLabel(ToDisplayText(control.text), dialog);
+        case ControlKind::Separator:
+            return new SeparatorLine(ToDisplayText(control.text), &dialog);
         case ControlKind::DropDownList:
             return new QComboBox(&dialog);
         case ControlKind::EditBox:
@@ -88,13 +98,159 @@ void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogU
     }
 }
 
-void CentreInPrimaryWorkArea(QDialog& dialog) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+bool TakesFocus(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// The closed height of a drop-down list in dialog units, for telling which caption is beside it.
+constexpr int kClosedListHeight = 14;
+
+int RowHeight(const ControlTemplate& control) {
+    return control.kind == ControlKind::DropDownList ? kClosedListHeight : control.height;
+}
+
+bool OnTheSameRow(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.y < b.y + RowHeight(b) && b.y < a.y + RowHeight(a);
+}
+
+bool InTheSameColumn(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width;
+}
+
+// Lists and edit boxes are read with a caption beside them; a button carries its own.
+bool HasCaptionBeside(const ControlTemplate& control) {
+    return control.kind == ControlKind::DropDownList || control.kind == ControlKind::EditBox;
+}
+
+// The caption a person reads beside a control: the nearest label to its left on its row, else the
+// nearest label above it.
+const ControlTemplate* CaptionOf(const ControlTemplate& control,
+                                 const DialogTemplate& dialogTemplate) {
+    const ControlTemplate* left = nullptr;
+    const ControlTemplate* above = nullptr;
+    for (const ControlTemplate& label : dialogTemplate.controls) {
+        if (label.kind != ControlKind::Label) {
+            continue;
+        }
+        if (OnTheSameRow(label, control) && label.x < control.x &&
+            (left == nullptr || label.x > left->x)) {
+            left = &label;
+        } else if (InTheSameColumn(label, control) && label.y < control.y &&
+                   (above == nullptr || label.y > above->y)) {
+            above = &label;
+        }
+    }
+    return left != nullptr ? left : above;
+}
+
+std::vector<QWidget*> ControlsInTemplateOrder(const QDialog& dialog) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            controls.push_back(child);
+        }
+    }
+    return controls;
+}
+
+// The next control after index, in template order and round to the start, that takes the focus.
+QWidget* NextFocusable(const std::vector<QWidget*>& controls, std::size_t index) {
+    for (std::size_t step = 1; step < controls.size(); ++step) {
+        QWidget* next = controls[(index + step) % controls.size()];
+        if (TakesFocus(*next)) {
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+// Alt with a label's shortcut letter focuses the next control after the label that takes the
+// focus. The label's buddy is the control it captions, so that assistive tools read the caption
+// with that control; the shortcut is sent on to the next control here.
+class MnemonicTargets : public QObject {
+public:
+    explicit MnemonicTargets(QDialog& dialog) : QObject(&dialog) {}
+
+    void Add(QLabel& label, QWidget& target) {
+        m_targets.emplace_back(&label, &target);
+        label.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) {
+            return false;
+        }
+        for (const auto& [label, target] : m_targets) {
+            if (label == watched) {
+                target->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QLabel*, QWidget*>> m_targets;
+};
+
+void GiveLabelsTheirShortcuts(QDialog& dialog, const std::vector<QWidget*>& controls,
+                              const DialogTemplate& dialogTemplate) {
+    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+    auto* targets = new MnemonicTargets(dialog);
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        auto* label = qobject_cast<QLabel*>(controls[index]);
+        QWidget* next = NextFocusable(controls, index);
+        if (label == nullptr || templates[index].kind != ControlKind::Label || next == nullptr) {
+            continue;
+        }
+        // A label that captions nothing (a unit beside a value) is its own buddy, so that it is
+        // read as nobody's caption while its shortcut still works.
+        QWidget* captioned = label;
+        for (std::size_t other = 0; other < controls.size(); ++other) {
+            if (HasCaptionBeside(templates[other]) &&
+                CaptionOf(templates[other], dialogTemplate) == &templates[index]) {
+                captioned = controls[other];
+            }
+        }
+        label->setBuddy(captioned);
+        targets->Add(*label, *next);
     }
 }
 
 }  // namespace
+
+QString WithoutMnemonics(const QString& caption) {
+    QString text;
+    for (qsizetype index = 0; index < caption.size(); ++index) {
+        if (caption[index] == u'&') {
+            ++index;
+            if (index == caption.size()) {
+                break;
+            }
+        }
+        text.append(caption[index]);
+    }
+    return text;
+}
+
+void NameControlsByTheirCaptions(const QDialog& dialog, const DialogTemplate& dialogTemplate) {
+    const std::vector<QWidget*> controls = ControlsInTemplateOrder(dialog);
+    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+    for (std::size_t index = 0; index < controls.size() && index < templates.size(); ++index) {
+        QWidget& widget = *controls[index];
+        if (templates[index].kind == ControlKind::Label) {
+            widget.setAccessibleName(WithoutMnemonics(qobject_cast<QLabel*>(&widget)->text()));
+        } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+            button->setAccessibleName(WithoutMnemonics(button->text()));
+        } else if (HasCaptionBeside(templates[index])) {
+            if (const ControlTemplate* caption = CaptionOf(templates[index], dialogTemplate)) {
+                const auto* label =
+                    qobject_cast<const QLabel*>(controls[caption - templates.data()]);
+                widget.setAccessibleName(WithoutMnemonics(label->text()));
+            }
+        }
+    }
+}
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
     return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
@@ -113,22 +269,24 @@ QString ControlName(int id) {
 }
 
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+    UseClosedListStyle();
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
     dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
     dialog.setFont(QFont(ToDisplayText(dialogTemplate.fontFamily), dialogTemplate.pointSize));
     const DialogUnits units = DialogUnitsOf(dialog);
+    std::vector<QWidget*> controls;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(control, dialog);
         if (control.id != kNoId) {
             widget->setObjectName(ControlName(control.id));
         }
         PlaceControl(*widget, control, units);
+        controls.push_back(widget);
     }
+    GiveLabelsTheirShortcuts(dialog, controls, dialogTemplate);
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width),
                         units.ToPixelsY(dialogTemplate.height));
-    if (dialog.parentWidget() == nullptr) {
-        CentreInPrimaryWorkArea(dialog);
-    }
+    PlaceByFrameWhenShown(dialog);
 }
 
 }  // namespace morvane

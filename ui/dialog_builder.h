@@ -25,9 +25,16 @@ struct DialogUnits {
 DialogUnits DialogUnitsOf(const QWidget& dialog);
 
 // Gives dialog the template's caption, font, window buttons and fixed size, and creates its
-// controls in template order. A dialog without a parent is centred in the primary screen's work
-// area; one with a parent is centred over it when shown.
+// controls in template order. The dialog places itself by its frame when shown.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// Gives each control that takes the focus the name a person reads beside it: the caption to its
+// left on its row, else the one above it; a button its own text; a caption its text. All without
+// their "&" marks. Call once the texts are translated.
+void NameControlsByTheirCaptions(const QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// A caption as read aloud: "&" marks dropped, "&&" as one "&".
+QString WithoutMnemonics(const QString& caption);
 
 // The object name of the control with that id.
 QString ControlName(int id);

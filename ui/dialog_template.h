@@ -7,7 +7,18 @@ class QDialog;
 
 namespace morvane {
 
-enum class ControlKind { Label, DropDownList, EditBox, PushButton, DefaultPushButton, Icon };
+// A Label's "&" marks its shortcut letter, which focuses the next control after it that takes the
+// focus; a VerbatimLabel shows "&" as it is. A Separator is a line drawn as text.
+enum class ControlKind {
+    Label,
+    VerbatimLabel,
+    Separator,
+    DropDownList,
+    EditBox,
+    PushButton,
+    DefaultPushButton,
+    Icon
+};
 
 // One control of a dialog. Positions and sizes are in dialog units; for a drop-down list the
 // height is that of the opened list. An icon's text is the resource path of its image.
@@ -30,6 +41,9 @@ struct DialogTemplate {
     std::string_view fontFamily;
     int pointSize;
     bool minimizeBox;
+    // An application window has its own taskbar entry and is nobody's transient; otherwise the
+    // dialog belongs to the window that opens it.
+    bool applicationWindow;
     std::span<const ControlTemplate> controls;
 };
 

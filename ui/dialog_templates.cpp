@@ -29,7 +29,7 @@ constexpr std::array kCalculatorControls = std::to_array<ControlTemplate>({
     {ids::kMinutesList, DropDownList, "", 238, 15, 31, 317},
     {kNoId, Label, "Velnor.Min", 238, 2, 25, 8},
     // Wider than the dialog on purpose: it is clipped at the right edge.
-    {kNoId, Label,
+    {kNoId, Separator,
      "---------------------------------------------------------------------------------------------"
      "------------------------",
      7, 31, 307, 8},
@@ -41,18 +41,18 @@ constexpr std::array kCalculatorControls = std::to_array<ControlTemplate>({
     {kNoId, Label, "Velnor.Video", 151, 45, 40, 8},
 });
 
-// The two labels are wider than the box and are clipped, as the calculator's separator is.
+// The two labels are wider than the box and are cut at its edge: their texts end before it.
 constexpr std::array kAboutControls = std::to_array<ControlTemplate>({
     {kNoId, Icon, ":/icons/about-32.png", 11, 17, 20, 20},
-    {kNoId, Label, "Morvane 1.0", 40, 10, 119, 8},
-    {kNoId, Label, "Copyright (C) 2026 the Morvane makers", 40, 25, 119, 8},
+    {kNoId, VerbatimLabel, "Morvane 1.0", 40, 10, 119, 8},
+    {kNoId, Label, "\u00a9 2026, GPL-3.0+", 40, 25, 119, 8},
     {kIdOk, DefaultPushButton, "OK", 62, 46, 37, 14},
 });
 
 }  // namespace
 
-const DialogTemplate kCalculatorTemplate{282, 148,  "Velnor.Title",     "Tahoma",
-                                         9,   true, kCalculatorControls};
-const DialogTemplate kAboutTemplate{106, 66, "Morvane", "Tahoma", 9, false, kAboutControls};
+const DialogTemplate kCalculatorTemplate{282, 148,  "Velnor.Title", "Tahoma",
+                                         9,   true, true,           kCalculatorControls};
+const DialogTemplate kAboutTemplate{106, 66, "Morvane", "Tahoma", 9, false, false, kAboutControls};
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 
@@ -23,7 +24,8 @@ namespace {
 QIcon LoadMainIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128}) {
-        icon.addFile(QStringLiteral(":/icons/morvane-%1.png").arg(size), QSize(size, size));
+        // Naming the format spares probing every image plugin.
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/morvane-%1.png").arg(size), "PNG"));
     }
     return icon;
 }
@@ -95,6 +97,7 @@ void CVelnorDlg::DoDataExchange(bool save) {
 void CVelnorDlg::OnInitDialog() {
     DoDataExchange(false);
     CMultiLanguage::TranslateWindowTexts(this);
+    NameControlsByTheirCaptions(*this, kCalculatorTemplate);
     AddAboutEntry();
     setWindowIcon(m_hIcon);
     FillLists();

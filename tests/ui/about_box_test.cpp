@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "about_dlg.h"
 #include "calculator_fixture.h"
 #include "dialog_builder.h"
 #include "dialog_templates.h"
@@ -92,7 +94,8 @@ TEST_P(AboutBoxTest, ContextMenuOpensTheModalAboutBox) {
 
     ASSERT_TRUE(opened) << "the About box did not open modally";
     EXPECT_EQ(seen.caption, "Morvane");
-    EXPECT_EQ(seen.labels, QStringList({"Morvane 1.0", "Copyright (C) 2026 the Morvane makers"}));
+    EXPECT_EQ(seen.labels,
+              QStringList({"Morvane 1.0", QString::fromUtf8("\u00a9 2026, GPL-3.0+")}));
     EXPECT_EQ(seen.button, "OK");
     EXPECT_TRUE(seen.hasIcon);
     EXPECT_TRUE(seen.blocksCalculator);
@@ -116,6 +119,36 @@ INSTANTIATE_TEST_SUITE_P(
                    [](AboutBoxTest& test) { test.PressMenuKeyOn(ids::kCalculateButton); },
                    [](QDialog& about) { QTest::keyClick(&about, Qt::Key_Escape); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+QPoint CentreOf(const QRect& rect) {
+    return {rect.left() + rect.width() / 2, rect.top() + rect.height() / 2};
+}
+
+TEST_F(CalculatorTest, AboutBoxIsPlacedOverTheCalculatorInsideTheWorkArea) {
+    const QRect workArea = dialog.screen()->availableGeometry();
+    CAboutDlg over(&dialog);
+    over.show();
+    EXPECT_LE((CentreOf(over.frameGeometry()) - CentreOf(dialog.frameGeometry())).manhattanLength(),
+              2);
+
+    // Half off the right edge: the box moves back just inside.
+    dialog.move(workArea.right() - dialog.width() / 4, workArea.top() + 10);
+    CAboutDlg inside(&dialog);
+    inside.show();
+    EXPECT_EQ(inside.frameGeometry().right(), workArea.right());
+    EXPECT_TRUE(workArea.contains(inside.frameGeometry()));
+
+    dialog.showMinimized();
+    CAboutDlg centred(&dialog);
+    centred.show();
+    EXPECT_LE((CentreOf(centred.frameGeometry()) - CentreOf(workArea)).manhattanLength(), 2);
+}
 
 }  // namespace
 }  // namespace morvane
