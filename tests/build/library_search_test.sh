@@ -43,12 +43,13 @@ for program in "$@"; do
         "($(wc -l <<<"$unsafe") files, first $(head -n 1 <<<"$unsafe"))"
 done
 
-# The estimator starts in an instant: run it for real, beside the decoys and with them forced in.
+# Both programs answer --version at once: run them for real, beside the decoys and with them
+# forced in.
 for program in "$@"; do
-    [ "$(basename "$program")" = morvane-estimate ] || continue
+    name=$(basename "$program")
     status=0
     output=$(cd "$decoys" && "$program" --version 2>&1) || status=$?
-    if [ "$status" -ne 0 ] || [[ $output != morvane-estimate* ]]; then
+    if [ "$status" -ne 0 ] || [[ $output != "$name "* ]]; then
         fail "$program --version beside the decoys gave status $status: $(tail -n 1 <<<"$output")"
     fi
     status=0
