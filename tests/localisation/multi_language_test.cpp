@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "profile_reader.h"
+#include "shipped_languages.h"
 #include "temp_folder.h"
 
 namespace morvane {
 namespace {
 
 const std::string kSeparator(117, '-');
-
-constexpr std::array<const char*, 21> kDialogKeys = {
-    "Velnor.Title",    "Velnor.VideoFormat", "Velnor.Video",      "Velnor.Resolution",
-    "Velnor.FPS",      "Velnor.Quality",     "Velnor.IGap",       "Velnor.Year",
-    "Velnor.Month",    "Velnor.Day",         "Velnor.Hour",       "Velnor.Min",
-    "Velnore.Space1",  "Velnore.Space2",     "Velnore.Calculate", "Velnor.Worst",
-    "Velnor.Worse",    "Velnor.General",     "Velnor.Good",       "Velnor.Better",
-    "Velnor.Excellent"};
 
 TEST(LanguageSetting, WithoutAnyFileEveryKeyShowsItsName) {
     testing::TempFolder folder;
@@ -126,7 +118,7 @@ TEST(TextLookup, ReadsTheLanguageFileOnEveryLookup) {
 TEST(ShippedLanguage, EnglishHoldsEveryDialogKey) {
     CMultiLanguage::LoadLanguageSetting(MORVANE_PROGRAM_DIR);
     ASSERT_EQ(CMultiLanguage::LanguageFilePath(), MORVANE_PROGRAM_DIR "English.lang");
-    for (const char* key : kDialogKeys) {
+    for (const char* key : testing::kLanguageKeys) {
         EXPECT_NE(ReadProfileString(CMultiLanguage::LanguageFilePath(), "String", key, "", 300), "")
             << key;
     }

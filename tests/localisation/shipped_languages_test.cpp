@@ -1,5 +1,7 @@
 // The language files that ship beside the programs: each must give a text for every key the
 // program looks up, as UTF-8.
+#include "shipped_languages.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArrayView>
@@ -7,8 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,37 +21,17 @@ namespace fs = std::filesystem;
 
 const fs::path kProgramDir = MORVANE_PROGRAM_DIR;
 
-constexpr std::array kLanguageKeys = {
-    "Velnor.Title",    "Velnor.VideoFormat", "Velnor.Video",      "Velnor.Resolution",
-    "Velnor.FPS",      "Velnor.Quality",     "Velnor.IGap",       "Velnor.Year",
-    "Velnor.Month",    "Velnor.Day",         "Velnor.Hour",       "Velnor.Min",
-    "Velnore.Space1",  "Velnore.Space2",     "Velnore.Calculate", "Velnor.Worst",
-    "Velnor.Worse",    "Velnor.General",     "Velnor.Good",       "Velnor.Better",
-    "Velnor.Excellent"};
-
 // The packaging and the manual pages name these files.
 constexpr std::array kPackagedLanguages = {
     "English", "German",           "French", "Spanish", "BrazilianPortuguese",
     "Russian", "SimplifiedChinese"};
 
 std::vector<std::string> ShippedLanguages() {
-    std::vector<std::string> languages;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kProgramDir)) {
-        if (entry.path().extension() == ".lang") {
-            languages.push_back(entry.path().stem().string());
-        }
-    }
-    std::ranges::sort(languages);
-    return languages;
+    return testing::LanguagesIn(kProgramDir);
 }
 
 fs::path LanguageFile(const std::string& language) {
     return kProgramDir / (language + ".lang");
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(ShippedLanguages, EveryPackagedLanguageLiesBesideTheProgram) {
@@ -65,7 +45,7 @@ TEST(ShippedLanguages, EveryPackagedLanguageLiesBesideTheProgram) {
 class ShippedLanguageFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLanguageFile, IsUtf8) {
-    const std::string bytes = ReadBytes(LanguageFile(GetParam()));
+    const std::string bytes = testing::ReadFileBytes(LanguageFile(GetParam()));
     ASSERT_FALSE(bytes.empty()) << LanguageFile(GetParam()) << " is empty or unreadable";
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(QByteArrayView(bytes.data(), std::ssize(bytes)));
@@ -74,7 +54,7 @@ TEST_P(ShippedLanguageFile, IsUtf8) {
 
 TEST_P(ShippedLanguageFile, GivesATextForEveryKey) {
     const std::string path = LanguageFile(GetParam()).string();
-    for (const std::string key : kLanguageKeys) {
+    for (const std::string key : testing::kLanguageKeys) {
         EXPECT_NE(ReadProfileString(path, "String", key, "", 300), "")
             << GetParam() << ".lang has no text for " << key;
     }

@@ -14,8 +14,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +24,7 @@
 #include "dialog_builder.h"
 #include "dialog_templates.h"
 #include "multi_language.h"
+#include "shipped_languages.h"
 #include "temp_folder.h"
 #include "velnor_dlg.h"
 
@@ -35,22 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgramDir = MORVANE_PROGRAM_DIR;
-
-std::vector<std::string> ShippedLanguages() {
-    std::vector<std::string> languages;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kProgramDir)) {
-        if (entry.path().extension() == ".lang") {
-            languages.push_back(entry.path().stem().string());
-        }
-    }
-    std::ranges::sort(languages);
-    return languages;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A control whose caption is a language key, with the key it came from.
 struct Caption {
@@ -96,7 +79,7 @@ class ShippedCaptions : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         const std::string& language = GetParam();
-        const std::string bytes = ReadBytes(kProgramDir / (language + ".lang"));
+        const std::string bytes = testing::ReadFileBytes(kProgramDir / (language + ".lang"));
         ASSERT_FALSE(bytes.empty()) << language << ".lang is empty or unreadable";
         folder.Write("Config.ini", "[themes]\nSolution=" + language + "\n");
         folder.Write(language + ".lang", bytes);
@@ -205,7 +188,7 @@ TEST_P(ShippedCaptions, EveryCaptionOfAControlHasItsOwnShortcutLetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedCaptions, ::testing::ValuesIn(ShippedLanguages()),
+INSTANTIATE_TEST_SUITE_P(, ShippedCaptions, ::testing::ValuesIn(testing::LanguagesIn(kProgramDir)),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
