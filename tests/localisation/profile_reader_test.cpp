@@ -340,6 +340,8 @@ TEST(ReaderLargeFiles, AHugeSparseFileIsNotRead) {
     EXPECT_EQ(ReadProfileString(path, "themes", "Solution", kDefault, 64), kDefault);
 }
 
+// The address sanitizer ends the process where the program would throw, so it cannot take part.
+#if !defined(__SANITIZE_ADDRESS__)
 // The address space the process holds now, in bytes.
 rlim_t AddressSpaceInUse() {
     std::ifstream statm("/proc/self/statm");
@@ -363,17 +365,14 @@ bool ReadsTheDefaultWhenMemoryRunsOut(const testing::TempFolder& folder, const s
 }
 
 TEST(ReaderLargeFiles, RunningOutOfMemoryWhileReadingGivesTheDefault) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer ends the process where the program would throw";
-#else
     // A fresh process, whose memory holds no free space left by earlier tests.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::TempFolder folder;
     const std::string path = folder.Write("long line.lang", FileEndingInEntry(kMaxProfileFileSize));
     EXPECT_EXIT(_exit(ReadsTheDefaultWhenMemoryRunsOut(folder, path) ? 0 : 1),
                 ::testing::ExitedWithCode(0), "");
-#endif
 }
+#endif
 
 TEST(ReaderLongPaths, ReadFilesPastThePathLimit) {
     testing::TempFolder base;
