@@ -32,9 +32,9 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
     return flags;
 }
 
-// The template's font at its size, or the application's font at that size when the system lacks the
-// family: matching a missing family searches the system's whole fallback list, whose answer is the
-// same default font the application already uses.
+// The template's font at its size or, when the system lacks that family, the application's font at
+// that size: matching a missing family would search the system's whole fallback list for a
+// stand-in, which costs more than making all the dialog's controls.
 QFont DialogFontOf(const DialogTemplate& dialogTemplate) {
     QFont font = QApplication::font();
     const QString family = ToDisplayText(dialogTemplate.fontFamily);

@@ -1,8 +1,8 @@
 // Writes the pixels of PNG images into a C++ source, so that the program shows its icon without
 // starting an image reader. Usage: morvane-embed-icon OUTPUT.cpp IMAGE.png...
 // Each image becomes one EmbeddedImage of premultiplied ARGB32 pixels, in the order given.
-#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
         std::fputs("usage: morvane-embed-icon OUTPUT.cpp IMAGE.png...\n", stderr);
         return 2;
     }
-    QFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written whole or not at all, so that a failed run leaves no half array for the build.
+    QSaveFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "morvane-embed-icon: cannot write %s\n", argv[1]);
         return 1;
     }
@@ -46,5 +47,10 @@ int main(int argc, char** argv) {
         << "};\n\n}  // namespace\n\n"
            "const std::span<const EmbeddedImage> kMainIconImages = kImages;\n\n"
            "}  // namespace morvane\n";
-    return out.status() == QTextStream::Ok && output.flush() ? 0 : 1;
+    out.flush();
+    if (out.status() != QTextStream::Ok || !output.commit()) {
+        std::fprintf(stderr, "morvane-embed-icon: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }
