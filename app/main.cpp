@@ -1,4 +1,5 @@
-#include <iostream>
+// Plain stdio: the standard streams would set up every C++ locale facet at start.
+#include <cstdio>
 
 #include "command_line.h"
 #include "velnor_app.h"
@@ -12,10 +13,10 @@ int main(int argc, char** argv) {
     }
     switch (morvane::AnswerOf(argc, argv)) {
         case morvane::CommandLineAnswer::PrintHelp:
-            std::cout << morvane::HelpText();
+            std::fputs(morvane::HelpText().c_str(), stdout);
             return 0;
         case morvane::CommandLineAnswer::PrintVersion:
-            std::cout << morvane::VersionText();
+            std::fputs(morvane::VersionText().c_str(), stdout);
             return 0;
         case morvane::CommandLineAnswer::RunCalculator:
             break;
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     morvane::CVelnorApp app(argc, argv);
     // Whatever the toolkit left is no option of ours.
     if (argc > 1) {
-        std::cerr << "morvane: unknown argument '" << argv[1] << "'; see morvane --help\n";
+        std::fprintf(stderr, "morvane: unknown argument '%s'; see morvane --help\n", argv[1]);
         return 2;
     }
     app.InitInstance();

@@ -1,8 +1,10 @@
 #include "dialog_builder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,19 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
     return flags;
+}
+
+// The template's font at its size or, when the system lacks that family, the application's font at
+// that size: matching a missing family would search the system's whole fallback list for a
+// stand-in, which costs more than making all the dialog's controls.
+QFont DialogFontOf(const DialogTemplate& dialogTemplate) {
+    QFont font = QApplication::font();
+    const QString family = ToDisplayText(dialogTemplate.fontFamily);
+    if (QFontDatabase::hasFamily(family)) {
+        font.setFamilies({family});
+    }
+    font.setPointSize(dialogTemplate.pointSize);
+    return font;
 }
 
 QLabel* CreateLabel(const QString& text, QDialog& dialog) {
@@ -272,7 +287,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     UseClosedListStyle();
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
     dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
-    dialog.setFont(QFont(ToDisplayText(dialogTemplate.fontFamily), dialogTemplate.pointSize));
+    dialog.setFont(DialogFontOf(dialogTemplate));
     const DialogUnits units = DialogUnitsOf(dialog);
     std::vector<QWidget*> controls;
     for (const ControlTemplate& control : dialogTemplate.controls) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "dialog_builder.h"
 #include "dialog_templates.h"
 #include "display_text.h"
+#include "embedded_image.h"
 #include "multi_language.h"
 #include "storage_estimate.h"
 
@@ -23,9 +25,11 @@ namespace {
 
 QIcon LoadMainIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
-        // Naming the format spares probing every image plugin.
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/morvane-%1.png").arg(size), "PNG"));
+    for (const EmbeddedImage& image : kMainIconImages) {
+        // The pixels are compiled in: no image reader, and no image plugin loaded.
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                                      image.height, QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }

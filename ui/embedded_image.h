@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace morvane {
+
+// An image compiled into the program: premultiplied ARGB32 pixels, row after row.
+struct EmbeddedImage {
+    int width;
+    int height;
+    const std::uint32_t* pixels;
+};
+
+// The main icon in every size it ships in, smallest first; generated from its PNGs at build time.
+extern const std::span<const EmbeddedImage> kMainIconImages;
+
+}  // namespace morvane
