@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 #include <vector>
 
@@ -23,6 +24,21 @@ QStringList ResolutionColumn(int standard) {
         column.append(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
     }
     return column;
+}
+
+// The icon is compiled in from the shipped PNGs: each size must show exactly their pixels.
+TEST_F(CalculatorTest, WindowIconHasThePixelsOfEveryShippedSize) {
+    for (const int size : {16, 32, 48, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage shipped = QImage(QStringLiteral(MORVANE_ICON_DIR "morvane-%1.png").arg(size))
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shipped.size(), QSize(size, size));
+        const QImage shown = dialog.windowIcon()
+                                 .pixmap(QSize(size, size))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, shipped);
+    }
 }
 
 TEST_F(CalculatorTest, StartsTranslatedWithEveryListOnItsFirstEntry) {
