@@ -12,21 +12,24 @@ namespace {
 constexpr std::size_t kDescriptionColumn = 30;
 constexpr std::size_t kLineWidth = 80;
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-    const auto found = std::ranges::find_if(specs, [name](const OptionSpec& spec) {
-        return spec.name == name || (!spec.alias.empty() && spec.alias == name);
-    });
-    return found == specs.end() ? nullptr : &*found;
+const OptionDefinition* FindDefinition(std::span<const OptionDefinition> definitions,
+                                       std::string_view name) {
+    const auto found =
+        std::ranges::find_if(definitions, [name](const OptionDefinition& definition) {
+            return definition.name == name ||
+                   (!definition.alias.empty() && definition.alias == name);
+        });
+    return found == definitions.end() ? nullptr : &*found;
 }
 
-std::string Synopsis(const OptionSpec& spec) {
+std::string Synopsis(const OptionDefinition& definition) {
     std::string synopsis = "  ";
-    if (!spec.alias.empty()) {
-        synopsis.append(spec.alias).append(", ");
+    if (!definition.alias.empty()) {
+        synopsis.append(definition.alias).append(", ");
     }
-    synopsis.append(spec.name);
-    if (!spec.valueName.empty()) {
-        synopsis.append(" ").append(spec.valueName);
+    synopsis.append(definition.name);
+    if (!definition.valueName.empty()) {
+        synopsis.append(" ").append(definition.valueName);
     }
     return synopsis;
 }
@@ -60,48 +63,51 @@ std::string GivenOptions::ValueOr(std::string_view name, std::string_view fallba
     return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-GivenOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> words) {
+GivenOptions ParseOptions(std::span<const OptionDefinition> definitions,
+                          std::span<const std::string> words) {
     GivenOptions given;
     for (auto word = words.begin(); word != words.end(); ++word) {
         const std::string_view text = *word;
         const std::size_t equals = text.find('=');
         const std::string_view name = text.substr(0, equals);
-        const OptionSpec* spec = text.starts_with('-') ? FindSpec(specs, name) : nullptr;
-        if (spec == nullptr) {
+        const OptionDefinition* definition =
+            text.starts_with('-') ? FindDefinition(definitions, name) : nullptr;
+        if (definition == nullptr) {
             throw UsageError(text.starts_with('-')
                                  ? "unknown option " + QuotedArgument(text) + "; see --help"
                                  : "unexpected argument " + QuotedArgument(text) +
                                        ": every value follows its option; see --help");
         }
-        const std::string option(spec->name);
-        if (spec->valueName.empty()) {
+        const std::string option(definition->name);
+        if (definition->valueName.empty()) {
             if (equals != std::string_view::npos) {
                 throw UsageError(option + ": takes no value, but was given " +
                                  QuotedArgument(text.substr(equals + 1)));
             }
-            given.Set(spec->name, {});
+            given.Set(definition->name, {});
         } else if (equals != std::string_view::npos) {
-            given.Set(spec->name, std::string(text.substr(equals + 1)));
+            given.Set(definition->name, std::string(text.substr(equals + 1)));
         } else if (word + 1 != words.end()) {
-            given.Set(spec->name, *++word);
+            given.Set(definition->name, *++word);
         } else {
             throw UsageError(option + ": a value is missing; expected " +
-                             std::string(spec->valueName) + ", " + std::string(spec->description));
+                             std::string(definition->valueName) + ", " +
+                             std::string(definition->description));
         }
     }
     return given;
 }
 
-std::string OptionsHelp(std::span<const OptionSpec> specs) {
+std::string OptionsHelp(std::span<const OptionDefinition> definitions) {
     std::string help;
-    for (const OptionSpec& spec : specs) {
-        std::string line = Synopsis(spec);
+    for (const OptionDefinition& definition : definitions) {
+        std::string line = Synopsis(definition);
         if (line.size() + 2 > kDescriptionColumn) {
             help += line + "\n";
             line.clear();
         }
         for (std::string_view part :
-             WrappedLines(spec.description, kLineWidth - kDescriptionColumn)) {
+             WrappedLines(definition.description, kLineWidth - kDescriptionColumn)) {
             line.resize(kDescriptionColumn, ' ');
             help += line.append(part) + "\n";
             line.clear();

@@ -17,7 +17,7 @@ public:
 };
 
 // One option of the command, as --help shows it: "--fps N" and what it means.
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view name;         // "--fps"
     std::string_view valueName;    // "N"; empty for a switch, which takes no value
     std::string_view description;  // for a value, also what it accepts
@@ -38,9 +38,10 @@ private:
 
 // Reads "--name value", "--name=value" and switches. Throws UsageError on an unknown option, a
 // missing value, a value given to a switch or a word that is no option.
-GivenOptions ParseOptions(std::span<const OptionSpec> specs, std::span<const std::string> words);
+GivenOptions ParseOptions(std::span<const OptionDefinition> definitions,
+                          std::span<const std::string> words);
 
 // One aligned line per option, for --help.
-std::string OptionsHelp(std::span<const OptionSpec> specs);
+std::string OptionsHelp(std::span<const OptionDefinition> definitions);
 
 }  // namespace morvane

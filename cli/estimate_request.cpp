@@ -6,7 +6,7 @@
 namespace morvane {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDefinition kOptions[] = {
     {"--standard", "PAL|NTSC", "video format (default PAL)"},
     {"--codec", "H264|H265|H264+|H265+", "compression (default H264)"},
     {"--resolution", "ROW|LABEL|NAME",
