@@ -36,20 +36,15 @@ _morvane_estimate()
 
     local command=${words[0]}
     case $prev in
-        --standard)
-            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Video standards' 1)
-            return
-            ;;
-        --codec)
-            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Codecs' 1)
-            return
-            ;;
-        --resolution)
-            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Resolutions' 2)
-            return
-            ;;
-        --quality)
-            _morvane_estimate_matching "$cur" $(_morvane_estimate_list_values "$command" 'Qualities' 2)
+        --standard | --codec | --resolution | --quality)
+            # The section of --list that holds the option's values, and the field of each line.
+            local -A sections=(
+                [--standard]='Video standards:1' [--codec]='Codecs:1'
+                [--resolution]='Resolutions:2' [--quality]='Qualities:2'
+            )
+            local section=${sections[$prev]}
+            _morvane_estimate_matching "$cur" \
+                $(_morvane_estimate_list_values "$command" "${section%:*}" "${section##*:}")
             return
             ;;
         --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras)
