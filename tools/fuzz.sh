@@ -31,8 +31,10 @@ fi
 # Another build folder can fuzz another copy of the reader: configure it first with
 # -DMORVANE_LOCALISATION_DIR=/path/to/localisation and name it in MORVANE_FUZZ_BUILD.
 build="${MORVANE_FUZZ_BUILD:-build-fuzz}"
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j2
+source tools/prepare.sh
+start_log fuzz
+run_stage "Configure $build with clang" cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++
+run_stage "Build the fuzz targets" cmake --build "$build" --parallel "$(nproc)"
 
 # A small quarantine still catches a use after free within one input, and makes runs about a
 # third faster than the default.
