@@ -6,11 +6,10 @@
 #include "catalogues.h"
 #include "command_line.h"
 #include "exact_storage.h"
+#include "recording_plan.h"
 #include "storage_estimate.h"
 
 namespace morvane {
-
-inline constexpr NumericRange kCameraRange{1, 100'000};
 
 enum class EstimatorMode { Estimate, List, Help, Version };
 

@@ -29,7 +29,7 @@ constexpr ExactUnit kDecimalKilobyte{"kB", 1'000};
 
 }  // namespace
 
-StorageEstimate FormatExactStorage(std::uint64_t kilobytes, UnitBase base) {
+StorageEstimate FormatExactStorage(UInt128 kilobytes, UnitBase base) {
     if (base == UnitBase::Binary) {
         for (const ExactUnit& unit : kBinaryUnits) {
             if (kilobytes > unit.size) {
@@ -38,7 +38,7 @@ StorageEstimate FormatExactStorage(std::uint64_t kilobytes, UnitBase base) {
         }
         return {WholeNumberText(kilobytes), "KB"};
     }
-    const UInt128 bytes = UInt128{kilobytes} * 1024;
+    const UInt128 bytes = kilobytes * 1024;
     for (const ExactUnit& unit : kDecimalUnits) {
         if (bytes > unit.size) {
             return {FormatQuotient(bytes, unit.size), unit.name};

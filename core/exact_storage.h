@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "decimal_text.h"
 #include "storage_estimate.h"
 
 namespace morvane {
@@ -13,6 +14,6 @@ enum class UnitBase { Binary = 1024, Decimal = 1000 };
 // decimals rounded half up. Binary: KB as a whole number as the calculator shows it, then MB, GB,
 // TB and PB. Decimal: kB, MB, GB, TB and PB of the total's bytes. Unlike the calculator's figure
 // there is no single-precision step, so no digit is lost however large the total.
-StorageEstimate FormatExactStorage(std::uint64_t kilobytes, UnitBase base);
+StorageEstimate FormatExactStorage(UInt128 kilobytes, UnitBase base);
 
 }  // namespace morvane

@@ -49,19 +49,22 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
     return numerator / (MaxFrameRate(selection.standard) * interval + 9);
 }
 
-std::uint64_t TotalKilobytes(const EstimateSelection& selection) {
-    // The eighth is taken from the rate before the duration multiplies it. The product keeps its
-    // low 64 bits: unsigned arithmetic makes that wrap defined, and a negative duration
-    // sign-extends.
+std::uint64_t RecordedKilobytes(const EstimateSelection& selection, std::uint64_t seconds) {
+    // The eighth is taken from the rate before the duration multiplies it. Unsigned arithmetic
+    // makes a wrap of the product defined.
     const auto kilobytesPerSecond =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(EffectiveRateKbps(selection)) / 8);
-    const auto seconds =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(DurationSeconds(selection)));
     std::uint64_t total = kilobytesPerSecond * seconds;
     if (CodecReducesToTwoThirds(selection.codec)) {
         total = total * 2 / 3;
     }
     return total;
+}
+
+std::uint64_t TotalKilobytes(const EstimateSelection& selection) {
+    // A negative duration sign-extends, as the calculator's arithmetic does.
+    return RecordedKilobytes(selection, static_cast<std::uint64_t>(
+                                            static_cast<std::int64_t>(DurationSeconds(selection))));
 }
 
 StorageEstimate FormatStorage(std::uint64_t kilobytes) {

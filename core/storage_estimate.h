@@ -31,7 +31,10 @@ struct StorageEstimate {
 // their lists; a codec outside the four known ones yields a rate of 0.
 std::int32_t DurationSeconds(const EstimateSelection& selection);
 std::int32_t EffectiveRateKbps(const EstimateSelection& selection);
-// Total kilobytes over the duration, after the two-thirds reduction of the "+" codecs.
+// Kilobytes one camera records in the given seconds, after the two-thirds reduction of the "+"
+// codecs: the calculator's arithmetic for any duration. The products keep their low 64 bits.
+std::uint64_t RecordedKilobytes(const EstimateSelection& selection, std::uint64_t seconds);
+// RecordedKilobytes over the selected duration.
 std::uint64_t TotalKilobytes(const EstimateSelection& selection);
 // Chooses the unit for a total and formats the value: two decimals rounded half up, "." always.
 StorageEstimate FormatStorage(std::uint64_t kilobytes);

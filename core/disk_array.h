@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "decimal_text.h"
+
+// The capacity recordings can use on a set of equal disks.
+namespace morvane {
+
+// None: each disk holds recordings of its own, without redundancy.
+enum class RaidLevel { None, Raid0, Raid1, Raid5, Raid6, Raid10 };
+
+struct RaidRule {
+    RaidLevel level;
+    std::string_view name;  // "6" as in "RAID 6"; empty for None
+    int minimumDisks;
+    bool evenDisks;
+};
+
+// The levels with a name, in the order they are offered.
+std::span<const RaidRule> RaidRules();
+const RaidRule& RuleOf(RaidLevel level);
+
+struct DiskArray {
+    UInt128 diskBytes = 0;
+    int disks = 1;
+    RaidLevel raid = RaidLevel::None;
+};
+
+// What the level needs, such as "RAID 10 needs an even number of disks, at least 4"; none when
+// the count suits it.
+std::optional<std::string> DiskCountProblem(RaidLevel level, int disks);
+
+// The capacity left for data. Precondition: the disk count suits the level.
+UInt128 UsableBytes(const DiskArray& array);
+
+}  // namespace morvane

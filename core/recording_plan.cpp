@@ -1,0 +1,78 @@
+#include "recording_plan.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::uint64_t kFullSchedule = 24 * 100;  // hours per day × motion percent
+
+// Whether the plan's kilobytes over the seconds stay within the limit; stops adding as soon as
+// they do not, so that no sum grows past what 128 bits hold.
+bool StaysWithin(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
+    UInt128 total = 0;
+    for (const CameraGroup& group : plan) {
+        total += GroupKilobytes(group, seconds);
+        if (total > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    const UInt128 scaled = UInt128{RecordedKilobytes(group.selection, seconds)} *
+                           static_cast<std::uint64_t>(group.schedule.hoursPerDay) *
+                           static_cast<std::uint64_t>(group.schedule.motionPercent);
+    return (scaled + kFullSchedule - 1) / kFullSchedule;
+}
+
+UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    return CameraKilobytes(group, seconds) * static_cast<std::uint64_t>(group.cameras);
+}
+
+UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
+    UInt128 total = 0;
+    for (const CameraGroup& group : plan) {
+        total += GroupKilobytes(group, seconds);
+    }
+    return total;
+}
+
+StreamRate CameraStreamRate(const EstimateSelection& selection) {
+    const auto kilobits = static_cast<std::uint64_t>(EffectiveRateKbps(selection));
+    const std::uint64_t thirds = CodecReducesToTwoThirds(selection.codec) ? 2 : 3;
+    return {UInt128{kilobits} * 1024 * thirds};
+}
+
+StreamRate GroupStreamRate(const CameraGroup& group) {
+    return {CameraStreamRate(group.selection).thirdBitsPerSecond *
+            static_cast<std::uint64_t>(group.cameras)};
+}
+
+StreamRate PlanStreamRate(std::span<const CameraGroup> plan) {
+    StreamRate total;
+    for (const CameraGroup& group : plan) {
+        total.thirdBitsPerSecond += GroupStreamRate(group).thirdBitsPerSecond;
+    }
+    return total;
+}
+
+std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
+                                              UInt128 capacityBytes) {
+    // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
+    const UInt128 limit = capacityBytes / 1024;
+    if (StaysWithin(plan, kRetentionLimitSeconds, limit)) {
+        return std::nullopt;
+    }
+    // The total never falls as time goes on: search for the last second that stays within.
+    std::uint64_t within = 0;  // nothing is written in no time
+    std::uint64_t beyond = kRetentionLimitSeconds;
+    while (beyond - within > 1) {
+        const std::uint64_t middle = within + (beyond - within) / 2;
+        (StaysWithin(plan, middle, limit) ? within : beyond) = middle;
+    }
+    return within;
+}
+
+}  // namespace morvane

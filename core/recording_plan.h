@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "catalogues.h"
+#include "decimal_text.h"
+#include "storage_estimate.h"
+
+// Sites rather than single cameras: groups of cameras on schedules, their streams, and how long a
+// given capacity lasts. Storage stays in whole kilobytes, as the calculator counts it.
+namespace morvane {
+
+inline constexpr NumericRange kCameraRange{1, 100'000};
+inline constexpr NumericRange kHoursPerDayRange{1, 24};
+inline constexpr NumericRange kMotionRange{1, 100};
+
+// Recording for hoursPerDay hours a day, writing motionPercent of that time.
+struct RecordingSchedule {
+    int hoursPerDay = 24;
+    int motionPercent = 100;
+};
+
+// Identical cameras recording the same selection on the same schedule. The selection's duration
+// is the plan's.
+struct CameraGroup {
+    std::string name;
+    EstimateSelection selection;
+    int cameras = 1;
+    RecordingSchedule schedule;
+};
+
+// What one camera of the group writes in the given seconds of the plan: the kilobytes the
+// calculator gives for recording all the time, × hours per day / 24 × motion / 100, rounded up
+// to whole kilobytes. All day at 100 % it is the calculator's figure.
+UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds);
+UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds);
+UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds);
+
+// A stream's bit rate, in thirds of a bit per second so that the "+" codecs stay exact.
+struct StreamRate {
+    UInt128 thirdBitsPerSecond = 0;
+};
+
+// What one camera streams while it records: the effective rate in kilobits of 1024 bits, two
+// thirds of it for the "+" codecs. The schedule does not lower it: a network must carry every
+// stream at once.
+StreamRate CameraStreamRate(const EstimateSelection& selection);
+StreamRate GroupStreamRate(const CameraGroup& group);
+StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
+
+// Retention is not reported past this: 100,000 years of 365 days.
+inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * 86'400;
+
+// The most whole seconds the plan can record without its total passing capacityBytes; none when
+// the capacity outlasts kRetentionLimitSeconds (or the cameras write nothing).
+std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
+                                              UInt128 capacityBytes);
+
+}  // namespace morvane

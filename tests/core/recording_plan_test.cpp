@@ -1,0 +1,160 @@
+#include "recording_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+constexpr int kH264Plus = 2;
+
+// Selections with known figures of the dialog: 768 kbit/s, so 96 KB every second of recording,
+// and 8192 kbit/s (1080P, Excellent, 25 fps), 1024 KB a second.
+constexpr EstimateSelection kWorse25{.quality = 1, .fps = 24};
+constexpr EstimateSelection k1080Excellent25{.resolution = 14, .quality = 5, .fps = 24};
+// Row 3 at 1 frame a second and an interval of 12: 4 kbit/s, less than a kilobyte a second, so
+// nothing is written.
+constexpr EstimateSelection kNothingWritten{.resolution = 3, .gap = 10};
+
+// The figures worked out here, apart from the code: kilobytes a second of recording all day,
+// two thirds (rounded down) for "+" codecs, scaled by the schedule and rounded up.
+std::uint64_t Recorded(std::uint64_t perSecond, bool twoThirds, std::uint64_t seconds) {
+    const std::uint64_t all = perSecond * seconds;
+    return twoThirds ? all * 2 / 3 : all;
+}
+
+std::uint64_t Scheduled(std::uint64_t recorded, int hours, int motion) {
+    const std::uint64_t scaled = recorded * static_cast<std::uint64_t>(hours * motion);
+    return scaled / 2400 + (scaled % 2400 != 0 ? 1 : 0);
+}
+
+CameraGroup Group(EstimateSelection selection, int cameras, int hours, int motion) {
+    return {"", selection, cameras, {hours, motion}};
+}
+
+TEST(RecordingPlan, ScheduleScalesTheCalculatorsFigureUpToWholeKilobytes) {
+    struct Case {
+        EstimateSelection selection;
+        std::uint64_t perSecond;
+        bool twoThirds;
+        std::uint64_t seconds;
+        int cameras, hours, motion;
+    };
+    EstimateSelection plus = kWorse25;
+    plus.codec = kH264Plus;
+    const Case cases[] = {
+        {kWorse25, 96, false, 60, 1, 24, 100},  // the calculator's 5760 KB
+        {kWorse25, 96, false, 60, 1, 12, 50},   // a quarter: 1440 KB
+        {kWorse25, 96, false, 60, 1, 1, 1},     // 2.4 KB needs 3
+        {kWorse25, 96, false, 60, 5, 7, 33},    // 554.4 KB a camera needs 555
+        {plus, 96, true, 61, 3, 24, 100},       // 5856 × 2/3 = 3904
+        {plus, 96, true, 1, 1, 23, 99},         // 64 × 2277 / 2400 = 60.7...
+        {k1080Excellent25, 1024, false, 86'400, 16, 10, 30},
+        {k1080Excellent25, 1024, false, 5 * 31'536'000, 100'000, 24, 100},
+    };
+    for (const Case& c : cases) {
+        const CameraGroup group = Group(c.selection, c.cameras, c.hours, c.motion);
+        const std::uint64_t camera =
+            Scheduled(Recorded(c.perSecond, c.twoThirds, c.seconds), c.hours, c.motion);
+        EXPECT_EQ(CameraKilobytes(group, c.seconds), camera) << c.hours << " h, " << c.motion;
+        EXPECT_EQ(GroupKilobytes(group, c.seconds), UInt128{camera} * c.cameras) << c.cameras;
+    }
+}
+
+TEST(RecordingPlan, AllDayAtFullMotionIsTheCalculatorsFigure) {
+    EstimateSelection selection = kWorse25;
+    selection.codec = kH264Plus;
+    selection.months = 3;
+    selection.minutes = 7;
+    const CameraGroup group = Group(selection, 1, 24, 100);
+    const auto seconds = static_cast<std::uint64_t>(DurationSeconds(selection));
+    EXPECT_EQ(CameraKilobytes(group, seconds), TotalKilobytes(selection));
+}
+
+TEST(RecordingPlan, PlanAddsItsGroupsStorageAndStreams) {
+    EstimateSelection plus = k1080Excellent25;
+    plus.codec = kH264Plus;
+    const std::vector<CameraGroup> plan = {
+        Group(kWorse25, 4, 24, 100),
+        Group(k1080Excellent25, 8, 12, 40),
+        Group(plus, 3, 24, 25),
+    };
+    const std::uint64_t day = 86'400;
+    const UInt128 expected = UInt128{4} * Scheduled(96 * day, 24, 100) +
+                             UInt128{8} * Scheduled(1024 * day, 12, 40) +
+                             UInt128{3} * Scheduled(1024 * day * 2 / 3, 24, 25);
+    EXPECT_EQ(PlanKilobytes(plan, day), expected);
+
+    // Streams ignore the schedule; kilobits are 1024 bits; "+" streams two thirds.
+    const UInt128 thirdBits = 3 * (4 * 768 * 1024 + 8 * 8192 * 1024) + 2 * (3 * 8192 * 1024);
+    EXPECT_EQ(PlanStreamRate(plan).thirdBitsPerSecond, thirdBits);
+    EXPECT_EQ(CameraStreamRate(plus).thirdBitsPerSecond, UInt128{2} * 8192 * 1024);
+}
+
+// Independent total of a plan given as (kilobytes a second, two thirds, cameras, hours, motion).
+struct GroupFigures {
+    EstimateSelection selection;
+    std::uint64_t perSecond;
+    bool twoThirds;
+    int cameras, hours, motion;
+};
+
+UInt128 ExpectedTotal(const std::vector<GroupFigures>& groups, std::uint64_t seconds) {
+    UInt128 total = 0;
+    for (const GroupFigures& g : groups) {
+        total += static_cast<UInt128>(g.cameras) *
+                 Scheduled(Recorded(g.perSecond, g.twoThirds, seconds), g.hours, g.motion);
+    }
+    return total;
+}
+
+std::vector<CameraGroup> PlanOf(const std::vector<GroupFigures>& groups) {
+    std::vector<CameraGroup> plan;
+    for (const GroupFigures& g : groups) {
+        plan.push_back(Group(g.selection, g.cameras, g.hours, g.motion));
+    }
+    return plan;
+}
+
+TEST(RecordingPlan, RetentionIsTheLastSecondThatFits) {
+    EstimateSelection plus = kWorse25;
+    plus.codec = kH264Plus;
+    const std::vector<std::vector<GroupFigures>> plans = {
+        {{kWorse25, 96, false, 1, 24, 100}},
+        {{plus, 96, true, 7, 13, 37}},
+        {{kWorse25, 96, false, 12, 24, 100},
+         {k1080Excellent25, 1024, false, 6, 8, 30},
+         {plus, 96, true, 40, 24, 5}},
+    };
+    const UInt128 capacities[] = {1024, 999'999, 8'000'000'000'000, 7'300'000'000'001};
+    for (const auto& groups : plans) {
+        const std::vector<CameraGroup> plan = PlanOf(groups);
+        for (const UInt128 capacity : capacities) {
+            const auto retention = RetentionSeconds(plan, capacity);
+            ASSERT_TRUE(retention.has_value());
+            EXPECT_LE(ExpectedTotal(groups, *retention) * 1024, capacity);
+            EXPECT_GT(ExpectedTotal(groups, *retention + 1) * 1024, capacity);
+        }
+        // A capacity that holds exactly the total of a day lasts that day, to the second.
+        const std::uint64_t day = 86'400;
+        const UInt128 exact = ExpectedTotal(groups, day) * 1024;
+        EXPECT_EQ(RetentionSeconds(plan, exact), day);
+        EXPECT_EQ(RetentionSeconds(plan, exact - 1), day - 1);
+    }
+}
+
+TEST(RecordingPlan, RetentionBeyondTheLimitIsNotGiven) {
+    const std::vector<CameraGroup> nothing = {Group(kNothingWritten, 100, 24, 100)};
+    EXPECT_EQ(RetentionSeconds(nothing, 1), std::nullopt);
+
+    const std::vector<CameraGroup> one = {Group(kWorse25, 1, 24, 100)};
+    const UInt128 atLimit = UInt128{96} * kRetentionLimitSeconds * 1024;
+    EXPECT_EQ(RetentionSeconds(one, atLimit - 1024), kRetentionLimitSeconds - 1);
+    EXPECT_EQ(RetentionSeconds(one, atLimit), std::nullopt);
+    EXPECT_EQ(RetentionSeconds(one, 1023), 0u);  // not a whole kilobyte
+}
+
+}  // namespace
+}  // namespace morvane
