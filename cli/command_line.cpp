@@ -50,6 +50,9 @@ std::vector<std::string_view> WrappedLines(std::string_view text, std::size_t wi
 
 }  // namespace
 
+GivenOptions::GivenOptions(std::span<const OptionDefinition> definitions)
+    : definitions_(definitions) {}
+
 void GivenOptions::Set(std::string_view name, std::string value) {
     values_[name] = std::move(value);
 }
@@ -58,14 +61,17 @@ bool GivenOptions::Has(std::string_view name) const {
     return values_.contains(name);
 }
 
-std::string GivenOptions::ValueOr(std::string_view name, std::string_view fallback) const {
-    const auto found = values_.find(name);
-    return found == values_.end() ? std::string(fallback) : found->second;
+std::string GivenOptions::Value(std::string_view name) const {
+    if (const auto found = values_.find(name); found != values_.end()) {
+        return found->second;
+    }
+    const OptionDefinition* definition = FindDefinition(definitions_, name);
+    return definition == nullptr ? std::string() : std::string(definition->defaultValue);
 }
 
 GivenOptions ParseOptions(std::span<const OptionDefinition> definitions,
                           std::span<const std::string> words) {
-    GivenOptions given;
+    GivenOptions given(definitions);
     for (auto word = words.begin(); word != words.end(); ++word) {
         const std::string_view text = *word;
         const std::size_t equals = text.find('=');
@@ -106,8 +112,11 @@ std::string OptionsHelp(std::span<const OptionDefinition> definitions) {
             help += line + "\n";
             line.clear();
         }
-        for (std::string_view part :
-             WrappedLines(definition.description, kLineWidth - kDescriptionColumn)) {
+        std::string description(definition.description);
+        if (!definition.defaultValue.empty()) {
+            description.append(" (default ").append(definition.defaultValue).append(")");
+        }
+        for (std::string_view part : WrappedLines(description, kLineWidth - kDescriptionColumn)) {
             line.resize(kDescriptionColumn, ' ');
             help += line.append(part) + "\n";
             line.clear();

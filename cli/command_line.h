@@ -18,21 +18,24 @@ public:
 
 // One option of the command, as --help shows it: "--fps N" and what it means.
 struct OptionDefinition {
-    std::string_view name;         // "--fps"
-    std::string_view valueName;    // "N"; empty for a switch, which takes no value
-    std::string_view description;  // for a value, also what it accepts
-    std::string_view alias = {};   // a short spelling such as "-h"
+    std::string_view name;               // "--fps"
+    std::string_view valueName;          // "N"; empty for a switch, which takes no value
+    std::string_view description;        // for a value, also what it accepts
+    std::string_view defaultValue = {};  // what counts when the option is not given
+    std::string_view alias = {};         // a short spelling such as "-h"
 };
 
 // The options given, each with its last value: given twice, the later one counts.
 class GivenOptions {
 public:
+    explicit GivenOptions(std::span<const OptionDefinition> definitions);
     void Set(std::string_view name, std::string value);
     bool Has(std::string_view name) const;
-    // The value given, or fallback when the option was not given.
-    std::string ValueOr(std::string_view name, std::string_view fallback) const;
+    // The value given, or the option's default when it was not given.
+    std::string Value(std::string_view name) const;
 
 private:
+    std::span<const OptionDefinition> definitions_;
     std::map<std::string_view, std::string> values_;
 };
 

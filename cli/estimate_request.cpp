@@ -1,37 +1,56 @@
 #include "estimate_request.h"
 
+#include <algorithm>
+
+#include "camera_groups.h"
 #include "catalogues.h"
+#include "disk_size.h"
 #include "option_values.h"
+#include "plan_groups.h"
+#include "quoted_argument.h"
 
 namespace morvane {
 namespace {
 
+constexpr NumericRange kDiskCountRange{1, 1000};
+
 constexpr OptionDefinition kOptions[] = {
-    {"--standard", "PAL|NTSC", "video format (default PAL)"},
-    {"--codec", "H264|H265|H264+|H265+", "compression (default H264)"},
+    {"--standard", "PAL|NTSC", "video format", "PAL"},
+    {"--codec", "H264|H265|H264+|H265+", "compression", "H264"},
     {"--resolution", "ROW|LABEL|NAME",
-     "row 0-31, a label as --list shows it, or the name before its parenthesis such as 1080P "
-     "(default 0)"},
-    {"--quality", "NAME|INDEX",
-     "Worst, Worse, General, Good, Better, Excellent, or 0-5 (default Worst)"},
-    {"--fps", "N", "frames per second: 1-25 (PAL) or 1-30 (NTSC) (default 1)"},
-    {"--gap", "N", "I-frame interval: 2-12 (default 2)"},
-    {"--years", "N", "years of 365 days: 0-5 (default 0)"},
-    {"--months", "N", "months of 30 days: 0-12 (default 0)"},
-    {"--days", "N", "days: 0-31 (default 0)"},
-    {"--hours", "N", "hours: 0-24 (default 0)"},
-    {"--minutes", "N", "minutes: 0-60 (default 0)"},
-    {"--cameras", "N", "identical cameras recording: 1-100000 (default 1)"},
-    {"--si", "", "print the total in decimal units (1 kB = 1000 bytes)"},
-    {"--json", "", "print one JSON object instead of a line"},
+     "row 0-31, a label as --list shows it, or the name before its parenthesis such as 1080P", "0"},
+    {"--quality", "NAME|INDEX", "Worst, Worse, General, Good, Better, Excellent, or 0-5", "Worst"},
+    {"--fps", "N", "frames per second: 1-25 (PAL) or 1-30 (NTSC)", "1"},
+    {"--gap", "N", "I-frame interval: 2-12", "2"},
+    {"--years", "N", "years of 365 days: 0-5", "0"},
+    {"--months", "N", "months of 30 days: 0-12", "0"},
+    {"--days", "N", "days: 0-31", "0"},
+    {"--hours", "N", "hours: 0-24", "0"},
+    {"--minutes", "N", "minutes: 0-60", "0"},
+    {"--cameras", "N", "identical cameras recording: 1-100000", "1"},
+    {"--hours-per-day", "H", "hours a day the cameras record: 1-24", "24"},
+    {"--motion", "P", "percent of that time written, as when recording on motion: 1-100", "100"},
+    {"--plan", "FILE",
+     "camera groups from a CSV or JSON file, - for standard input; the options above give what "
+     "its columns leave out"},
+    {"--disk", "SIZE", "capacity of each disk as its label gives it, such as 8TB, 7.3TiB, 500GB"},
+    {"--disks", "N", "number of such disks: 1-1000", "1"},
+    {"--raid", "LEVEL", "the array the disks form: 0, 1, 5, 6 or 10 (default none)"},
+    {"--si", "", "print sizes in decimal units (1 kB = 1000 bytes)"},
+    {"--csv", "", "print the report as CSV"},
+    {"--json", "", "print the report as one JSON object"},
     {"--list", "", "print every list the options accept (with --json: one JSON object)"},
     {"--version", "", "print the version and exit"},
-    {"--help", "", "print this help and exit", "-h"},
+    {"--help", "", "print this help and exit", {}, "-h"},
 };
+
+constexpr std::string_view kDurationOptions[] = {"--years", "--months", "--days", "--hours",
+                                                 "--minutes"};
 
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
-           "Estimates the disk storage a video recording needs, as the calculator does.\n"
+           "Estimates the disk storage, the retention and the bandwidth of video recordings, as\n"
+           "the calculator does.\n"
            "\n"
            "Options:\n" +
            OptionsHelp(kOptions) +
@@ -42,33 +61,103 @@ std::string HelpText() {
            "1 PB = 1024 TB. For one camera the figure is the calculator's own; for several it is\n"
            "the exact total, rounded half up to two decimals. --si prints the exact total in\n"
            "decimal units, as disk labels count: 1 kB = 1000 bytes, 1 MB = 1000 kB, and so on.\n"
+           "--disk reads sizes as labels write them: TB is 10^12 bytes, TiB 2^40 bytes.\n"
            "\n"
-           "Exit status: 0 done, 2 a wrong argument, 3 the output could not be written.\n"
+           "Schedule: a camera writes K kilobytes in the duration when it records all the time\n"
+           "(the calculator's figure); on H hours a day and P percent motion it writes\n"
+           "K x H x P / 2400 kilobytes, rounded up to a whole kilobyte; a group writes that\n"
+           "times its cameras. Bandwidth is what the streams carry while they record, all at\n"
+           "once: the rate in kilobits of 1024 bits (two thirds for H264+ and H265+), shown in\n"
+           "Mbit/s of 10^6 bits; the schedule does not lower it.\n"
+           "\n"
+           "With --disk and no duration, the report gives how long the recording lasts before\n"
+           "the disks are full; with a duration, the share of the disks it uses and whether it\n"
+           "fits. RAID 0 adds the disks up, 1 keeps one disk's capacity, 5 loses one disk,\n"
+           "6 two, and 10 half of them; without --raid every disk records on its own.\n"
+           "\n"
+           "A plan has one camera group per line: CSV with a header naming its columns from\n"
+           "name,cameras,standard,codec,resolution,quality,fps,gap,hours_per_day,motion, or a\n"
+           "JSON array of objects with those names. Only cameras is needed; the values are\n"
+           "those of the options.\n"
+           "\n"
+           "Exit status: 0 done (and it fits), 1 it does not fit the disks, 2 a wrong argument\n"
+           "or plan, 3 the output could not be written.\n"
            "\n"
            "Examples:\n"
            "  morvane-estimate --resolution 1080P --quality Excellent --fps 25 --days 1\n"
            "  morvane-estimate --standard NTSC --codec H265+ --resolution 4K --days 30 --json\n"
-           "  morvane-estimate --resolution 4K --fps 25 --months 1 --cameras 16 --si\n";
+           "  morvane-estimate --resolution 4K --fps 25 --months 1 --cameras 16 --si\n"
+           "  morvane-estimate --plan site.csv --disk 8TB --disks 6 --raid 6\n";
 }
 
-EstimateSelection CheckSelection(const GivenOptions& given) {
-    EstimateSelection selection;
-    selection.standard = ParseStandard(given.ValueOr("--standard", "PAL"));
-    selection.codec = ParseCodec(given.ValueOr("--codec", "H264"));
-    selection.resolution = ParseResolution(given.ValueOr("--resolution", "0"), selection.standard);
-    selection.quality = ParseQuality(given.ValueOr("--quality", "0"));
-    const std::string forStandard =
-        " for " + std::string(VideoStandardLabels()[selection.standard]);
-    selection.fps = ParseListValue("--fps", given.ValueOr("--fps", "1"),
-                                   FrameRateRange(selection.standard), forStandard);
-    selection.gap = ParseListValue("--gap", given.ValueOr("--gap", "2"), kIntervalRange);
-    selection.years = ParseListValue("--years", given.ValueOr("--years", "0"), kYears.range);
-    selection.months = ParseListValue("--months", given.ValueOr("--months", "0"), kMonths.range);
-    selection.days = ParseListValue("--days", given.ValueOr("--days", "0"), kDays.range);
-    selection.hours = ParseListValue("--hours", given.ValueOr("--hours", "0"), kHours.range);
-    selection.minutes =
-        ParseListValue("--minutes", given.ValueOr("--minutes", "0"), kMinutes.range);
-    return selection;
+// The options' own values, blamed on the options.
+GroupValues OptionValues(const GivenOptions& given) {
+    return [&given](std::string_view option) {
+        return FieldValue{std::string(option), given.Value(option)};
+    };
+}
+
+EstimateSelection ParseDuration(const GivenOptions& given) {
+    EstimateSelection duration;
+    const auto value = [&given](std::string_view option, NumericRange range) {
+        return ParseListValue(option, given.Value(option), range);
+    };
+    duration.years = value("--years", kYears.range);
+    duration.months = value("--months", kMonths.range);
+    duration.days = value("--days", kDays.range);
+    duration.hours = value("--hours", kHours.range);
+    duration.minutes = value("--minutes", kMinutes.range);
+    return duration;
+}
+
+std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
+    if (!given.Has("--plan")) {
+        return {ParseCameraGroup(OptionValues(given))};
+    }
+    if (given.Has("--cameras")) {
+        throw UsageError("--cameras: not with --plan, whose groups give their own cameras");
+    }
+    return ReadPlanGroups(given.Value("--plan"), OptionValues(given));
+}
+
+void RequireDisk(const GivenOptions& given, std::string_view option) {
+    if (given.Has(option) && !given.Has("--disk")) {
+        throw UsageError(std::string(option) +
+                         ": needs --disk SIZE, the capacity of each disk, such as 8TB");
+    }
+}
+
+std::optional<DiskRequest> ParseDisk(const GivenOptions& given) {
+    RequireDisk(given, "--disks");
+    RequireDisk(given, "--raid");
+    if (!given.Has("--disk")) {
+        return std::nullopt;
+    }
+    DiskRequest disk;
+    disk.sizeText = given.Value("--disk");
+    disk.array.diskBytes = ParseDiskSize("--disk", disk.sizeText);
+    disk.array.disks = ParseWholeNumber("--disks", given.Value("--disks"), kDiskCountRange);
+    if (given.Has("--raid")) {
+        disk.array.raid = ParseRaidLevel("--raid", given.Value("--raid"));
+        if (!given.Has("--disks")) {
+            throw UsageError("--raid: give the number of disks with --disks N");
+        }
+    }
+    if (const auto problem = DiskCountProblem(disk.array.raid, disk.array.disks)) {
+        throw UsageError("--disks: " + QuotedArgument(given.Value("--disks")) +
+                         " is not accepted; " + *problem);
+    }
+    return disk;
+}
+
+ReportFormat ParseFormat(const GivenOptions& given) {
+    if (given.Has("--csv") && given.Has("--json")) {
+        throw UsageError("--csv and --json: choose one of them");
+    }
+    if (given.Has("--csv")) {
+        return ReportFormat::Csv;
+    }
+    return given.Has("--json") ? ReportFormat::Json : ReportFormat::Text;
 }
 
 }  // namespace
@@ -86,14 +175,28 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.printedText = "morvane-estimate " MORVANE_VERSION "\n";
         return request;
     }
-    request.json = given.Has("--json");
+    request.format = ParseFormat(given);
     if (given.Has("--list")) {
+        if (request.format == ReportFormat::Csv) {
+            throw UsageError("--csv: not with --list, which prints text or JSON");
+        }
         request.mode = EstimatorMode::List;
         return request;
     }
-    request.selection = CheckSelection(given);
-    request.cameras = kCameraRange.ValueAt(
-        ParseListValue("--cameras", given.ValueOr("--cameras", "1"), kCameraRange));
+    const EstimateSelection duration = ParseDuration(given);
+    request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));
+    request.durationGiven =
+        std::ranges::any_of(kDurationOptions, [&](std::string_view o) { return given.Has(o); });
+    request.fromPlan = given.Has("--plan");
+    request.groups = ParseGroups(given);
+    for (CameraGroup& group : request.groups) {
+        group.selection.years = duration.years;
+        group.selection.months = duration.months;
+        group.selection.days = duration.days;
+        group.selection.hours = duration.hours;
+        group.selection.minutes = duration.minutes;
+    }
+    request.disk = ParseDisk(given);
     request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
     return request;
 }

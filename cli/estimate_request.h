@@ -1,29 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
-#include "catalogues.h"
 #include "command_line.h"
+#include "disk_array.h"
 #include "exact_storage.h"
 #include "recording_plan.h"
-#include "storage_estimate.h"
 
 namespace morvane {
 
 enum class EstimatorMode { Estimate, List, Help, Version };
+enum class ReportFormat { Text, Csv, Json };
+
+// The disks a recording goes to, and the size as the person wrote it ("8TB").
+struct DiskRequest {
+    DiskArray array;
+    std::string sizeText;
+};
 
 // What the person asked the command-line estimator for, already checked against the lists.
 struct EstimateRequest {
     EstimatorMode mode = EstimatorMode::Estimate;
-    EstimateSelection selection;
-    int cameras = 1;
+    std::vector<CameraGroup> groups;  // the options alone give one group
+    bool fromPlan = false;            // the groups come from --plan and are reported one by one
+    std::uint64_t seconds = 0;        // the duration
+    bool durationGiven = false;
+    std::optional<DiskRequest> disk;
     UnitBase unitBase = UnitBase::Binary;
-    bool json = false;
+    ReportFormat format = ReportFormat::Text;
     std::string printedText;  // what Help and Version print
 };
 
-// Throws UsageError on anything the options or the lists do not accept.
+// Throws UsageError on anything the options, the plan or the lists do not accept.
 EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments);
 
 }  // namespace morvane

@@ -55,6 +55,10 @@ JsonWriter& JsonWriter::Bool(bool value) {
     return Literal(value ? "true" : "false");
 }
 
+JsonWriter& JsonWriter::Null() {
+    return Literal("null");
+}
+
 JsonWriter& JsonWriter::Literal(std::string_view text) {
     BeforeValue();
     json_ += text;

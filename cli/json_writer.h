@@ -21,6 +21,7 @@ public:
     // A decimal number already in JSON form, such as "13.25".
     JsonWriter& Decimal(std::string_view text);
     JsonWriter& Bool(bool value);
+    JsonWriter& Null();
 
     const std::string& Json() const { return json_; }
 

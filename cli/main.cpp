@@ -4,28 +4,54 @@
 #include <string>
 #include <vector>
 
-#include "estimate_report.h"
+#include "catalogue_listing.h"
+#include "estimate_csv.h"
+#include "estimate_figures.h"
+#include "estimate_json.h"
 #include "estimate_request.h"
+#include "estimate_text.h"
 
 namespace {
 
-// Exit statuses: 2 is a wrong argument, 3 output that could not be written (a full disk, a closed
-// descriptor). 1 stays free for a later "does not fit" answer.
+// Exit statuses: 1 a recording that does not fit the disks, 2 a wrong argument or plan, 3 output
+// that could not be written (a full disk, a closed descriptor).
+constexpr int kDoesNotFitStatus = 1;
 constexpr int kUsageStatus = 2;
 constexpr int kOutputStatus = 3;
 
-std::string OutputFor(const morvane::EstimateRequest& request) {
+struct Output {
+    std::string text;
+    bool fits = true;
+};
+
+std::string ReportFor(const morvane::EstimateRequest& request,
+                      const morvane::EstimateFigures& figures) {
+    using morvane::ReportFormat;
+    switch (request.format) {
+        case ReportFormat::Csv:
+            return morvane::EstimateCsv(request, figures);
+        case ReportFormat::Json:
+            return morvane::EstimateJson(request, figures);
+        case ReportFormat::Text:
+            break;
+    }
+    return morvane::EstimateText(request, figures);
+}
+
+Output OutputFor(const morvane::EstimateRequest& request) {
     using morvane::EstimatorMode;
     switch (request.mode) {
         case EstimatorMode::Help:
         case EstimatorMode::Version:
-            return request.printedText;
+            return {request.printedText};
         case EstimatorMode::List:
-            return request.json ? morvane::CatalogueJson() : morvane::CatalogueListing();
+            return {request.format == morvane::ReportFormat::Json ? morvane::CatalogueJson()
+                                                                  : morvane::CatalogueListing()};
         case EstimatorMode::Estimate:
             break;
     }
-    return request.json ? morvane::EstimateJson(request) : morvane::EstimateLine(request);
+    const morvane::EstimateFigures figures = morvane::ComputeFigures(request);
+    return {ReportFor(request, figures), !figures.disk || figures.disk->fits};
 }
 
 // A figure that never reached its reader is a failure, not a success.
@@ -37,7 +63,7 @@ bool WriteOutput(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string output;
+    Output output;
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         output = OutputFor(morvane::ParseEstimateRequest(arguments));
@@ -45,10 +71,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morvane-estimate: %s\n", error.what());
         return kUsageStatus;
     }
-    if (!WriteOutput(output)) {
+    if (!WriteOutput(output.text)) {
         std::fprintf(stderr, "morvane-estimate: cannot write the output: %s\n",
                      std::strerror(errno));
         return kOutputStatus;
     }
-    return 0;
+    return output.fits ? 0 : kDoesNotFitStatus;
 }

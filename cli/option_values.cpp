@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "command_line.h"
 #include "quoted_argument.h"
@@ -86,15 +87,15 @@ std::array<std::string_view, kQualityLevels> QualityNames() {
 
 }  // namespace
 
-int ParseStandard(const std::string& text) {
-    return IndexOf(VideoStandardLabels(), text, "--standard");
+int ParseStandard(std::string_view field, const std::string& text) {
+    return IndexOf(VideoStandardLabels(), text, field);
 }
 
-int ParseCodec(const std::string& text) {
-    return IndexOf(CodecLabels(), text, "--codec");
+int ParseCodec(std::string_view field, const std::string& text) {
+    return IndexOf(CodecLabels(), text, field);
 }
 
-int ParseResolution(const std::string& text, int standard) {
+int ParseResolution(std::string_view field, const std::string& text, int standard) {
     const std::optional<int> row = WholeNumber(text);
     if (row && *row >= 0 && *row < kResolutionRows) {
         return *row;
@@ -108,16 +109,16 @@ int ParseResolution(const std::string& text, int standard) {
     }
     const std::string standardName(VideoStandardLabels()[standard]);
     if (FindIgnoringCase(ResolutionLabels(1 - standard), text)) {
-        Refuse("--resolution", text,
+        Refuse(field, text,
                "that label belongs to the other video format; see --list for the " + standardName +
                    " column");
     }
-    Refuse("--resolution", text,
+    Refuse(field, text,
            "expected a row 0 to 31, a " + standardName +
                " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
 }
 
-int ParseQuality(const std::string& text) {
+int ParseQuality(std::string_view field, const std::string& text) {
     const std::optional<int> index = WholeNumber(text);
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
@@ -126,18 +127,49 @@ int ParseQuality(const std::string& text) {
     if (const auto byName = FindIgnoringCase(names, text)) {
         return *byName;
     }
-    Refuse("--quality", text, "expected one of " + Join(names) + " or 0 to 5");
+    Refuse(field, text, "expected one of " + Join(names) + " or 0 to 5");
 }
 
-int ParseListValue(const std::string& option, const std::string& text, NumericRange range,
+int ParseListValue(std::string_view field, const std::string& text, NumericRange range,
                    std::string_view listName) {
-    const std::string accepted = "expected a whole number from " + std::to_string(range.first) +
-                                 " to " + std::to_string(range.last) + std::string(listName);
     const std::optional<int> value = WholeNumber(text);
     if (!value || !range.Contains(*value)) {
-        Refuse(option, text, accepted);
+        Refuse(field, text,
+               "expected a whole number from " + RangeText(range) + std::string(listName));
     }
     return *value - range.first;
+}
+
+int ParseWholeNumber(std::string_view field, const std::string& text, NumericRange range) {
+    return range.ValueAt(ParseListValue(field, text, range));
+}
+
+int ParsePercent(std::string_view field, const std::string& text, NumericRange range) {
+    std::string_view number = text;
+    if (number.ends_with('%')) {
+        number.remove_suffix(1);
+    }
+    const std::optional<int> value = WholeNumber(number);
+    if (!value || !range.Contains(*value)) {
+        Refuse(field, text,
+               "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");
+    }
+    return *value;
+}
+
+RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
+    std::vector<std::string_view> names;
+    for (const RaidRule& rule : RaidRules()) {
+        if (rule.name == text) {
+            return rule.level;
+        }
+        names.push_back(rule.name);
+    }
+    Refuse(field, text, "expected one of " + Join(names));
+}
+
+std::string RangeText(NumericRange range) {
+    return std::to_string(range.first) + " to " + std::to_string(range.last);
 }
 
 std::string_view QualityName(int quality) {

@@ -4,21 +4,31 @@
 #include <string_view>
 
 #include "catalogues.h"
+#include "disk_array.h"
 
-// Turns option values into list indices. Each throws UsageError naming the option, the value and
-// what would have been accepted.
+// Turns option values into list indices. Each throws UsageError naming the field (an option such
+// as "--fps", or a plan's column), the value and what would have been accepted.
 namespace morvane {
 
-int ParseStandard(const std::string& text);
-int ParseCodec(const std::string& text);
+int ParseStandard(std::string_view field, const std::string& text);
+int ParseCodec(std::string_view field, const std::string& text);
 // A row 0-31, a label of the chosen standard, or the name before the label's parenthesis.
-int ParseResolution(const std::string& text, int standard);
+int ParseResolution(std::string_view field, const std::string& text, int standard);
 // A grade name in any case, or its index 0-5.
-int ParseQuality(const std::string& text);
+int ParseQuality(std::string_view field, const std::string& text);
 // A whole number inside the range; returns its index in the list. The list name, when given, ends
 // the message (" for NTSC").
-int ParseListValue(const std::string& option, const std::string& text, NumericRange range,
+int ParseListValue(std::string_view field, const std::string& text, NumericRange range,
                    std::string_view listName = {});
+// A whole number inside the range, itself.
+int ParseWholeNumber(std::string_view field, const std::string& text, NumericRange range);
+// A percentage inside the range, with or without its "%".
+int ParsePercent(std::string_view field, const std::string& text, NumericRange range);
+// 0, 1, 5, 6 or 10.
+RaidLevel ParseRaidLevel(std::string_view field, const std::string& text);
+
+// "1 to 25": a range as messages and listings show it.
+std::string RangeText(NumericRange range);
 
 // "Worst" for "Velnor.Worst": the grade's name without its language-key prefix.
 std::string_view QualityName(int quality);

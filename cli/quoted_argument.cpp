@@ -64,27 +64,38 @@ bool IsPrintableAscii(unsigned char byte) {
     return byte >= 0x20 && byte < 0x7F && byte != '\\';
 }
 
-}  // namespace
-
-std::string QuotedArgument(std::string_view text) {
-    std::string quoted = "'";
+// Appends text with its escapes, at most limit characters of it; tells whether all of it fitted.
+bool AppendPrintable(std::string& out, std::string_view text, std::size_t limit) {
     std::size_t shown = 0;
-    while (!text.empty() && shown < kShownCharacters) {
+    while (!text.empty() && shown < limit) {
         const auto lead = static_cast<unsigned char>(text.front());
         std::size_t length = CharacterLength(text);
         if (length == 1 && IsPrintableAscii(lead)) {
-            quoted += text.front();
+            out += text.front();
         } else if (length > 1) {
-            quoted += text.substr(0, length);
+            out += text.substr(0, length);
         } else {
-            AppendEscaped(quoted, lead);
+            AppendEscaped(out, lead);
             length = 1;
         }
         text.remove_prefix(length);
         ++shown;
     }
-    quoted += text.empty() ? "'" : "...'";
-    return quoted;
+    return text.empty();
+}
+
+}  // namespace
+
+std::string QuotedArgument(std::string_view text) {
+    std::string quoted = "'";
+    const bool whole = AppendPrintable(quoted, text, kShownCharacters);
+    return quoted + (whole ? "'" : "...'");
+}
+
+std::string PrintableText(std::string_view text) {
+    std::string printable;
+    AppendPrintable(printable, text, std::string_view::npos);
+    return printable;
 }
 
 }  // namespace morvane

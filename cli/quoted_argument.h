@@ -13,4 +13,7 @@ inline constexpr std::size_t kShownCharacters = 40;
 // with "...", so that whatever was typed or pasted prints as one harmless line.
 std::string QuotedArgument(std::string_view text);
 
+// The same escapes, without quotes or cut: for names a report shows, such as a plan's groups.
+std::string PrintableText(std::string_view text);
+
 }  // namespace morvane

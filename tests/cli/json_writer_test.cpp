@@ -21,6 +21,7 @@ TEST(JsonWriter, NestedValuesParseBackAsWritten) {
         .BeginArray()
         .EndArray()
         .Bool(true)
+        .Null()
         .EndArray()
         .Key("big")
         .Number(UInt128{1} << 100)
@@ -30,7 +31,7 @@ TEST(JsonWriter, NestedValuesParseBackAsWritten) {
 
     const nlohmann::json parsed = nlohmann::json::parse(json.Json());
     EXPECT_EQ(parsed["text"], awkward);
-    EXPECT_EQ(parsed["list"], nlohmann::json::parse(R"([1, {}, [], true])"));
+    EXPECT_EQ(parsed["list"], nlohmann::json::parse(R"([1, {}, [], true, null])"));
     EXPECT_EQ(parsed["decimal"], 13.25);
     // Past 64 bits the digits are still exact in the text.
     EXPECT_NE(json.Json().find("\"big\":1267650600228229401496703205376,"), std::string::npos);

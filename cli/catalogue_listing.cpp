@@ -1,71 +1,18 @@
-#include "estimate_report.h"
+#include "catalogue_listing.h"
 
 #include <iomanip>
 #include <sstream>
 
 #include "catalogues.h"
-#include "decimal_text.h"
 #include "json_writer.h"
 #include "option_values.h"
+#include "recording_plan.h"
 
 namespace morvane {
 namespace {
 
-std::uint64_t TotalForAllCameras(const EstimateRequest& request) {
-    return TotalKilobytes(request.selection) * static_cast<std::uint64_t>(request.cameras);
-}
-
-// One camera in binary units is the calculator's own figure, digit for digit; anything else is
-// the exact total.
-StorageEstimate ReportedStorage(const EstimateRequest& request) {
-    const std::uint64_t total = TotalForAllCameras(request);
-    if (request.cameras == 1 && request.unitBase == UnitBase::Binary) {
-        return FormatStorage(total);
-    }
-    return FormatExactStorage(total, request.unitBase);
-}
-
-// The rates' kilobits are 1024 bits, as the kilobytes they become are 1024 bytes.
-std::string MegabitsText(std::uint64_t kilobits, UnitBase base) {
-    const std::uint64_t bitsPerMegabit = base == UnitBase::Binary ? 1u << 20 : 1'000'000;
-    return FormatQuotient(UInt128{kilobits} * 1024, bitsPerMegabit);
-}
-
-std::string RangeText(NumericRange range) {
-    return std::to_string(range.first) + " to " + std::to_string(range.last);
-}
-
 void WriteRange(JsonWriter& json, NumericRange range) {
     json.BeginObject().Key("min").Number(range.first).Key("max").Number(range.last).EndObject();
-}
-
-void WriteSelection(JsonWriter& json, const EstimateSelection& selection) {
-    json.BeginObject()
-        .Key("standard")
-        .Text(VideoStandardLabels()[selection.standard])
-        .Key("codec")
-        .Text(CodecLabels()[selection.codec])
-        .Key("resolution")
-        .Text(ResolutionLabels(selection.standard)[selection.resolution])
-        .Key("resolution_row")
-        .Number(selection.resolution)
-        .Key("quality")
-        .Text(QualityName(selection.quality))
-        .Key("fps")
-        .Number(FrameRateRange(selection.standard).ValueAt(selection.fps))
-        .Key("gap")
-        .Number(kIntervalRange.ValueAt(selection.gap))
-        .Key("years")
-        .Number(kYears.range.ValueAt(selection.years))
-        .Key("months")
-        .Number(kMonths.range.ValueAt(selection.months))
-        .Key("days")
-        .Number(kDays.range.ValueAt(selection.days))
-        .Key("hours")
-        .Number(kHours.range.ValueAt(selection.hours))
-        .Key("minutes")
-        .Number(kMinutes.range.ValueAt(selection.minutes))
-        .EndObject();
 }
 
 void ListResolutions(std::ostream& out) {
@@ -81,49 +28,6 @@ void ListResolutions(std::ostream& out) {
 }
 
 }  // namespace
-
-std::string EstimateLine(const EstimateRequest& request) {
-    const StorageEstimate estimate = ReportedStorage(request);
-    return estimate.value + " " + estimate.unit + "\n";
-}
-
-std::string EstimateJson(const EstimateRequest& request) {
-    const std::uint64_t perCamera = TotalKilobytes(request.selection);
-    const std::uint64_t total = TotalForAllCameras(request);
-    const auto rate = static_cast<std::uint64_t>(EffectiveRateKbps(request.selection));
-    const auto totalRate = rate * static_cast<std::uint64_t>(request.cameras);
-    const StorageEstimate estimate = ReportedStorage(request);
-    JsonWriter json;
-    json.BeginObject()
-        .Key("value")
-        .Text(estimate.value)
-        .Key("unit")
-        .Text(estimate.unit)
-        .Key("unit_base")
-        .Number(static_cast<int>(request.unitBase))
-        .Key("cameras")
-        .Number(request.cameras)
-        .Key("kilobytes")
-        .Number(total)
-        .Key("bytes")
-        .Number(UInt128{total} * 1024)
-        .Key("kilobytes_per_camera")
-        .Number(perCamera)
-        .Key("bytes_per_camera")
-        .Number(UInt128{perCamera} * 1024)
-        .Key("kilobits_per_second")
-        .Number(rate)
-        .Key("kilobits_per_second_total")
-        .Number(totalRate)
-        .Key("megabits_per_second")
-        .Decimal(MegabitsText(rate, request.unitBase))
-        .Key("megabits_per_second_total")
-        .Decimal(MegabitsText(totalRate, request.unitBase))
-        .Key("selection");
-    WriteSelection(json, request.selection);
-    json.EndObject();
-    return json.Json() + "\n";
-}
 
 std::string CatalogueListing() {
     std::ostringstream out;

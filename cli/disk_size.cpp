@@ -1,0 +1,104 @@
+#include "disk_size.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "command_line.h"
+#include "quoted_argument.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::size_t kMaxWholeDigits = 18;
+constexpr std::size_t kMaxDecimals = 12;
+
+struct SizeUnit {
+    std::string_view name;
+    UInt128 bytes;
+};
+
+constexpr UInt128 Power(std::uint64_t base, int exponent) {
+    UInt128 value = 1;
+    for (int i = 0; i < exponent; ++i) {
+        value *= base;
+    }
+    return value;
+}
+
+constexpr SizeUnit kSizeUnits[] = {
+    {"B", 1},
+    {"kB", Power(1000, 1)},
+    {"MB", Power(1000, 2)},
+    {"GB", Power(1000, 3)},
+    {"TB", Power(1000, 4)},
+    {"PB", Power(1000, 5)},
+    {"KiB", Power(1024, 1)},
+    {"MiB", Power(1024, 2)},
+    {"GiB", Power(1024, 3)},
+    {"TiB", Power(1024, 4)},
+    {"PiB", Power(1024, 5)},
+};
+
+std::optional<UInt128> UnitBytes(std::string_view name) {
+    const auto same = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    for (const SizeUnit& unit : kSizeUnits) {
+        if (std::ranges::equal(unit.name, name, same)) {
+            return unit.bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view Digits(std::string_view& text) {
+    const auto end = std::ranges::find_if_not(text, [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view digits = text.substr(0, static_cast<std::size_t>(end - text.begin()));
+    text.remove_prefix(digits.size());
+    return digits;
+}
+
+UInt128 ValueOf(std::string_view digits) {
+    UInt128 value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + static_cast<unsigned>(digit - '0');
+    }
+    return value;
+}
+
+// Bytes of whole.decimals units, rounded down; none when the text is no such size.
+std::optional<UInt128> SizeBytes(std::string_view text) {
+    const std::string_view whole = Digits(text);
+    std::string_view decimals;
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        decimals = Digits(text);
+        if (decimals.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (text.starts_with(' ')) {
+        text.remove_prefix(1);
+    }
+    const std::optional<UInt128> unit = UnitBytes(text);
+    if (whole.empty() || whole.size() > kMaxWholeDigits || decimals.size() > kMaxDecimals ||
+        !unit) {
+        return std::nullopt;
+    }
+    const UInt128 scale = Power(10, static_cast<int>(decimals.size()));
+    return ValueOf(whole) * *unit + ValueOf(decimals) * *unit / scale;
+}
+
+}  // namespace
+
+UInt128 ParseDiskSize(std::string_view field, const std::string& text) {
+    const std::optional<UInt128> bytes = SizeBytes(text);
+    if (!bytes || *bytes == 0 || *bytes > kMaxDiskBytes) {
+        throw UsageError(std::string(field) + ": " + QuotedArgument(text) +
+                         " is not accepted; expected a size up to 1000PB with its unit, such as "
+                         "8TB, 7.3TiB or 500GB: B, kB, MB, GB, TB, PB count in powers of 1000, "
+                         "KiB, MiB, GiB, TiB, PiB in powers of 1024");
+    }
+    return *bytes;
+}
+
+}  // namespace morvane

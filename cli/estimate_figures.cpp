@@ -1,0 +1,87 @@
+#include "estimate_figures.h"
+
+namespace morvane {
+namespace {
+
+bool RecordsAllTheTime(const CameraGroup& group) {
+    return group.schedule.hoursPerDay == kHoursPerDayRange.last &&
+           group.schedule.motionPercent == kMotionRange.last;
+}
+
+// One camera recording all the time in binary units is the calculator's own figure, digit for
+// digit; anything else is the exact total.
+StorageEstimate ShownStorage(UInt128 kilobytes, bool calculatorFigure, UnitBase base) {
+    if (calculatorFigure && base == UnitBase::Binary) {
+        return FormatStorage(static_cast<std::uint64_t>(kilobytes));
+    }
+    return FormatExactStorage(kilobytes, base);
+}
+
+GroupFigures FiguresOf(const CameraGroup& group, const EstimateRequest& request) {
+    GroupFigures figures;
+    figures.group = &group;
+    figures.kilobytesPerCamera = CameraKilobytes(group, request.seconds);
+    figures.kilobytes = GroupKilobytes(group, request.seconds);
+    figures.perCamera = CameraStreamRate(group.selection);
+    figures.total = GroupStreamRate(group);
+    figures.storage = ShownStorage(
+        figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), request.unitBase);
+    return figures;
+}
+
+TotalFigures TotalOf(const EstimateRequest& request) {
+    TotalFigures total;
+    bool allTheTime = true;
+    for (const CameraGroup& group : request.groups) {
+        total.cameras += static_cast<std::uint64_t>(group.cameras);
+        allTheTime = allTheTime && RecordsAllTheTime(group);
+    }
+    total.kilobytes = PlanKilobytes(request.groups, request.seconds);
+    total.rate = PlanStreamRate(request.groups);
+    total.storage =
+        ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, request.unitBase);
+    return total;
+}
+
+// Percent of whole, rounded up to hundredths.
+std::string PercentRoundedUp(UInt128 part, UInt128 whole) {
+    const UInt128 hundredths = (part * 10'000 + whole - 1) / whole;
+    return FormatQuotient(hundredths, 100);
+}
+
+DiskFigures DiskFiguresOf(const DiskRequest& disk, const EstimateRequest& request,
+                          UInt128 totalKilobytes) {
+    DiskFigures figures;
+    figures.usableBytes = UsableBytes(disk.array);
+    figures.usable = FormatExactStorage(figures.usableBytes / 1024, request.unitBase);
+    figures.durationGiven = request.durationGiven;
+    if (request.durationGiven) {
+        const UInt128 bytes = totalKilobytes * 1024;
+        figures.usedPercent = PercentRoundedUp(bytes, figures.usableBytes);
+        figures.fits = bytes <= figures.usableBytes;
+    } else {
+        figures.retentionSeconds = RetentionSeconds(request.groups, figures.usableBytes);
+    }
+    return figures;
+}
+
+}  // namespace
+
+EstimateFigures ComputeFigures(const EstimateRequest& request) {
+    EstimateFigures figures;
+    figures.groups.reserve(request.groups.size());
+    for (const CameraGroup& group : request.groups) {
+        figures.groups.push_back(FiguresOf(group, request));
+    }
+    figures.total = TotalOf(request);
+    if (request.disk) {
+        figures.disk = DiskFiguresOf(*request.disk, request, figures.total.kilobytes);
+    }
+    return figures;
+}
+
+std::string MegabitsText(StreamRate rate) {
+    return FormatQuotient(rate.thirdBitsPerSecond, 3'000'000);
+}
+
+}  // namespace morvane

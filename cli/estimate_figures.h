@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "estimate_request.h"
+
+// The figures a report shows, worked out once for every format.
+namespace morvane {
+
+struct GroupFigures {
+    const CameraGroup* group = nullptr;
+    UInt128 kilobytesPerCamera = 0;
+    UInt128 kilobytes = 0;
+    StreamRate perCamera;
+    StreamRate total;
+    StorageEstimate storage;  // kilobytes as shown
+};
+
+struct TotalFigures {
+    std::uint64_t cameras = 0;
+    UInt128 kilobytes = 0;
+    StreamRate rate;
+    StorageEstimate storage;
+};
+
+struct DiskFigures {
+    UInt128 usableBytes = 0;
+    StorageEstimate usable;  // as shown
+    bool durationGiven = false;
+    // Without a duration: how long the disks last, none past the retention limit.
+    std::optional<std::uint64_t> retentionSeconds;
+    // With a duration: the share of the usable capacity taken, in percent rounded up to two
+    // decimals so that 100.00 % is never shown for a total that does not fit.
+    std::string usedPercent;
+    bool fits = true;
+};
+
+struct EstimateFigures {
+    std::vector<GroupFigures> groups;
+    TotalFigures total;
+    std::optional<DiskFigures> disk;
+};
+
+EstimateFigures ComputeFigures(const EstimateRequest& request);
+
+// "8.39": bits a second in Mbit/s of 10^6 bits, rounded half up.
+std::string MegabitsText(StreamRate rate);
+
+}  // namespace morvane

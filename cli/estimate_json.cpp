@@ -1,0 +1,70 @@
+#include "estimate_json.h"
+
+#include "json_writer.h"
+#include "report_fields.h"
+
+namespace morvane {
+namespace {
+
+void WriteFields(JsonWriter& json, const std::vector<ReportField>& fields) {
+    for (const ReportField& field : fields) {
+        json.Key(field.name);
+        switch (field.kind) {
+            case ReportField::Kind::Text:
+                json.Text(field.text);
+                break;
+            case ReportField::Kind::Number:
+            case ReportField::Kind::Bool:
+                json.Decimal(field.text);
+                break;
+            case ReportField::Kind::Null:
+                json.Null();
+                break;
+        }
+    }
+}
+
+void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base) {
+    WriteFields(json, GroupFields(group, base));
+    json.Key("selection").BeginObject();
+    WriteFields(json, SelectionFields(*group.group));
+    json.EndObject();
+}
+
+void WriteDisk(JsonWriter& json, const EstimateRequest& request, const EstimateFigures& figures) {
+    if (figures.disk) {
+        json.Key("disk").BeginObject();
+        WriteFields(json, DiskFields(*request.disk, *figures.disk));
+        json.EndObject();
+    }
+}
+
+void WritePlanMembers(JsonWriter& json, const EstimateRequest& request,
+                      const EstimateFigures& figures) {
+    json.Key("groups").BeginArray();
+    for (const GroupFigures& group : figures.groups) {
+        json.BeginObject().Key("name").Text(group.group->name);
+        WriteGroupMembers(json, group, request.unitBase);
+        json.EndObject();
+    }
+    json.EndArray().Key("total").BeginObject();
+    WriteFields(json, TotalFields(figures.total, request.unitBase));
+    json.EndObject();
+}
+
+}  // namespace
+
+std::string EstimateJson(const EstimateRequest& request, const EstimateFigures& figures) {
+    JsonWriter json;
+    json.BeginObject();
+    if (request.fromPlan) {
+        WritePlanMembers(json, request, figures);
+    } else {
+        WriteGroupMembers(json, figures.groups.front(), request.unitBase);
+    }
+    WriteDisk(json, request, figures);
+    json.EndObject();
+    return json.Json() + "\n";
+}
+
+}  // namespace morvane

@@ -1,0 +1,110 @@
+#include "estimate_text.h"
+
+#include "quoted_argument.h"
+#include "text_table.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::uint64_t kSecondsPerDay = 86'400;
+constexpr std::uint64_t kSecondsPerHour = 3'600;
+
+std::string Counted(std::uint64_t count, const std::string& unit) {
+    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+}
+
+std::string StorageText(const StorageEstimate& storage) {
+    return storage.value + " " + storage.unit;
+}
+
+// "41 days 7 hours (3566245 seconds)".
+std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
+    if (!seconds) {
+        return "more than " + std::to_string(kRetentionLimitSeconds / (365 * kSecondsPerDay)) +
+               " years";
+    }
+    return Counted(*seconds / kSecondsPerDay, "day") + " " +
+           Counted(*seconds % kSecondsPerDay / kSecondsPerHour, "hour") + " (" +
+           Counted(*seconds, "second") + ")";
+}
+
+std::string BandwidthText(const TotalFigures& total, StreamRate perCamera) {
+    const std::string each = MegabitsText(perCamera) + " Mbit/s";
+    if (total.cameras == 1) {
+        return each;
+    }
+    return each + " per camera, " + MegabitsText(total.rate) + " Mbit/s for " +
+           std::to_string(total.cameras) + " cameras";
+}
+
+// "29.10 TB usable: RAID 6 of 6 disks of 8TB".
+std::string ArrayText(const DiskRequest& disk, const DiskFigures& figures) {
+    const RaidRule& rule = RuleOf(disk.array.raid);
+    const std::string raid = rule.name.empty() ? "" : "RAID " + std::string(rule.name) + " of ";
+    return StorageText(figures.usable) + " usable: " + raid +
+           Counted(static_cast<std::uint64_t>(disk.array.disks), "disk") + " of " +
+           PrintableText(disk.sizeText);
+}
+
+std::string DiskLines(const EstimateRequest& request, const EstimateFigures& figures) {
+    if (!figures.disk) {
+        return {};
+    }
+    const DiskFigures& disk = *figures.disk;
+    std::string lines = "disk: " + ArrayText(*request.disk, disk) + "\n";
+    if (disk.durationGiven) {
+        lines +=
+            "used: " + disk.usedPercent + " %, " + (disk.fits ? "fits" : "does not fit") + "\n";
+    }
+    return lines;
+}
+
+bool ShowsRetention(const EstimateFigures& figures) {
+    return figures.disk && !figures.disk->durationGiven;
+}
+
+std::string RetentionLine(const EstimateFigures& figures) {
+    return "retention: " + RetentionText(figures.disk->retentionSeconds) + "\n";
+}
+
+std::string SelectionText(const EstimateRequest& request, const EstimateFigures& figures) {
+    std::string text = ShowsRetention(figures) ? RetentionLine(figures)
+                                               : StorageText(figures.total.storage) + "\n";
+    text += "bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n";
+    return text + DiskLines(request, figures);
+}
+
+std::string PlanText(const EstimateRequest& request, const EstimateFigures& figures) {
+    using Align = TextTable::Align;
+    const bool storage = !ShowsRetention(figures);
+    std::vector<Align> columns = {Align::Left, Align::Right, Align::Right, Align::Right};
+    if (storage) {
+        columns.push_back(Align::Right);
+    }
+    TextTable table(columns);
+    table.AddRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
+    for (const GroupFigures& group : figures.groups) {
+        table.AddRow({PrintableText(group.group->name), std::to_string(group.group->cameras),
+                      MegabitsText(group.perCamera), MegabitsText(group.total),
+                      StorageText(group.storage)});
+    }
+    table.AddRow({"total", std::to_string(figures.total.cameras), "",
+                  MegabitsText(figures.total.rate), StorageText(figures.total.storage)});
+    std::string text = table.Text();
+    if (figures.disk) {
+        text += '\n';
+        if (!storage) {
+            text += RetentionLine(figures);
+        }
+        text += DiskLines(request, figures);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string EstimateText(const EstimateRequest& request, const EstimateFigures& figures) {
+    return request.fromPlan ? PlanText(request, figures) : SelectionText(request, figures);
+}
+
+}  // namespace morvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "camera_groups.h"
+#include "recording_plan.h"
+
+namespace morvane {
+
+// The camera groups of a plan file ("-": standard input). A column the plan leaves out, or a cell
+// left empty, takes the value defaults gives for its option. Throws UsageError naming the file,
+// the line and column, and what is accepted there.
+std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValues& defaults);
+
+}  // namespace morvane
