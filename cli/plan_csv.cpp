@@ -34,7 +34,7 @@ public:
             throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
         }
         ReadHeader(fields);
-        std::vector<PlanRecord> records;
+        std::vector<PlanRecord> records = RoomForGroups(text_, '\n');
         while (NextLine(fields)) {
             CheckRoomForGroup(records, positions_.At(lineStart_));
             records.push_back(ReadGroup(fields));

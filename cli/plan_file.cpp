@@ -141,6 +141,13 @@ std::string PlanColumnList() {
     return list;
 }
 
+std::vector<PlanRecord> RoomForGroups(std::string_view text, char marker) {
+    std::vector<PlanRecord> records;
+    const auto markers = static_cast<std::size_t>(std::ranges::count(text, marker));
+    records.reserve(std::min(markers + 1, kMaxPlanGroups));
+    return records;
+}
+
 void CheckRoomForGroup(const std::vector<PlanRecord>& records, TextPosition position) {
     if (records.size() >= kMaxPlanGroups) {
         throw PlanSyntaxError(position, "too many camera groups: a plan may have at most " +

@@ -44,7 +44,7 @@ public:
                  "the plan has no camera groups; put one object in the array for each group, " +
                      std::string(kGroupExample));
         }
-        std::vector<PlanRecord> records;
+        std::vector<PlanRecord> records = RoomForGroups(text_, '{');
         while (true) {
             SkipWhiteSpace();
             if (Peek() != '{') {
