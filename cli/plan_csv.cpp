@@ -14,6 +14,16 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return IsBlank(c); });
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::string Count(std::size_t count, std::string_view thing) {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
@@ -83,11 +93,7 @@ private:
                 i = ReadQuoted(line, i, field.text);
             } else {
                 const std::size_t end = std::min(line.find(',', i), line.size());
-                std::size_t last = end;
-                while (last > i && IsBlank(line[last - 1])) {
-                    --last;
-                }
-                field.text = line.substr(i, last - i);
+                field.text = TrimBlanks(line.substr(i, end - i));
                 i = end;
             }
             if (i == line.size()) {
@@ -130,7 +136,7 @@ private:
     void ReadHeader(const std::vector<CsvField>& fields) {
         std::array<bool, kPlanColumnCount> named{};
         for (const CsvField& field : fields) {
-            const std::optional<PlanColumn> column = FindPlanColumn(field.text);
+            const std::optional<PlanColumn> column = FindPlanColumn(TrimBlanks(field.text));
             if (!column) {
                 RefuseColumnName(field, &field == &fields.front());
             }
@@ -151,14 +157,17 @@ private:
     }
 
     [[noreturn]] void RefuseColumnName(const CsvField& field, bool first) {
-        const std::string accepted = "; the columns are " + PlanColumnList();
+        // Some spreadsheets separate fields with semicolons or tabs.
+        const bool otherSeparator = field.text.find_first_of(";\t") != std::string::npos;
+        const std::string accepted = "; the columns are " + PlanColumnList() +
+                                     (otherSeparator ? ", separated by commas" : "");
         if (first) {
             Fail(field.offset, "the first line must be a header naming the columns, such as " +
                                    std::string(kExampleHeader) + ", but " +
                                    QuotedArgument(field.text) + " is not a column name" + accepted);
         }
-        Fail(field.offset, (field.text.empty() ? std::string("a column name is missing")
-                                               : "unknown column " + QuotedArgument(field.text)) +
+        Fail(field.offset, (IsBlank(field.text) ? std::string("a column name is missing")
+                                                : "unknown column " + QuotedArgument(field.text)) +
                                accepted);
     }
 

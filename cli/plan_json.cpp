@@ -253,7 +253,7 @@ private:
         constexpr std::string_view kEscaped = "\"\\/bfnrt";
         constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
         const std::size_t simple = kEscaped.find(Peek());
-        if (Peek() != '\0' && simple != std::string_view::npos) {
+        if (simple != std::string_view::npos) {
             out += kMeant[simple];
             ++at_;
         } else if (Peek() == 'u') {
@@ -289,7 +289,7 @@ private:
         char32_t code = 0;
         for (int i = 0; i < 4; ++i, ++at_) {
             const std::size_t digit = std::string_view("0123456789abcdefABCDEF").find(Peek());
-            if (Peek() == '\0' || digit == std::string_view::npos) {
+            if (digit == std::string_view::npos) {
                 Fail(escape, "\\u must be followed by four hexadecimal digits, such as \\u00e9");
             }
             code = code * 16 + static_cast<char32_t>(digit < 16 ? digit : digit - 6);

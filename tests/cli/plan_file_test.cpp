@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "2:1 name@2:6=Entrance cameras@2:2=8 fps@2:16=25\n"
                  "3:1 name@3:3=Car park cameras@3:1=2 hours_per_day@3:13=12"},
         GoodPlan{"CsvQuotedFields",
-                 "name,\"cameras\",codec\n\"Gate, north \"\"A\"\"\",  \"4\" ,\"  \"\n"
+                 "name,\" cameras \",codec\n\"Gate, north \"\"A\"\"\",  \"4\" ,\"  \"\n"
                  "\"\",3,\" H.264 \"\n",
                  "2:1 name@2:1=Gate, north \"A\" cameras@2:23=4\n"
                  "3:1 cameras@3:4=3 codec@3:6= H.264 "},
@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 1},
                 "the first line must be a header naming the columns, such as "
                 "name,cameras,resolution,fps, but 'Entrance' is not a column name"},
+        BadPlan{"SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "motion, separated by commas"},
         BadPlan{"UnknownColumn",
                 "name, cameras, colour\n",
                 {1, 16},
@@ -146,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "PK\x03\x04\x14",
                 {1, 3},
                 "not a text file (control byte 0x03); a plan is CSV or JSON text in UTF-8"},
+        BadPlan{"Utf16", std::string("\xFF\xFEn\0", 4), {1, 1}, "the plan is in UTF-16"},
         BadPlan{"NulByte", std::string("name,cameras\nA\0,1\n", 18), {2, 2}, "control byte 0x00"},
         BadPlan{"InvalidUtf8", "name,cameras\nCafé \xe9,1\n", {2, 6}, "byte 0xe9 is not UTF-8"},
         BadPlan{
