@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "plan_formats.h"
 #include "quoted_argument.h"
+#include "utf8.h"
 
 namespace morvane {
 namespace {
@@ -28,40 +29,6 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-// The length of the UTF-8 sequence at the start of text, or 0 when it is not one: overlong forms,
-// surrogates and values past U+10FFFF are not.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the range of the second byte
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 std::string HexByte(unsigned char byte) {
     constexpr char kHex[] = "0123456789abcdef";
     return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
@@ -71,7 +38,7 @@ std::string HexByte(unsigned char byte) {
 void CheckIsText(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         const auto byte = static_cast<unsigned char>(text[offset]);
-        const std::size_t length = Utf8SequenceLength(text.substr(offset));
+        const std::size_t length = Utf8CharacterLength(text.substr(offset));
         const bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
         if (length == 0 || control) {
             const std::string what = control ? "control byte " + HexByte(byte)
