@@ -1,0 +1,213 @@
+#include <algorithm>
+
+#include "plan_formats.h"
+#include "quoted_argument.h"
+
+namespace morvane {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return IsBlank(c); });
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string Count(std::size_t count, std::string_view thing) {
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+struct CsvField {
+    std::string text;    // unquoted, without the blanks around an unquoted field
+    std::size_t offset;  // after the blanks before it: an opening quote, if any
+};
+
+// One line after another, each split into its fields. A quoted field stays on its line.
+class CsvPlanReader {
+public:
+    explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {}
+
+    std::vector<PlanRecord> Read() {
+        std::vector<CsvField> fields;
+        if (!NextLine(fields)) {
+            throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
+        }
+        ReadHeader(fields);
+        std::vector<PlanRecord> records = RoomForGroups(text_, '\n');
+        while (NextLine(fields)) {
+            CheckRoomForGroup(records, positions_.At(lineStart_));
+            records.push_back(ReadGroup(fields));
+        }
+        if (records.empty()) {
+            Fail(text_.size(),
+                 "the plan has no camera groups; add one line per group after the header");
+        }
+        return records;
+    }
+
+private:
+    [[noreturn]] void Fail(std::size_t offset, const std::string& message) {
+        throw PlanSyntaxError(positions_.At(offset), message);
+    }
+
+    // The fields of the next line that has any text in them; false at the end of the text.
+    bool NextLine(std::vector<CsvField>& fields) {
+        while (next_ < text_.size()) {
+            lineStart_ = next_;
+            const std::size_t lineFeed = std::min(text_.find('\n', next_), text_.size());
+            next_ = lineFeed + 1;
+            std::string_view line = text_.substr(lineStart_, lineFeed - lineStart_);
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            lineEnd_ = lineStart_ + line.size();
+            Split(line, fields);
+            // Spreadsheets write an empty row as a line of commas.
+            if (!std::ranges::all_of(fields, [](const CsvField& f) { return IsBlank(f.text); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Split(std::string_view line, std::vector<CsvField>& fields) {
+        fields.clear();
+        std::size_t i = 0;
+        while (true) {
+            while (i < line.size() && IsBlank(line[i])) {
+                ++i;
+            }
+            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i});
+            if (i < line.size() && line[i] == '"') {
+                i = ReadQuoted(line, i, field.text);
+            } else {
+                const std::size_t end = std::min(line.find(',', i), line.size());
+                field.text = TrimBlanks(line.substr(i, end - i));
+                i = end;
+            }
+            if (i == line.size()) {
+                return;
+            }
+            ++i;  // the comma
+        }
+    }
+
+    // Reads the quoted field that opens at line[open] into text; returns the offset of the comma
+    // or line end after it.
+    std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string& text) {
+        std::size_t i = open + 1;
+        while (true) {
+            const std::size_t quote = line.find('"', i);
+            if (quote == std::string_view::npos) {
+                Fail(lineStart_ + open,
+                     "this quoted field is not closed on its line; a quoted field ends with \" "
+                     "before the line ends, and \"\" stands for a quote inside it");
+            }
+            text.append(line.substr(i, quote - i));
+            i = quote + 1;
+            if (i == line.size() || line[i] != '"') {
+                break;
+            }
+            text += '"';
+            ++i;
+        }
+        while (i < line.size() && IsBlank(line[i])) {
+            ++i;
+        }
+        if (i < line.size() && line[i] != ',') {
+            Fail(lineStart_ + i,
+                 "unexpected text after a closing quote; a field is either all in quotes or has "
+                 "none, and \"\" stands for a quote inside one");
+        }
+        return i;
+    }
+
+    void ReadHeader(const std::vector<CsvField>& fields) {
+        std::array<bool, kPlanColumnCount> named{};
+        for (const CsvField& field : fields) {
+            const std::optional<PlanColumn> column = FindPlanColumn(TrimBlanks(field.text));
+            if (!column) {
+                RefuseColumnName(field, &field == &fields.front());
+            }
+            const auto index = static_cast<std::size_t>(*column);
+            if (named[index]) {
+                Fail(field.offset, "the header names the column " +
+                                       std::string(PlanColumnName(*column)) +
+                                       " twice; name each column once");
+            }
+            named[index] = true;
+            columns_.push_back(*column);
+        }
+        if (!named[static_cast<std::size_t>(PlanColumn::Cameras)]) {
+            Fail(fields.front().offset, "the header has no cameras column; " +
+                                            std::string(kNeedsCameras) + ", as in " +
+                                            std::string(kExampleHeader));
+        }
+    }
+
+    [[noreturn]] void RefuseColumnName(const CsvField& field, bool first) {
+        // Some spreadsheets separate fields with semicolons or tabs.
+        const bool otherSeparator = field.text.find_first_of(";\t") != std::string::npos;
+        const std::string accepted = "; the columns are " + PlanColumnList() +
+                                     (otherSeparator ? ", separated by commas" : "");
+        if (first) {
+            Fail(field.offset, "the first line must be a header naming the columns, such as " +
+                                   std::string(kExampleHeader) + ", but " +
+                                   QuotedArgument(field.text) + " is not a column name" + accepted);
+        }
+        Fail(field.offset, (IsBlank(field.text) ? std::string("a column name is missing")
+                                                : "unknown column " + QuotedArgument(field.text)) +
+                               accepted);
+    }
+
+    PlanRecord ReadGroup(std::vector<CsvField>& fields) {
+        if (fields.size() != columns_.size()) {
+            const std::string message = "this line has " + Count(fields.size(), "field") +
+                                        " but the header names " + Count(columns_.size(), "column");
+            if (fields.size() > columns_.size()) {
+                Fail(fields[columns_.size()].offset,
+                     message + "; put a field that holds a comma in double quotes");
+            }
+            Fail(lineEnd_, message);
+        }
+        PlanRecord record{.position = positions_.At(lineStart_), .cells = {}};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (IsBlank(fields[i].text)) {
+                if (columns_[i] == PlanColumn::Cameras) {
+                    Fail(fields[i].offset,
+                         "the cameras cell is empty; " + std::string(kNeedsCameras));
+                }
+                continue;
+            }
+            record.cells[static_cast<std::size_t>(columns_[i])] =
+                PlanCell{std::move(fields[i].text), positions_.At(fields[i].offset)};
+        }
+        return record;
+    }
+
+    std::string_view text_;
+    TextPositions positions_;
+    std::size_t next_ = 0;       // where the next line starts
+    std::size_t lineStart_ = 0;  // the current line
+    std::size_t lineEnd_ = 0;    // before its line end
+    std::vector<PlanColumn> columns_;
+};
+
+}  // namespace
+
+std::vector<PlanRecord> ParseCsvPlan(std::string_view text) {
+    return CsvPlanReader(text).Read();
+}
+
+}  // namespace morvane

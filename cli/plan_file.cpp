@@ -1,0 +1,183 @@
+#include "plan_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "command_line.h"
+#include "plan_formats.h"
+#include "quoted_argument.h"
+#include "utf8.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::array<std::string_view, kPlanColumnCount> kColumnNames = {
+    "name",    "cameras", "standard", "codec",         "resolution",
+    "quality", "fps",     "gap",      "hours_per_day", "motion"};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::string HexByte(unsigned char byte) {
+    constexpr char kHex[] = "0123456789abcdef";
+    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
+}
+
+// Refuses binary files: a plan is UTF-8 text whose only control characters are tabs and line ends.
+void CheckIsText(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[offset]);
+        const std::size_t length = Utf8CharacterLength(text.substr(offset));
+        const bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+        if (length == 0 || control) {
+            const std::string what = control ? "control byte " + HexByte(byte)
+                                             : "byte " + HexByte(byte) + " is not UTF-8";
+            throw PlanSyntaxError(
+                TextPositions(text).At(offset),
+                "not a text file (" + what + "); a plan is CSV or JSON text in UTF-8");
+        }
+        offset += length;
+    }
+}
+
+// "the plan file 'sites/north.csv'", or the plan on standard input for "-".
+std::string PlanSource(const std::string& path) {
+    return path == "-" ? "the plan on standard input" : "the plan file " + QuotedArgument(path);
+}
+
+[[noreturn]] void RefuseTooLarge(const std::string& path) {
+    throw UsageError(PlanSource(path) + " is too large: a plan may have at most " +
+                     std::to_string(kMaxPlanFileSize >> 20) + " MiB");
+}
+
+[[noreturn]] void RefuseUnreadable(const std::string& path, int error) {
+    throw UsageError("cannot read " + PlanSource(path) + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::string_view PlanColumnName(PlanColumn column) {
+    return kColumnNames[static_cast<std::size_t>(column)];
+}
+
+PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
+    : std::runtime_error(message), position_(position) {}
+
+TextPosition TextPositions::At(std::size_t offset) {
+    if (offset < offset_) {
+        offset_ = 0;
+        position_ = {};
+    }
+    for (; offset_ < offset && offset_ < text_.size(); ++offset_) {
+        const char byte = text_[offset_];
+        if (byte == '\n') {
+            ++position_.line;
+            position_.column = 1;
+        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
+            ++position_.column;  // a character's first byte, not a continuation byte
+        }
+    }
+    return position_;
+}
+
+std::optional<PlanColumn> FindPlanColumn(std::string_view name) {
+    for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
+        if (EqualsIgnoringAsciiCase(kColumnNames[i], name)) {
+            return static_cast<PlanColumn>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PlanColumnList() {
+    std::string list;
+    for (std::string_view name : kColumnNames) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+std::vector<PlanRecord> RoomForGroups(std::string_view text, char marker) {
+    std::vector<PlanRecord> records;
+    const auto markers = static_cast<std::size_t>(std::ranges::count(text, marker));
+    records.reserve(std::min(markers + 1, kMaxPlanGroups));
+    return records;
+}
+
+void CheckRoomForGroup(const std::vector<PlanRecord>& records, TextPosition position) {
+    if (records.size() >= kMaxPlanGroups) {
+        throw PlanSyntaxError(position, "too many camera groups: a plan may have at most " +
+                                            std::to_string(kMaxPlanGroups));
+    }
+}
+
+std::vector<PlanRecord> ParsePlanText(std::string_view content) {
+    if (content.starts_with(kByteOrderMark)) {
+        content.remove_prefix(kByteOrderMark.size());
+    }
+    if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) {
+        throw PlanSyntaxError({},
+                              "the plan is in UTF-16; a plan is CSV or JSON text in UTF-8: "
+                              "save it as UTF-8");
+    }
+    CheckIsText(content);
+    const std::size_t first = content.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) {
+        throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
+    }
+    if (content[first] == '[') {
+        return ParseJsonPlan(content);
+    }
+    if (content[first] == '{') {
+        throw PlanSyntaxError(TextPositions(content).At(first),
+                              "a JSON plan is an array of camera groups: enclose the objects in "
+                              "[ and ], separated by commas");
+    }
+    return ParseCsvPlan(content);
+}
+
+std::string ReadPlanFile(const std::string& path) {
+    const bool standardInput = path == "-";
+    std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        RefuseUnreadable(path, errno);
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(standardInput ? nullptr : file,
+                                                                 std::fclose);
+    std::string content;
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanFileSize) {
+            RefuseTooLarge(path);
+        }
+        content.reserve(static_cast<std::size_t>(status.st_size));
+    }
+    // Pipes and files that grow tell their size only as they are read.
+    char buffer[1 << 16];
+    while (true) {
+        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
+        content.append(buffer, count);
+        if (content.size() > kMaxPlanFileSize) {
+            RefuseTooLarge(path);
+        }
+        if (count < sizeof buffer) {
+            if (std::ferror(file) != 0) {
+                RefuseUnreadable(path, errno);
+            }
+            return content;
+        }
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,280 @@
+#include "plan_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "command_line.h"
+#include "quoted_argument.h"
+#include "temp_folder.h"
+
+namespace morvane {
+namespace {
+
+std::string Describe(TextPosition position) {
+    return std::to_string(position.line) + ":" + std::to_string(position.column);
+}
+
+// "2:1 name@2:3=Gate cameras@2:9=8": each record's start, then its cells in column order.
+std::string Describe(const std::vector<PlanRecord>& records) {
+    std::string text;
+    for (const PlanRecord& record : records) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += Describe(record.position);
+        for (std::size_t i = 0; i < kPlanColumnCount; ++i) {
+            if (const std::optional<PlanCell>& cell = record.cells[i]) {
+                text.append(" ")
+                    .append(PlanColumnName(static_cast<PlanColumn>(i)))
+                    .append("@")
+                    .append(Describe(cell->position))
+                    .append("=")
+                    .append(cell->text);
+            }
+        }
+    }
+    return text;
+}
+
+struct GoodPlan {
+    const char* what;
+    std::string text;
+    std::string records;
+};
+
+class PlanGoodText : public ::testing::TestWithParam<GoodPlan> {};
+
+TEST_P(PlanGoodText, GivesEveryCellWithItsPosition) {
+    EXPECT_EQ(Describe(ParsePlanText(GetParam().text)), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlanGoodText,
+    ::testing::Values(
+        GoodPlan{"CsvColumnsInAnyOrderAndLeftOut",
+                 " Cameras , NAME,fps,Hours_Per_Day\n 8 , Entrance ,25,\n2,Car park,,12\n",
+                 "2:1 name@2:6=Entrance cameras@2:2=8 fps@2:16=25\n"
+                 "3:1 name@3:3=Car park cameras@3:1=2 hours_per_day@3:13=12"},
+        GoodPlan{"CsvQuotedFields",
+                 "name,\" cameras \",codec\n\"Gate, north \"\"A\"\"\",  \"4\" ,\"  \"\n"
+                 "\"\",3,\" H.264 \"\n",
+                 "2:1 name@2:1=Gate, north \"A\" cameras@2:23=4\n"
+                 "3:1 cameras@3:4=3 codec@3:6= H.264 "},
+        GoodPlan{"CsvCrlfByteOrderMarkAndBlankLines",
+                 "\xEF\xBB\xBF\r\nname,cameras\r\n\r\n \t\r\nLobby,3\r\n,\r\n , \r\nYard,5",
+                 "5:1 name@5:1=Lobby cameras@5:7=3\n8:1 name@8:1=Yard cameras@8:6=5"},
+        GoodPlan{"CsvColumnsCountCharacters", "name,cameras\nCafé Süd,2\n",
+                 "2:1 name@2:1=Café Süd cameras@2:10=2"},
+        GoodPlan{"JsonStringsNumbersNullsAndEscapes",
+                 "\xEF\xBB\xBF [\n  {\"name\": \"Gate \\\"A\\\"\\t\\u00e9\\ud83d\\ude00\\/\", "
+                 "\"cameras\": 8, \"fps\": 2.5, \"gap\": null},\n"
+                 "{\"Motion\":-1,\"cameras\":\"12\",\"hours_per_day\":1E+1, \"codec\": \" \"}\n]\n",
+                 "2:3 name@2:12=Gate \"A\"\té😀/ cameras@2:59=8 fps@2:69=2.5\n"
+                 "3:1 cameras@3:24=12 hours_per_day@3:45=1E+1 motion@3:11=-1"},
+        GoodPlan{"JsonOnOneLineCountsCharacters", "[{\"name\":\"Süd\",\"cameras\":0}]",
+                 "1:2 name@1:10=Süd cameras@1:26=0"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct BadPlan {
+    const char* what;
+    std::string text;
+    TextPosition position;
+    std::string message;  // a part of the message that says what is wrong
+};
+
+class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
+
+TEST_P(PlanBadText, IsRefusedWhereTheFaultIs) {
+    try {
+        const std::vector<PlanRecord> records = ParsePlanText(GetParam().text);
+        FAIL() << "accepted as " << Describe(records);
+    } catch (const PlanSyntaxError& error) {
+        EXPECT_EQ(Describe(error.Position()), Describe(GetParam().position));
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
+        EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlanBadText,
+    ::testing::Values(
+        BadPlan{"EmptyFile",
+                "",
+                {1, 1},
+                "the plan is empty; expected a CSV header line such as "
+                "name,cameras,resolution,fps"},
+        BadPlan{"OnlyWhiteSpace", "\xEF\xBB\xBF \r\n\t\n", {1, 1}, "or a JSON array"},
+        BadPlan{"NoHeader",
+                "\nEntrance,8,PAL\n",
+                {2, 1},
+                "the first line must be a header naming the columns, such as "
+                "name,cameras,resolution,fps, but 'Entrance' is not a column name"},
+        BadPlan{"SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "motion, separated by commas"},
+        BadPlan{"UnknownColumn",
+                "name, cameras, colour\n",
+                {1, 16},
+                "unknown column 'colour'; the columns are name, cameras, standard, codec, "
+                "resolution, quality, fps, gap, hours_per_day, motion"},
+        BadPlan{"MissingColumnName", "cameras,,fps\n", {1, 9}, "a column name is missing"},
+        BadPlan{"DuplicateColumn", "cameras,fps,FPS\n1,2,3\n", {1, 13}, "fps twice"},
+        BadPlan{
+            "NoCamerasColumn", "  name,fps\nA,25\n", {1, 3}, "the header has no cameras column"},
+        BadPlan{"EmptyCamerasCell",
+                "name,cameras\nA,  \n",
+                {2, 5},
+                "the cameras cell is empty; every camera group needs its number of cameras"},
+        BadPlan{"ExtraField",
+                "name,cameras\nA,1\nA,1 , 2,3\n",
+                {3, 7},
+                "this line has 4 fields but the header names 2 columns"},
+        BadPlan{"MissingField",
+                "name,cameras,fps\nA,1\r\n",
+                {2, 4},
+                "has 2 fields but the header names 3"},
+        BadPlan{"UnclosedQuote",
+                "name,cameras\n  \"Gate, north,1\n2,3\n",
+                {2, 3},
+                "not closed on its line"},
+        BadPlan{"TextAfterClosingQuote",
+                "name,cameras\n\"Gate\" x,1\n",
+                {2, 8},
+                "after a closing quote"},
+        BadPlan{"HeaderOnly", "name,cameras\n\n", {3, 1}, "no camera groups"},
+        BadPlan{"EmptyArray", " [ \n ]", {2, 2}, "no camera groups"},
+        BadPlan{"BinaryGarbage",
+                "PK\x03\x04\x14",
+                {1, 3},
+                "not a text file (control byte 0x03); a plan is CSV or JSON text in UTF-8"},
+        BadPlan{"Utf16", std::string("\xFF\xFEn\0", 4), {1, 1}, "the plan is in UTF-16"},
+        BadPlan{"NulByte", std::string("name,cameras\nA\0,1\n", 18), {2, 2}, "control byte 0x00"},
+        BadPlan{"InvalidUtf8", "name,cameras\nCafé \xe9,1\n", {2, 6}, "byte 0xe9 is not UTF-8"},
+        BadPlan{
+            "EncodedSurrogate", "name,cameras\n\xed\xa0\x80,1\n", {2, 1}, "byte 0xed is not UTF-8"},
+        BadPlan{"LoneJsonObject", "\n {\"cameras\": 1}", {2, 2}, "enclose the objects in [ and ]"},
+        BadPlan{"ElementNotAnObject", "[1]", {1, 2}, "expected a camera group, such as {"},
+        BadPlan{
+            "TrailingCommaInArray", "[{\"cameras\":1},]", {1, 16}, "the last group has no comma"},
+        BadPlan{
+            "TrailingCommaInObject", "[{\"cameras\":1,}]", {1, 15}, "the last value has no comma"},
+        BadPlan{"MissingComma",
+                "[{\"cameras\":1} {\"cameras\":2}]",
+                {1, 16},
+                "expected ',' or ']' after a camera group, found '{'"},
+        BadPlan{"MissingColon",
+                "[{\"cameras\" 1}]",
+                {1, 13},
+                "expected ':' after the column name, found '1'"},
+        BadPlan{"UnquotedKey", "[{cameras: 1}]", {1, 3}, "expected a column name in double quotes"},
+        BadPlan{"UnknownKey",
+                "[{\"cameras\":1,\"colour\":\"red\"}]",
+                {1, 15},
+                "unknown column 'colour'; the columns are name,"},
+        BadPlan{
+            "DuplicateKey", "[{\"fps\":1,\"cameras\":1,\"fps\":2}]", {1, 23}, "fps is given twice"},
+        BadPlan{"MissingCameras",
+                "[{\"cameras\":1},\n  {\"name\":\"A\"}]",
+                {2, 3},
+                "this camera group has no cameras"},
+        BadPlan{"NullCameras", "[{\"cameras\": null}]", {1, 14}, "cameras has no value"},
+        BadPlan{"BooleanValue",
+                "[{\"cameras\":true}]",
+                {1, 13},
+                "expected the value of cameras: a string such as \"1080P\", a number such as 25, "
+                "or null"},
+        BadPlan{
+            "ArrayValue", "[{\"cameras\":1,\"fps\":[25]}]", {1, 21}, "expected the value of fps"},
+        BadPlan{"TextAfterArray",
+                "[{\"cameras\":1}] x",
+                {1, 17},
+                "unexpected text after the closing ]"},
+        BadPlan{"UnfinishedArray",
+                "[{\"cameras\":1}\n",
+                {2, 1},
+                "the plan ends too early; expected ',' or ']'"},
+        BadPlan{"UnknownEscape", "[{\"name\":\"a\\q\",\"cameras\":1}]", {1, 12}, "unknown escape"},
+        BadPlan{"ShortUnicodeEscape",
+                "[{\"name\":\"\\u12\",\"cameras\":1}]",
+                {1, 11},
+                "four hexadecimal digits"},
+        BadPlan{
+            "LoneSurrogate", "[{\"name\":\"\\ud800x\",\"cameras\":1}]", {1, 11}, "must be a pair"},
+        BadPlan{"StringAcrossLines",
+                "[{\"name\":\"abc\n\",\"cameras\":1}]",
+                {1, 10},
+                "not closed on its line"},
+        BadPlan{"TabInString", "[{\"name\":\"a\tb\",\"cameras\":1}]", {1, 12}, "written as \\t"},
+        BadPlan{"LeadingZero", "[{\"cameras\":08}]", {1, 13}, "does not start with 0"},
+        BadPlan{"SignWithoutDigits",
+                "[{\"cameras\":-}]",
+                {1, 14},
+                "expected a digit in the number, found '}'"},
+        BadPlan{"FoundCharacterIsWhole", "[{\"cameras\":1}é]", {1, 15}, "found 'é'"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
+    constexpr std::size_t kGroups = 100'000;
+    std::string csv = "name,cameras,fps,resolution\n";
+    std::string json = "[";
+    for (std::size_t i = 1; i <= kGroups; ++i) {
+        const std::string group = std::to_string(i);
+        csv += "Group " + group + "," + group + ",25,1080P\n";
+        json += std::string(i == 1 ? "" : ",") + "{\"cameras\":" + group + "}";
+    }
+    json += "]";
+
+    const std::vector<PlanRecord> fromCsv = ParsePlanText(csv);
+    ASSERT_EQ(fromCsv.size(), kGroups);
+    EXPECT_EQ(Describe({fromCsv.back()}),
+              "100001:1 name@100001:1=Group 100000 cameras@100001:14=100000 "
+              "resolution@100001:24=1080P fps@100001:21=25");
+
+    // All on one line, so every column is counted far from the line's start.
+    const std::vector<PlanRecord> fromJson = ParsePlanText(json);
+    ASSERT_EQ(fromJson.size(), kGroups);
+    const std::size_t lastStart = json.size() - std::string("{\"cameras\":100000}]").size() + 1;
+    EXPECT_EQ(Describe({fromJson.back()}), "1:" + std::to_string(lastStart) + " cameras@1:" +
+                                               std::to_string(lastStart + 11) + "=100000");
+}
+
+class PlanFileReading : public ::testing::Test {
+protected:
+    // The message of the UsageError that reading path throws.
+    static std::string Refusal(const std::string& path) {
+        try {
+            ReadPlanFile(path);
+        } catch (const UsageError& error) {
+            return error.what();
+        }
+        return "read without an error";
+    }
+
+    testing::TempFolder folder_;
+};
+
+TEST_F(PlanFileReading, GivesTheBytesUpToTheBound) {
+    const std::string bytes = "name,cameras\r\nCafé,2\n";
+    EXPECT_EQ(ReadPlanFile(folder_.Write("plan.csv", bytes)), bytes);
+
+    const std::string atBound = folder_.Write("big.csv", "");
+    std::filesystem::resize_file(atBound, kMaxPlanFileSize);
+    EXPECT_EQ(ReadPlanFile(atBound).size(), kMaxPlanFileSize);
+}
+
+TEST_F(PlanFileReading, RefusesAMissingOrTooLargeFile) {
+    const std::string missing = folder_.Path() + "no such plan.csv";
+    EXPECT_EQ(Refusal(missing), "cannot read the plan file " + QuotedArgument(missing) +
+                                    ": No such file or directory");
+
+    const std::string tooLarge = folder_.Write("huge.csv", "");
+    std::filesystem::resize_file(tooLarge, kMaxPlanFileSize + 1);
+    EXPECT_EQ(Refusal(tooLarge), "the plan file " + QuotedArgument(tooLarge) +
+                                     " is too large: a plan may have at most 64 MiB");
+
+    EXPECT_EQ(Refusal(folder_.Path()),
+              "cannot read the plan file " + QuotedArgument(folder_.Path()) + ": Is a directory");
+}
+
+}  // namespace
+}  // namespace morvane
