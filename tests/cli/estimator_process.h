@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs morvane-estimate as a separate process, as scripts do.
+namespace morvane::testing {
+
+// Where the estimator's standard output goes.
+enum class Output { File, Full, Closed };
+
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output = Output::File);
+
+// The first line of a report, with its line end: the storage figure.
+std::string FirstLine(const std::string& text);
+
+}  // namespace morvane::testing

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "estimator_process.h"
+#include "temp_folder.h"
+
+namespace {
+
+using morvane::testing::FirstLine;
+using morvane::testing::ProcessResult;
+using morvane::testing::RunEstimator;
+using Json = nlohmann::json;
+
+__extension__ typedef unsigned __int128 Wide;
+
+// A camera group as the tests work it out, apart from the code: kilobytes a second from the
+// reference rate (kbit/s / 8, rounded down), two thirds of the total for "+" codecs, scaled by
+// hours a day and motion and rounded up to a whole kilobyte for each camera.
+struct Group {
+    std::uint64_t cameras;
+    std::uint64_t kilobytesPerSecond;
+    bool twoThirds;
+    std::uint64_t hours;
+    std::uint64_t motion;
+
+    Wide Kilobytes(std::uint64_t seconds) const {
+        Wide recorded = Wide{kilobytesPerSecond} * seconds;
+        if (twoThirds) {
+            recorded = recorded * 2 / 3;
+        }
+        const Wide scaled = recorded * hours * motion;
+        return cameras * ((scaled + 2399) / 2400);
+    }
+};
+
+Wide Total(const std::vector<Group>& groups, std::uint64_t seconds) {
+    Wide total = 0;
+    for (const Group& group : groups) {
+        total += group.Kilobytes(seconds);
+    }
+    return total;
+}
+
+std::uint64_t Number(const Json& value) {
+    return value.get<std::uint64_t>();
+}
+
+// The sample site: entrances all day, the car park on motion, offices in office hours.
+// 1080P Good at 25 fps is 4096 kbit/s; 4K General at 15 fps in H265 is 39 × 3993 / 59 = 2639;
+// 720 General at 12 fps is 33 × 2048 / 59 = 1145.
+constexpr char kSiteCsv[] =
+    "name,cameras,resolution,quality,fps,codec,hours_per_day,motion\n"
+    "Entrances,8,1080P,Good,25,H264,24,100\n"
+    "\"Car park, north\",12,4K,General,15,H265+,24,40\n"
+    "Offices,20,720,General,12,,12,25\n";
+const std::vector<Group> kSite = {
+    {8, 512, false, 24, 100},
+    {12, 329, true, 24, 40},
+    {20, 143, false, 12, 25},
+};
+
+class Planning : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& content) const {
+        return folder_.Write(name, content);
+    }
+
+    morvane::testing::TempFolder folder_;
+};
+
+TEST_F(Planning, ScheduleScalesTheCalculatorsFigure) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Group group;
+        std::uint64_t seconds;
+    };
+    const std::vector<std::string> fullHd = {"--resolution", "1080P", "--quality",
+                                             "Excellent",    "--fps", "25"};
+    const auto with = [&fullHd](std::vector<std::string> more) {
+        more.insert(more.begin(), fullHd.begin(), fullHd.end());
+        return more;
+    };
+    const Case cases[] = {
+        {with({"--days", "1"}), {1, 1024, false, 24, 100}, 86'400},
+        {with({"--days", "1", "--hours-per-day", "12", "--motion", "30"}),
+         {1, 1024, false, 12, 30},
+         86'400},
+        {with({"--days", "7", "--cameras", "16", "--hours-per-day", "10", "--motion", "33%"}),
+         {16, 1024, false, 10, 33},
+         7 * 86'400},
+        {with({"--codec", "H264+", "--minutes", "1", "--hours-per-day", "1", "--motion", "1"}),
+         {1, 1024, true, 1, 1},
+         60},
+        {{"--quality", "Worse", "--fps", "25", "--minutes", "7", "--cameras", "3",
+          "--hours-per-day", "23", "--motion", "99"},
+         {3, 96, false, 23, 99},
+         420},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("--json");
+        const ProcessResult result = RunEstimator(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const Json report = Json::parse(result.out);
+        EXPECT_EQ(Number(report["kilobytes"]), c.group.Kilobytes(c.seconds)) << result.out;
+        EXPECT_EQ(Number(report["kilobytes_per_camera"]) * c.group.cameras,
+                  Number(report["kilobytes"]));
+        EXPECT_EQ(report["selection"]["hours_per_day"], c.group.hours);
+        EXPECT_EQ(report["selection"]["motion"], c.group.motion);
+    }
+}
+
+TEST_F(Planning, AllDayAtFullMotionIsTheCalculatorsOwnFigure) {
+    // 281.99 GB is the calculator's single-precision figure; the exact one would be 282.00 GB.
+    const std::vector<std::string> selection = {"--fps",    "6", "--gap",   "4",
+                                                "--months", "6", "--hours", "3"};
+    std::vector<std::string> scheduled = selection;
+    scheduled.insert(scheduled.end(), {"--hours-per-day", "24", "--motion", "100"});
+    EXPECT_EQ(FirstLine(RunEstimator(selection).out), "281.99 GB\n");
+    EXPECT_EQ(FirstLine(RunEstimator(scheduled).out), "281.99 GB\n");
+
+    const std::string plan = Write("one.csv", "cameras,fps,gap\n1,6,4\n");
+    const ProcessResult planned = RunEstimator({"--plan", plan, "--months", "6", "--hours", "3"});
+    EXPECT_EQ(planned.out,
+              "group    cameras  Mbit/s each  Mbit/s    storage\n"
+              "group 1        1         0.16    0.16  281.99 GB\n"
+              "total          1                 0.16  281.99 GB\n");
+}
+
+TEST_F(Planning, ADiskThatHoldsExactlyTheTotalFits) {
+    const std::vector<std::string> selection = {
+        "--resolution", "4K", "--fps", "25", "--days", "30", "--cameras", "4", "--motion", "60"};
+    std::vector<std::string> asJson = selection;
+    asJson.push_back("--json");
+    const std::uint64_t bytes = Number(Json::parse(RunEstimator(asJson).out)["bytes"]);
+
+    struct Case {
+        std::uint64_t diskBytes;
+        int status;
+        std::string used;
+    };
+    const Case cases[] = {
+        {bytes, 0, "used: 100.00 %, fits\n"},
+        {bytes - 1, 1, "used: 100.01 %, does not fit\n"},  // rounded up, never 100.00
+        {bytes * 2, 0, "used: 50.00 %, fits\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = selection;
+        arguments.insert(arguments.end(), {"--disk", std::to_string(c.diskBytes) + "B"});
+        const ProcessResult result = RunEstimator(arguments);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_NE(result.out.find(c.used), std::string::npos) << result.out;
+
+        arguments.push_back("--json");
+        const Json disk = Json::parse(RunEstimator(arguments).out)["disk"];
+        EXPECT_EQ(disk["fits"], c.status == 0);
+        EXPECT_EQ(Number(disk["usable_bytes"]), c.diskBytes);
+    }
+}
+
+TEST_F(Planning, DiskSizesAndArrays) {
+    struct Case {
+        std::vector<std::string> disk;
+        Wide usableBytes;
+        std::string described;
+    };
+    const Case cases[] = {
+        {{"--disk", "8TB"}, Wide{8'000'000'000'000}, "7.28 TB usable: 1 disk of 8TB"},
+        {{"--disk", "7.3TiB"}, Wide{8'026'434'882'764}, "7.30 TB usable: 1 disk of 7.3TiB"},
+        {{"--disk", "500 gb", "--disks", "3"}, Wide{1'500'000'000'000}, "3 disks of 500 gb"},
+        {{"--disk", "8TB", "--disks", "6", "--raid", "6"},
+         Wide{32'000'000'000'000},
+         "29.10 TB usable: RAID 6 of 6 disks of 8TB"},
+        {{"--disk", "4TiB", "--disks", "8", "--raid", "10"}, Wide{4} << 42, "RAID 10 of 8 disks"},
+        {{"--disk", "2TB", "--disks", "5", "--raid", "5"}, Wide{8'000'000'000'000}, "RAID 5"},
+        {{"--disk", "2TB", "--disks", "3", "--raid", "1"}, Wide{2'000'000'000'000}, "RAID 1"},
+        {{"--disk", "1.5PB", "--disks", "2", "--raid", "0"},
+         Wide{3'000'000'000'000'000},
+         "2.66 PB usable"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--days", "1"};
+        arguments.insert(arguments.end(), c.disk.begin(), c.disk.end());
+        const ProcessResult text = RunEstimator(arguments);
+        EXPECT_NE(text.out.find(c.described), std::string::npos) << text.out;
+        arguments.push_back("--json");
+        const Json disk = Json::parse(RunEstimator(arguments).out)["disk"];
+        EXPECT_EQ(disk["usable_bytes"].dump(),
+                  std::to_string(static_cast<std::uint64_t>(c.usableBytes)));
+    }
+}
+
+TEST_F(Planning, WrongDisksAreRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {{"--disk", "8"}, {"--disk", "'8'", "8TB, 7.3TiB or 500GB"}},
+        {{"--disk", "8XB"}, {"--disk", "TiB"}},
+        {{"--disk", "0TB"}, {"--disk", "'0TB'"}},
+        {{"--disk", "1001PB"}, {"--disk", "1000PB"}},
+        {{"--disk", "-1TB"}, {"--disk", "'-1TB'"}},
+        {{"--disk", ".5TB"}, {"--disk"}},
+        {{"--disk", "8TB", "--disks", "0"}, {"--disks", "1 to 1000"}},
+        {{"--disk", "8TB", "--raid", "6"}, {"--raid", "--disks N"}},
+        {{"--disk", "8TB", "--disks", "4", "--raid", "4"}, {"--raid", "0, 1, 5, 6, 10"}},
+        {{"--disk", "8TB", "--disks", "3", "--raid", "6"}, {"--disks", "RAID 6", "at least 4"}},
+        {{"--disk", "8TB", "--disks", "5", "--raid", "10"}, {"RAID 10", "even"}},
+        {{"--disks", "4"}, {"--disks", "needs --disk"}},
+        {{"--raid", "5"}, {"--raid", "needs --disk"}},
+        {{"--hours-per-day", "0"}, {"--hours-per-day", "1 to 24"}},
+        {{"--hours-per-day", "25"}, {"--hours-per-day", "'25'"}},
+        {{"--motion", "0"}, {"--motion", "1 to 100"}},
+        {{"--motion", "101%"}, {"--motion", "'101%'"}},
+        {{"--motion", "50%%"}, {"--motion"}},
+        {{"--csv", "--json"}, {"--csv", "--json"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunEstimator(c.arguments);
+        SCOPED_TRACE(c.arguments.back());
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        for (const std::string& word : c.named) {
+            EXPECT_NE(result.err.find(word), std::string::npos) << result.err;
+        }
+    }
+}
+
+TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
+    const std::string plan = Write("site.csv", kSiteCsv);
+    const std::uint64_t month = 30 * 86'400;
+
+    const ProcessResult json = RunEstimator({"--plan", plan, "--days", "30", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json report = Json::parse(json.out);
+    ASSERT_EQ(report["groups"].size(), kSite.size());
+    for (std::size_t i = 0; i < kSite.size(); ++i) {
+        EXPECT_EQ(Number(report["groups"][i]["kilobytes"]), kSite[i].Kilobytes(month)) << i;
+    }
+    EXPECT_EQ(report["groups"][1]["name"], "Car park, north");
+    EXPECT_EQ(report["groups"][2]["selection"]["codec"], "H264");  // left empty: the default
+    EXPECT_EQ(Number(report["total"]["kilobytes"]), Total(kSite, month));
+    EXPECT_EQ(report["total"]["cameras"], 40);
+    // 8 × 4096 + 20 × 1145 kbit/s, and two thirds of 12 × 2639, in bits of 1024 per kilobit.
+    EXPECT_EQ(report["total"]["megabits_per_second_total"], 78.62);
+
+    const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "30", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("name,value,unit,unit_base,cameras,kilobytes,", 0), 0u) << csv.out;
+    EXPECT_NE(csv.out.find("\n\"Car park, north\","), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\ntotal,13.29,TB,1024,40," +
+                           std::to_string(static_cast<std::uint64_t>(Total(kSite, month))) + ","),
+              std::string::npos)
+        << csv.out;
+
+    const ProcessResult text = RunEstimator({"--plan", plan, "--days", "30"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "group            cameras  Mbit/s each  Mbit/s    storage\n"
+              "Entrances              8         4.19   33.55    9.89 TB\n"
+              "Car park, north       12         1.80   21.62    2.54 TB\n"
+              "Offices               20         1.17   23.45  883.71 GB\n"
+              "total                 40                78.62   13.29 TB\n");
+}
+
+}  // namespace
