@@ -1,18 +1,17 @@
 #include "camera_groups.h"
 
-#include "command_line.h"
 #include "option_values.h"
 
 namespace morvane {
 namespace {
 
-// Parses one value, blaming a refusal on where the value came from.
+// Parses one value, blaming a refusal on the field it came from.
 template <typename Parse>
 auto Checked(const FieldValue& value, Parse parse) {
     try {
         return parse(value.field, value.text);
     } catch (const UsageError& error) {
-        throw UsageError(value.location + error.what());
+        throw FieldError(value.field, error.what());
     }
 }
 
@@ -44,6 +43,9 @@ auto InRange(int (*parse)(std::string_view, const std::string&, NumericRange), N
 }
 
 }  // namespace
+
+FieldError::FieldError(std::string field, const std::string& message)
+    : UsageError(message), field_(std::move(field)) {}
 
 CameraGroup ParseCameraGroup(const GroupValues& valueOf) {
     CameraGroup group;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "catalogues.h"
+#include "disk_array.h"
 #include "json_writer.h"
 #include "option_values.h"
 #include "recording_plan.h"
@@ -52,7 +53,15 @@ std::string CatalogueListing() {
         << "Days (--days): " << RangeText(kDays.range) << "\n"
         << "Hours (--hours): " << RangeText(kHours.range) << "\n"
         << "Minutes (--minutes): " << RangeText(kMinutes.range) << "\n"
-        << "Cameras (--cameras): " << RangeText(kCameraRange) << "\n";
+        << "Cameras (--cameras): " << RangeText(kCameraRange) << "\n"
+        << "Hours a day (--hours-per-day): " << RangeText(kHoursPerDayRange) << "\n"
+        << "Motion in percent (--motion): " << RangeText(kMotionRange) << "\n"
+        << "Disks (--disks): " << RangeText(kDiskCountRange) << "\n"
+        << "RAID levels (--raid):";
+    for (const RaidRule& rule : RaidRules()) {
+        out << " " << rule.name;
+    }
+    out << "\n";
     return out.str();
 }
 
@@ -87,15 +96,21 @@ std::string CatalogueJson() {
     }
     json.EndArray();
     const std::pair<const char*, NumericRange> ranges[] = {
-        {"gap", kIntervalRange},   {"years", kYears.range}, {"months", kMonths.range},
-        {"days", kDays.range},     {"hours", kHours.range}, {"minutes", kMinutes.range},
-        {"cameras", kCameraRange},
+        {"gap", kIntervalRange},   {"years", kYears.range},
+        {"months", kMonths.range}, {"days", kDays.range},
+        {"hours", kHours.range},   {"minutes", kMinutes.range},
+        {"cameras", kCameraRange}, {"hours_per_day", kHoursPerDayRange},
+        {"motion", kMotionRange},  {"disks", kDiskCountRange},
     };
     for (const auto& [option, range] : ranges) {
         json.Key(option);
         WriteRange(json, range);
     }
-    json.EndObject();
+    json.Key("raid").BeginArray();
+    for (const RaidRule& rule : RaidRules()) {
+        json.Text(rule.name);
+    }
+    json.EndArray().EndObject();
     return json.Json() + "\n";
 }
 

@@ -12,8 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr NumericRange kDiskCountRange{1, 1000};
-
 constexpr OptionDefinition kOptions[] = {
     {"--standard", "PAL|NTSC", "video format", "PAL"},
     {"--codec", "H264|H265|H264+|H265+", "compression", "H264"},

@@ -16,60 +16,58 @@ std::string ColumnNameOf(std::string_view option) {
     return name;
 }
 
-const std::optional<PlanCell>& CellOf(const PlanRecord& record, std::string_view column) {
+const std::optional<PlanCell>* CellOf(const PlanRecord& record, std::string_view column) {
     for (std::size_t index = 0; index < kPlanColumnCount; ++index) {
         if (PlanColumnName(static_cast<PlanColumn>(index)) == column) {
-            return record.cells[index];
+            return &record.cells[index];
         }
     }
-    throw std::logic_error("no plan column " + std::string(column));
+    return nullptr;
 }
 
-class PlanLocator {
-public:
-    explicit PlanLocator(const std::string& path)
-        : file_(path == "-" ? "standard input" : PrintableText(path)) {}
+// "site.csv:3:14: ", as compilers place a fault.
+std::string Location(const std::string& path, TextPosition position) {
+    const std::string file = path == "-" ? "standard input" : PrintableText(path);
+    return file + ":" + std::to_string(position.line) + ":" + std::to_string(position.column) +
+           ": ";
+}
 
-    std::string At(TextPosition position) const {
-        return file_ + ":" + std::to_string(position.line) + ":" + std::to_string(position.column) +
-               ": ";
-    }
-
-private:
-    std::string file_;
-};
-
-CameraGroup GroupOf(const PlanRecord& record, std::size_t number, const PlanLocator& locator,
-                    const GroupValues& defaults) {
-    const GroupValues valueOf = [&](std::string_view option) {
+// A cell's value under its column's name, or the option's own when the cell is left out.
+CameraGroup GroupOf(const PlanRecord& record, const GroupValues& defaults) {
+    return ParseCameraGroup([&](std::string_view option) {
         const std::string column = ColumnNameOf(option);
-        if (const std::optional<PlanCell>& cell = CellOf(record, column)) {
-            return FieldValue{column, cell->text, locator.At(cell->position)};
+        if (const std::optional<PlanCell>& cell = *CellOf(record, column)) {
+            return FieldValue{column, cell->text};
         }
-        FieldValue value = defaults(option);
-        value.location = locator.At(record.position);
-        return value;
-    };
-    CameraGroup group = ParseCameraGroup(valueOf);
-    const std::optional<PlanCell>& name = record.cells[static_cast<std::size_t>(PlanColumn::Name)];
-    group.name = name ? name->text : "group " + std::to_string(number);
-    return group;
+        return defaults(option);
+    });
+}
+
+// Where a refused value stands: its cell, or the line that took the option's value.
+TextPosition PositionOf(const FieldError& error, const PlanRecord& record) {
+    const std::optional<PlanCell>* cell = CellOf(record, error.Field());
+    return cell != nullptr && *cell ? (*cell)->position : record.position;
 }
 
 }  // namespace
 
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValues& defaults) {
-    const PlanLocator locator(path);
     std::vector<PlanRecord> records;
     try {
         records = ParsePlanText(ReadPlanFile(path));
     } catch (const PlanSyntaxError& error) {
-        throw UsageError(locator.At(error.Position()) + error.what());
+        throw UsageError(Location(path, error.Position()) + error.what());
     }
     std::vector<CameraGroup> groups;
     groups.reserve(records.size());
     for (const PlanRecord& record : records) {
-        groups.push_back(GroupOf(record, groups.size() + 1, locator, defaults));
+        try {
+            groups.push_back(GroupOf(record, defaults));
+        } catch (const FieldError& error) {
+            throw UsageError(Location(path, PositionOf(error, record)) + error.what());
+        }
+        const std::optional<PlanCell>& name = record.Cell(PlanColumn::Name);
+        groups.back().name = name ? name->text : "group " + std::to_string(groups.size());
     }
     return groups;
 }

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "catalogues.h"
 #include "decimal_text.h"
 
 // The capacity recordings can use on a set of equal disks.
 namespace morvane {
+
+inline constexpr NumericRange kDiskCountRange{1, 1000};
 
 // None: each disk holds recordings of its own, without redundancy.
 enum class RaidLevel { None, Raid0, Raid1, Raid5, Raid6, Raid10 };

@@ -47,7 +47,17 @@ _morvane_estimate()
                 $(_morvane_estimate_list_values "$command" "${section%:*}" "${section##*:}")
             return
             ;;
-        --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras)
+        --raid)
+            _morvane_estimate_matching "$cur" \
+                $("$command" --list 2>/dev/null | sed -n 's/^RAID levels (--raid)://p')
+            return
+            ;;
+        --plan)
+            _filedir '@(csv|json)'
+            return
+            ;;
+        --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras | \
+            --hours-per-day | --motion | --disk | --disks)
             # Numbers: nothing sensible to offer.
             return
             ;;

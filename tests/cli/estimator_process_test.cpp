@@ -266,10 +266,30 @@ TEST(Estimator, OutputThatCannotBeWrittenFailsWithStatusThree) {
 TEST(Estimator, HelpVersionAndList) {
     const ProcessResult help = RunEstimator({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* text :
-         {"--standard", "--codec", "--resolution", "--quality", "--fps", "--gap", "--cameras",
-          "--si", "--json", "--list", "--version", "the last one counts", "1 MB = 1024 KB",
-          "1 kB = 1000 bytes", "Exit status"}) {
+    for (const char* text : {"--standard",
+                             "--codec",
+                             "--resolution",
+                             "--quality",
+                             "--fps",
+                             "--gap",
+                             "--cameras",
+                             "--hours-per-day",
+                             "--motion",
+                             "--plan",
+                             "--disk",
+                             "--disks",
+                             "--raid",
+                             "--csv",
+                             "--si",
+                             "--json",
+                             "--list",
+                             "--version",
+                             "the last one counts",
+                             "1 MB = 1024 KB",
+                             "1 kB = 1000 bytes",
+                             "K x H x P / 2400",
+                             "TB is 10^12 bytes",
+                             "Exit status"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 
@@ -284,9 +304,10 @@ TEST(Estimator, HelpVersionAndList) {
         EXPECT_NE(list.out.find(entry), std::string::npos) << entry;
     }
     // Completion scripts read these lines as they are.
-    for (const char* line : {"\nCodecs (--codec):\n  H264\n", "\n  PAL   1 to 25\n",
-                             "\n   24  4K(3840*2160)     4K(3840*2160)\n", "\n  5  Excellent\n",
-                             "\nCameras (--cameras): 1 to 100000\n"}) {
+    for (const char* line :
+         {"\nCodecs (--codec):\n  H264\n", "\n  PAL   1 to 25\n",
+          "\n   24  4K(3840*2160)     4K(3840*2160)\n", "\n  5  Excellent\n",
+          "\nCameras (--cameras): 1 to 100000\n", "\nRAID levels (--raid): 0 1 5 6 10\n"}) {
         EXPECT_NE(list.out.find(line), std::string::npos) << line;
     }
 }
@@ -308,6 +329,10 @@ TEST(Estimator, ListAsJsonNamesEachListAfterItsOption) {
     EXPECT_EQ(lists["gap"], nlohmann::json({{"min", 2}, {"max", 12}}));
     EXPECT_EQ(lists["minutes"]["max"], 60);
     EXPECT_EQ(lists["cameras"]["max"], 100000);
+    EXPECT_EQ(lists["hours_per_day"], nlohmann::json({{"min", 1}, {"max", 24}}));
+    EXPECT_EQ(lists["motion"]["max"], 100);
+    EXPECT_EQ(lists["disks"]["max"], 1000);
+    EXPECT_EQ(lists["raid"], nlohmann::json({"0", "1", "5", "6", "10"}));
 }
 
 }  // namespace

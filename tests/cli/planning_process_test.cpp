@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -267,6 +268,120 @@ TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
               "Car park, north       12         1.80   21.62    2.54 TB\n"
               "Offices               20         1.17   23.45  883.71 GB\n"
               "total                 40                78.62   13.29 TB\n");
+}
+
+TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
+    const std::string plan = Write("site.csv", kSiteCsv);
+    const std::vector<std::string> array = {"--plan",  plan, "--disk", "8TB",
+                                            "--disks", "6",  "--raid", "6"};
+    std::vector<std::string> asJson = array;
+    asJson.push_back("--json");
+    const ProcessResult result = RunEstimator(asJson);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Json disk = Json::parse(result.out)["disk"];
+    const Wide usable = Wide{4} * 8'000'000'000'000;
+    ASSERT_EQ(disk["usable_bytes"].dump(), "32000000000000");
+    const std::uint64_t seconds = Number(disk["retention_seconds"]);
+    EXPECT_LE(Total(kSite, seconds) * 1024, usable);
+    EXPECT_GT(Total(kSite, seconds + 1) * 1024, usable);
+
+    const ProcessResult text = RunEstimator(array);
+    const std::string days = std::to_string(seconds / 86'400) + " days " +
+                             std::to_string(seconds % 86'400 / 3'600) + " hours (" +
+                             std::to_string(seconds) + " seconds)";
+    EXPECT_NE(text.out.find("\nretention: " + days + "\n"), std::string::npos) << text.out;
+}
+
+TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {
+    const std::vector<std::string> options = {
+        "--standard",      "NTSC", "--codec",  "H265+", "--resolution", "4K", "--quality", "Good",
+        "--fps",           "15",   "--gap",    "4",     "--cameras",    "3",  "--days",    "9",
+        "--hours-per-day", "18",   "--motion", "45",    "--json"};
+    const Json direct = Json::parse(RunEstimator(options).out);
+
+    const std::string csv =
+        Write("one.csv",
+              "standard,codec,resolution,quality,fps,gap,cameras,hours_per_day,motion\n"
+              "NTSC,H265+,4K,Good,15,4,3,18,45\n");
+    const std::string json = Write("one.json",
+                                   R"([{"standard": "NTSC", "codec": "H265+", "resolution": "4K",
+                                        "quality": "Good", "fps": 15, "gap": 4, "cameras": 3,
+                                        "hours_per_day": 18, "motion": "45%"}])");
+    for (const std::string& plan : {csv, json}) {
+        const ProcessResult result = RunEstimator({"--plan", plan, "--days", "9", "--json"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        Json report = Json::parse(result.out);
+        Json group = report["groups"][0];
+        EXPECT_EQ(group["name"], "group 1");
+        group.erase("name");
+        EXPECT_EQ(group, direct) << plan;
+        EXPECT_EQ(report["total"]["kilobytes"], direct["kilobytes"]);
+        EXPECT_EQ(report["total"]["value"], direct["value"]);
+    }
+}
+
+TEST_F(Planning, ABadPlanLineIsRefusedWithItsLineAndColumn) {
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string where;     // after the file name
+        std::string accepted;  // part of what the message says is accepted
+        std::vector<std::string> options = {};
+    };
+    const Case cases[] = {
+        {"headless.csv", "Gate,8,PAL\n", ":1:1: ", "header"},
+        {"unknown.csv", "name,cameras,lens\nGate,8,wide\n", ":1:14: ", "cameras"},
+        {"fps.csv", "name,cameras,fps\nGate,8,25\nYard,2,31\n", ":3:8: fps: '31'", "1 to 25"},
+        {"ntsc.csv",
+         "cameras,standard,fps\n4,NTSC,30\n4,PAL,\n",
+         ":3:1: --fps: '30'",
+         "1 to 25 for PAL",
+         {"--fps", "30"}},
+        {"cameras.csv", "name,cameras\nGate,0\n", ":2:6: cameras: '0'", "1 to 100000"},
+        {"motion.json", "[{\"cameras\": 2},\n {\"cameras\": 2, \"motion\": 0}]", ":2:27: motion",
+         "1 to 100"},
+        {"empty.csv", "", ":1:1: ", "header"},
+        {"garbage.csv",
+         std::string("\x7f"
+                     "ELF\x02\x01\x00\x00",
+                     8),
+         ":1:", "UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write(c.name, c.content);
+        std::vector<std::string> arguments = {"--plan", path, "--days", "1"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ProcessResult result = RunEstimator(arguments);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("morvane-estimate: " + path + c.where, 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.accepted), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+    const ProcessResult missing = RunEstimator({"--plan", folder_.Path() + "none.csv"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
+    const ProcessResult cameras =
+        RunEstimator({"--plan", Write("a.csv", kSiteCsv), "--cameras", "2"});
+    EXPECT_EQ(cameras.status, 2);
+    EXPECT_NE(cameras.err.find("--cameras"), std::string::npos) << cameras.err;
+}
+
+TEST_F(Planning, AHundredThousandGroupsAreReportedWhole) {
+    std::string csv = "name,cameras,resolution,fps,motion\n";
+    for (int line = 0; line < 100'000; ++line) {
+        csv += "Camera " + std::to_string(line) + "," + std::to_string(1 + line % 7) + "," +
+               std::to_string(line % 32) + "," + std::to_string(1 + line % 25) + "," +
+               std::to_string(1 + line % 100) + "\n";
+    }
+    const std::string plan = Write("large.csv", csv);
+    const ProcessResult result =
+        RunEstimator({"--plan", plan, "--disk", "8TB", "--disks", "12", "--raid", "6", "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(std::ranges::count(result.out, '\n'), 100'002);  // header, groups, total
+    EXPECT_NE(result.out.find("\nCamera 99999,"), std::string::npos);
+    EXPECT_NE(result.out.find("\ntotal,"), std::string::npos);
 }
 
 }  // namespace

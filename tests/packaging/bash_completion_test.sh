@@ -49,6 +49,10 @@ morvane-estimate --quality Wor|Worse Worst
 morvane-estimate --quality |Better Excellent General Good Worse Worst
 morvane-estimate --fps |
 morvane-estimate --days 3 --j|--json
+morvane-estimate --hours|--hours --hours-per-day
+morvane-estimate --raid |0 1 10 5 6
+morvane-estimate --disk 8TB --disks 4 --raid 1|1 10
+morvane-estimate --motion |
 CASES
 
 # Every option the estimator offers is completed, so none is forgotten as options grow.
