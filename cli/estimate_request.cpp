@@ -47,8 +47,8 @@ constexpr std::string_view kDurationOptions[] = {"--years", "--months", "--days"
 
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
-           "Estimates the disk storage, the retention and the bandwidth of video recordings, as\n"
-           "the calculator does.\n"
+           "Estimates the storage, the retention on disks and the bandwidth of video\n"
+           "recordings, with the calculator's figures.\n"
            "\n"
            "Options:\n" +
            OptionsHelp(kOptions) +
