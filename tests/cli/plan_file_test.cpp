@@ -1,7 +1,10 @@
 #include "plan_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "command_line.h"
@@ -260,6 +263,20 @@ TEST_F(PlanFileReading, GivesTheBytesUpToTheBound) {
     const std::string atBound = folder_.Write("big.csv", "");
     std::filesystem::resize_file(atBound, kMaxPlanFileSize);
     EXPECT_EQ(ReadPlanFile(atBound).size(), kMaxPlanFileSize);
+}
+
+TEST_F(PlanFileReading, DashReadsStandardInput) {
+    const std::string bytes = "[{\"cameras\": 4}]";
+    const int file = ::open(folder_.Write("plan.json", bytes).c_str(), O_RDONLY | O_CLOEXEC);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::dup2(file, STDIN_FILENO), STDIN_FILENO);
+    ::close(file);
+    const std::string read = ReadPlanFile("-");
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    std::clearerr(stdin);
+    EXPECT_EQ(read, bytes);
 }
 
 TEST_F(PlanFileReading, RefusesAMissingOrTooLargeFile) {
