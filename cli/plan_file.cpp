@@ -127,10 +127,9 @@ std::vector<PlanRecord> ParsePlanText(std::string_view content) {
         content.remove_prefix(kByteOrderMark.size());
     }
     if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) {
-        throw PlanSyntaxError(
-            {},
-            "the plan is UTF-16 text; save it as UTF-8: a plan is CSV or JSON text "
-            "in UTF-8");
+        throw PlanSyntaxError({},
+                              "the plan is UTF-16 text; save it as UTF-8: a plan is CSV or "
+                              "JSON text in UTF-8");
     }
     CheckIsText(content);
     const std::size_t first = content.find_first_not_of(kWhiteSpace);
