@@ -46,6 +46,10 @@ struct GoodPlan {
     std::string records;
 };
 
+void PrintTo(const GoodPlan& plan, std::ostream* out) {
+    *out << plan.what;
+}
+
 class PlanGoodText : public ::testing::TestWithParam<GoodPlan> {};
 
 TEST_P(PlanGoodText, GivesEveryCellWithItsPosition) {
@@ -85,6 +89,10 @@ struct BadPlan {
     TextPosition position;
     std::string message;  // a part of the message that says what is wrong
 };
+
+void PrintTo(const BadPlan& plan, std::ostream* out) {
+    *out << plan.what;
+}
 
 class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
 
