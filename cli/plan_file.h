@@ -34,7 +34,6 @@ std::string_view PlanColumnName(PlanColumn column);
 struct TextPosition {
     std::size_t line = 1;
     std::size_t column = 1;
-    bool operator==(const TextPosition&) const = default;
 };
 
 struct PlanCell {
