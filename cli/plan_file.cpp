@@ -128,8 +128,8 @@ std::vector<PlanRecord> ParsePlanText(std::string_view content) {
     }
     if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) {
         throw PlanSyntaxError({},
-                              "the plan is in UTF-16; a plan is CSV or JSON text in UTF-8: "
-                              "save it as UTF-8");
+                              "the plan is UTF-16 text; save it as UTF-8: a plan is CSV or "
+                              "JSON text in UTF-8");
     }
     CheckIsText(content);
     const std::size_t first = content.find_first_not_of(kWhiteSpace);

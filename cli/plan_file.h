@@ -34,7 +34,6 @@ std::string_view PlanColumnName(PlanColumn column);
 struct TextPosition {
     std::size_t line = 1;
     std::size_t column = 1;
-    bool operator==(const TextPosition&) const = default;
 };
 
 struct PlanCell {
@@ -46,10 +45,6 @@ struct PlanCell {
 struct PlanRecord {
     TextPosition position;  // where the line or the object starts
     std::array<std::optional<PlanCell>, kPlanColumnCount> cells;  // indexed by PlanColumn
-
-    const std::optional<PlanCell>& Cell(PlanColumn column) const {
-        return cells[static_cast<std::size_t>(column)];
-    }
 };
 
 // A fault in the plan text: where, and a complete one-line message saying what is wrong and what

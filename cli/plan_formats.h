@@ -36,8 +36,8 @@ std::optional<PlanColumn> FindPlanColumn(std::string_view name);
 // "name, cameras, ..., motion".
 std::string PlanColumnList();
 
-// No records yet, but room for one a marker starts, up to kMaxPlanGroups: a large plan is not
-// moved again and again as it grows.
+// An empty list with room for a group at each marker (a line feed, an opening brace), at most
+// kMaxPlanGroups, so that a large plan is not moved again and again as it grows.
 std::vector<PlanRecord> RoomForGroups(std::string_view text, char marker);
 // Throws once records holds kMaxPlanGroups, before the next group is added at position.
 void CheckRoomForGroup(const std::vector<PlanRecord>& records, TextPosition position);

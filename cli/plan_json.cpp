@@ -49,9 +49,10 @@ public:
             SkipWhiteSpace();
             if (Peek() != '{') {
                 // Only a comma comes before a ']' here.
-                Unexpected(Peek() == ']' ? "another camera group after the comma; the last group "
-                                           "has no comma after it"
-                                         : "a camera group, " + std::string(kGroupExample));
+                Peek() == ']' ? Unexpected("another camera group after the comma",
+                                           "the last group has no comma after it")
+                              : Unexpected("a camera group",
+                                           "a group is an object " + std::string(kGroupExample));
             }
             CheckRoomForGroup(records, positions_.At(at_));
             records.push_back(ReadGroup());
@@ -74,17 +75,19 @@ private:
         throw PlanSyntaxError(positions_.At(offset), message);
     }
 
-    // At the end of the text, or at a character that does not belong here.
-    [[noreturn]] void Unexpected(const std::string& expected) {
+    // At the end of the text, or at a character that does not belong here. The hint, if any,
+    // ends the message.
+    [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {}) {
+        const std::string ending = hint.empty() ? "" : "; " + hint;
         if (at_ == text_.size()) {
-            Fail(at_, "the plan ends too early; expected " + expected);
+            Fail(at_, "the plan ends too early; expected " + expected + ending);
         }
         std::size_t end = at_ + 1;
         while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) {
             ++end;
         }
-        Fail(at_,
-             "expected " + expected + ", found " + QuotedArgument(text_.substr(at_, end - at_)));
+        Fail(at_, "expected " + expected + ", found " +
+                      QuotedArgument(text_.substr(at_, end - at_)) + ending);
     }
 
     // '\0' at the end: the text has no NUL of its own.
@@ -127,10 +130,10 @@ private:
             SkipWhiteSpace();
             if (Peek() != '"') {
                 // Only a comma comes before a '}' here.
-                Unexpected(Peek() == '}' ? "another column name after the comma; the last value "
-                                           "has no comma after it"
-                                         : "a column name in double quotes; the columns are " +
-                                               PlanColumnList());
+                Peek() == '}' ? Unexpected("another column name after the comma",
+                                           "the last value has no comma after it")
+                              : Unexpected("a column name in double quotes",
+                                           "the columns are " + PlanColumnList());
             }
             const PlanColumn column = ReadKey(given);
             SkipWhiteSpace();
@@ -174,9 +177,9 @@ private:
         } else if (text_.substr(at_).starts_with("null")) {
             at_ += 4;
         } else {
-            Unexpected(
-                "the value of " + name +
-                ": a string such as \"1080P\", a number such as 25, or null to leave it out");
+            Unexpected("a value for " + name,
+                       "a value is a string such as \"1080P\", a number such as 25, or null to "
+                       "leave it out");
         }
         if (text.find_first_not_of(" \t") == std::string::npos) {
             if (column == PlanColumn::Cameras) {

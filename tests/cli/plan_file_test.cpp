@@ -1,7 +1,10 @@
 #include "plan_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "command_line.h"
@@ -43,6 +46,10 @@ struct GoodPlan {
     std::string records;
 };
 
+void PrintTo(const GoodPlan& plan, std::ostream* out) {
+    *out << plan.what;
+}
+
 class PlanGoodText : public ::testing::TestWithParam<GoodPlan> {};
 
 TEST_P(PlanGoodText, GivesEveryCellWithItsPosition) {
@@ -82,6 +89,10 @@ struct BadPlan {
     TextPosition position;
     std::string message;  // a part of the message that says what is wrong
 };
+
+void PrintTo(const BadPlan& plan, std::ostream* out) {
+    *out << plan.what;
+}
 
 class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
 
@@ -147,15 +158,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "PK\x03\x04\x14",
                 {1, 3},
                 "not a text file (control byte 0x03); a plan is CSV or JSON text in UTF-8"},
-        BadPlan{"Utf16", std::string("\xFF\xFEn\0", 4), {1, 1}, "the plan is in UTF-16"},
+        BadPlan{"Utf16",
+                std::string("\xFF\xFEn\0", 4),
+                {1, 1},
+                "the plan is UTF-16 text; save it as UTF-8"},
         BadPlan{"NulByte", std::string("name,cameras\nA\0,1\n", 18), {2, 2}, "control byte 0x00"},
         BadPlan{"InvalidUtf8", "name,cameras\nCafé \xe9,1\n", {2, 6}, "byte 0xe9 is not UTF-8"},
         BadPlan{
             "EncodedSurrogate", "name,cameras\n\xed\xa0\x80,1\n", {2, 1}, "byte 0xed is not UTF-8"},
         BadPlan{"LoneJsonObject", "\n {\"cameras\": 1}", {2, 2}, "enclose the objects in [ and ]"},
-        BadPlan{"ElementNotAnObject", "[1]", {1, 2}, "expected a camera group, such as {"},
-        BadPlan{
-            "TrailingCommaInArray", "[{\"cameras\":1},]", {1, 16}, "the last group has no comma"},
+        BadPlan{"ElementNotAnObject",
+                "[1]",
+                {1, 2},
+                "expected a camera group, found '1'; a group is an object such as {"},
+        BadPlan{"TrailingCommaInArray",
+                "[{\"cameras\":1},]",
+                {1, 16},
+                "expected another camera group after the comma, found ']'; the last group has no "
+                "comma"},
         BadPlan{
             "TrailingCommaInObject", "[{\"cameras\":1,}]", {1, 15}, "the last value has no comma"},
         BadPlan{"MissingComma",
@@ -181,10 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"BooleanValue",
                 "[{\"cameras\":true}]",
                 {1, 13},
-                "expected the value of cameras: a string such as \"1080P\", a number such as 25, "
-                "or null"},
-        BadPlan{
-            "ArrayValue", "[{\"cameras\":1,\"fps\":[25]}]", {1, 21}, "expected the value of fps"},
+                "expected a value for cameras, found 't'; a value is a string such as \"1080P\", "
+                "a number such as 25, or null to leave it out"},
+        BadPlan{"ArrayValue",
+                "[{\"cameras\":1,\"fps\":[25]}]",
+                {1, 21},
+                "expected a value for fps, found '['"},
         BadPlan{"TextAfterArray",
                 "[{\"cameras\":1}] x",
                 {1, 17},
@@ -260,6 +282,20 @@ TEST_F(PlanFileReading, GivesTheBytesUpToTheBound) {
     const std::string atBound = folder_.Write("big.csv", "");
     std::filesystem::resize_file(atBound, kMaxPlanFileSize);
     EXPECT_EQ(ReadPlanFile(atBound).size(), kMaxPlanFileSize);
+}
+
+TEST_F(PlanFileReading, DashReadsStandardInput) {
+    const std::string bytes = "[{\"cameras\": 4}]";
+    const int file = ::open(folder_.Write("plan.json", bytes).c_str(), O_RDONLY | O_CLOEXEC);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::dup2(file, STDIN_FILENO), STDIN_FILENO);
+    ::close(file);
+    const std::string read = ReadPlanFile("-");
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    std::clearerr(stdin);
+    EXPECT_EQ(read, bytes);
 }
 
 TEST_F(PlanFileReading, RefusesAMissingOrTooLargeFile) {
