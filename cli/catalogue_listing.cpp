@@ -111,7 +111,7 @@ std::string CatalogueJson() {
         json.Text(rule.name);
     }
     json.EndArray().EndObject();
-    return json.Json() + "\n";
+    return std::move(json).Line();
 }
 
 }  // namespace morvane

@@ -6,6 +6,9 @@
 namespace morvane {
 namespace {
 
+// About what a group's object takes, a little more than most.
+constexpr std::size_t kJsonBytesPerGroup = 640;
+
 void WriteFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     for (const ReportField& field : fields) {
         json.Key(field.name);
@@ -56,6 +59,7 @@ void WritePlanMembers(JsonWriter& json, const EstimateRequest& request,
 
 std::string EstimateJson(const EstimateRequest& request, const EstimateFigures& figures) {
     JsonWriter json;
+    json.Reserve(figures.groups.size() * kJsonBytesPerGroup);
     json.BeginObject();
     if (request.fromPlan) {
         WritePlanMembers(json, request, figures);
@@ -64,7 +68,7 @@ std::string EstimateJson(const EstimateRequest& request, const EstimateFigures& 
     }
     WriteDisk(json, request, figures);
     json.EndObject();
-    return json.Json() + "\n";
+    return std::move(json).Line();
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "json_writer.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 JsonWriter& JsonWriter::BeginObject() {
@@ -72,21 +74,36 @@ void JsonWriter::BeforeValue() {
     }
 }
 
+std::string JsonWriter::Line() && {
+    json_ += '\n';
+    return std::move(json_);
+}
+
 void JsonWriter::AppendQuoted(std::string_view text) {
     constexpr char kHex[] = "0123456789abcdef";
+    const auto needsEscape = [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    };
     json_ += '"';
-    for (const char c : text) {
+    while (!text.empty()) {
+        // Plain runs go in whole; only the characters JSON reserves are escaped one by one.
+        const auto run =
+            static_cast<std::size_t>(std::ranges::find_if(text, needsEscape) - text.begin());
+        json_.append(text.substr(0, run));
+        if (run == text.size()) {
+            break;
+        }
+        const char c = text[run];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json_ += '\\';
-            json_ += c;
-        } else if (byte < 0x20) {
+        if (byte < 0x20) {
             json_ += "\\u00";
             json_ += kHex[byte >> 4];
             json_ += kHex[byte & 0xF];
         } else {
+            json_ += '\\';
             json_ += c;
         }
+        text.remove_prefix(run + 1);
     }
     json_ += '"';
 }

@@ -23,7 +23,11 @@ public:
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 
+    // Room for a text of about this size, so that a long one is not copied as it grows.
+    void Reserve(std::size_t bytes) { json_.reserve(bytes); }
     const std::string& Json() const { return json_; }
+    // The text with a line end, handed over without a copy: the writer is done.
+    std::string Line() &&;
 
 private:
     JsonWriter& Literal(std::string_view text);

@@ -38,22 +38,21 @@ class CsvPlanReader {
 public:
     explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {}
 
-    std::vector<PlanRecord> Read() {
+    void Read(const PlanRecordSink& sink) {
         std::vector<CsvField> fields;
         if (!NextLine(fields)) {
             throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
         }
         ReadHeader(fields);
-        std::vector<PlanRecord> records = RoomForGroups(text_, '\n');
+        std::size_t groups = 0;
         while (NextLine(fields)) {
-            CheckRoomForGroup(records, positions_.At(lineStart_));
-            records.push_back(ReadGroup(fields));
+            CheckRoomForGroup(groups++, positions_.At(lineStart_));
+            sink(ReadGroup(fields));
         }
-        if (records.empty()) {
+        if (groups == 0) {
             Fail(text_.size(),
                  "the plan has no camera groups; add one line per group after the header");
         }
-        return records;
     }
 
 private:
@@ -206,8 +205,8 @@ private:
 
 }  // namespace
 
-std::vector<PlanRecord> ParseCsvPlan(std::string_view text) {
-    return CsvPlanReader(text).Read();
+void ParseCsvPlan(std::string_view text, const PlanRecordSink& sink) {
+    CsvPlanReader(text).Read(sink);
 }
 
 }  // namespace morvane

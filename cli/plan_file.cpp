@@ -108,21 +108,14 @@ std::string PlanColumnList() {
     return list;
 }
 
-std::vector<PlanRecord> RoomForGroups(std::string_view text, char marker) {
-    std::vector<PlanRecord> records;
-    const auto markers = static_cast<std::size_t>(std::ranges::count(text, marker));
-    records.reserve(std::min(markers + 1, kMaxPlanGroups));
-    return records;
-}
-
-void CheckRoomForGroup(const std::vector<PlanRecord>& records, TextPosition position) {
-    if (records.size() >= kMaxPlanGroups) {
+void CheckRoomForGroup(std::size_t groups, TextPosition position) {
+    if (groups >= kMaxPlanGroups) {
         throw PlanSyntaxError(position, "too many camera groups: a plan may have at most " +
                                             std::to_string(kMaxPlanGroups));
     }
 }
 
-std::vector<PlanRecord> ParsePlanText(std::string_view content) {
+void ParsePlanText(std::string_view content, const PlanRecordSink& sink) {
     if (content.starts_with(kByteOrderMark)) {
         content.remove_prefix(kByteOrderMark.size());
     }
@@ -137,14 +130,14 @@ std::vector<PlanRecord> ParsePlanText(std::string_view content) {
         throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
     }
     if (content[first] == '[') {
-        return ParseJsonPlan(content);
+        return ParseJsonPlan(content, sink);
     }
     if (content[first] == '{') {
         throw PlanSyntaxError(TextPositions(content).At(first),
                               "a JSON plan is an array of camera groups: enclose the objects in "
                               "[ and ], separated by commas");
     }
-    return ParseCsvPlan(content);
+    ParseCsvPlan(content, sink);
 }
 
 std::string ReadPlanFile(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,9 +62,13 @@ private:
 // A site has far fewer; the bound keeps a huge file from exhausting memory.
 inline constexpr std::size_t kMaxPlanGroups = 1'000'000;
 
+// Takes each group in the plan's order; the record lives only for the call, so that a large plan
+// is never held whole.
+using PlanRecordSink = std::function<void(const PlanRecord&)>;
+
 // CSV with a header line, or a JSON array of objects when the first character after an optional
-// UTF-8 byte order mark and white space is '['. Throws PlanSyntaxError.
-std::vector<PlanRecord> ParsePlanText(std::string_view content);
+// UTF-8 byte order mark and white space is '['. Throws PlanSyntaxError, or what sink throws.
+void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{64} << 20;
 

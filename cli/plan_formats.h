@@ -36,13 +36,11 @@ std::optional<PlanColumn> FindPlanColumn(std::string_view name);
 // "name, cameras, ..., motion".
 std::string PlanColumnList();
 
-// An empty list with room for a group at each marker (a line feed, an opening brace), at most
-// kMaxPlanGroups, so that a large plan is not moved again and again as it grows.
-std::vector<PlanRecord> RoomForGroups(std::string_view text, char marker);
-// Throws once records holds kMaxPlanGroups, before the next group is added at position.
-void CheckRoomForGroup(const std::vector<PlanRecord>& records, TextPosition position);
+// Throws once groups have been read already, kMaxPlanGroups of them, before the next one at
+// position.
+void CheckRoomForGroup(std::size_t groups, TextPosition position);
 
-std::vector<PlanRecord> ParseCsvPlan(std::string_view text);
-std::vector<PlanRecord> ParseJsonPlan(std::string_view text);
+void ParseCsvPlan(std::string_view text, const PlanRecordSink& sink);
+void ParseJsonPlan(std::string_view text, const PlanRecordSink& sink);
 
 }  // namespace morvane

@@ -52,22 +52,21 @@ TextPosition PositionOf(const FieldError& error, const PlanRecord& record) {
 }  // namespace
 
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValues& defaults) {
-    std::vector<PlanRecord> records;
-    try {
-        records = ParsePlanText(ReadPlanFile(path));
-    } catch (const PlanSyntaxError& error) {
-        throw UsageError(Location(path, error.Position()) + error.what());
-    }
     std::vector<CameraGroup> groups;
-    groups.reserve(records.size());
-    for (const PlanRecord& record : records) {
+    const auto addGroup = [&](const PlanRecord& record) {
         try {
             groups.push_back(GroupOf(record, defaults));
         } catch (const FieldError& error) {
             throw UsageError(Location(path, PositionOf(error, record)) + error.what());
         }
-        const std::optional<PlanCell>& name = record.Cell(PlanColumn::Name);
+        const std::optional<PlanCell>& name =
+            record.cells[static_cast<std::size_t>(PlanColumn::Name)];
         groups.back().name = name ? name->text : "group " + std::to_string(groups.size());
+    };
+    try {
+        ParsePlanText(ReadPlanFile(path), addGroup);
+    } catch (const PlanSyntaxError& error) {
+        throw UsageError(Location(path, error.Position()) + error.what());
     }
     return groups;
 }

@@ -35,7 +35,7 @@ class JsonPlanReader {
 public:
     explicit JsonPlanReader(std::string_view text) : text_(text), positions_(text) {}
 
-    std::vector<PlanRecord> Read() {
+    void Read(const PlanRecordSink& sink) {
         SkipWhiteSpace();
         ++at_;  // the '[' that told the format
         SkipWhiteSpace();
@@ -44,7 +44,7 @@ public:
                  "the plan has no camera groups; put one object in the array for each group, " +
                      std::string(kGroupExample));
         }
-        std::vector<PlanRecord> records = RoomForGroups(text_, '{');
+        std::size_t groups = 0;
         while (true) {
             SkipWhiteSpace();
             if (Peek() != '{') {
@@ -54,8 +54,8 @@ public:
                               : Unexpected("a camera group",
                                            "a group is an object " + std::string(kGroupExample));
             }
-            CheckRoomForGroup(records, positions_.At(at_));
-            records.push_back(ReadGroup());
+            CheckRoomForGroup(groups++, positions_.At(at_));
+            sink(ReadGroup());
             SkipWhiteSpace();
             if (Peek() == ']') {
                 break;
@@ -67,7 +67,6 @@ public:
         if (at_ < text_.size()) {
             Fail(at_, "unexpected text after the closing ] of the plan; a plan is one JSON array");
         }
-        return records;
     }
 
 private:
@@ -307,8 +306,8 @@ private:
 
 }  // namespace
 
-std::vector<PlanRecord> ParseJsonPlan(std::string_view text) {
-    return JsonPlanReader(text).Read();
+void ParseJsonPlan(std::string_view text, const PlanRecordSink& sink) {
+    JsonPlanReader(text).Read(sink);
 }
 
 }  // namespace morvane

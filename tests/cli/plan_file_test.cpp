@@ -14,6 +14,13 @@
 namespace morvane {
 namespace {
 
+// The plan's groups, kept as the reader hands them over.
+std::vector<PlanRecord> Records(std::string_view text) {
+    std::vector<PlanRecord> records;
+    ParsePlanText(text, [&records](const PlanRecord& record) { records.push_back(record); });
+    return records;
+}
+
 std::string Describe(TextPosition position) {
     return std::to_string(position.line) + ":" + std::to_string(position.column);
 }
@@ -53,7 +60,7 @@ void PrintTo(const GoodPlan& plan, std::ostream* out) {
 class PlanGoodText : public ::testing::TestWithParam<GoodPlan> {};
 
 TEST_P(PlanGoodText, GivesEveryCellWithItsPosition) {
-    EXPECT_EQ(Describe(ParsePlanText(GetParam().text)), GetParam().records);
+    EXPECT_EQ(Describe(Records(GetParam().text)), GetParam().records);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +105,7 @@ class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
 
 TEST_P(PlanBadText, IsRefusedWhereTheFaultIs) {
     try {
-        const std::vector<PlanRecord> records = ParsePlanText(GetParam().text);
+        const std::vector<PlanRecord> records = Records(GetParam().text);
         FAIL() << "accepted as " << Describe(records);
     } catch (const PlanSyntaxError& error) {
         EXPECT_EQ(Describe(error.Position()), Describe(GetParam().position));
@@ -246,14 +253,14 @@ TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     }
     json += "]";
 
-    const std::vector<PlanRecord> fromCsv = ParsePlanText(csv);
+    const std::vector<PlanRecord> fromCsv = Records(csv);
     ASSERT_EQ(fromCsv.size(), kGroups);
     EXPECT_EQ(Describe({fromCsv.back()}),
               "100001:1 name@100001:1=Group 100000 cameras@100001:14=100000 "
               "resolution@100001:24=1080P fps@100001:21=25");
 
     // All on one line, so every column is counted far from the line's start.
-    const std::vector<PlanRecord> fromJson = ParsePlanText(json);
+    const std::vector<PlanRecord> fromJson = Records(json);
     ASSERT_EQ(fromJson.size(), kGroups);
     const std::size_t lastStart = json.size() - std::string("{\"cameras\":100000}]").size() + 1;
     EXPECT_EQ(Describe({fromJson.back()}), "1:" + std::to_string(lastStart) + " cameras@1:" +
