@@ -55,7 +55,10 @@ file_count() {
 
 run_target() {
     local target=$1
-    local seeds=(fuzz/corpus/"$target" fuzz/regressions/"$target")
+    local seeds=() folder
+    for folder in fuzz/corpus/"$target" fuzz/regressions/"$target"; do
+        [ -d "$folder" ] && seeds+=("$folder")
+    done
     local work="$build/corpus/$target" findings="$build/findings/$target/"
     local log="$build/logs/$target.log"
     mkdir -p "$work" "$findings" "$(dirname "$log")"
@@ -90,6 +93,7 @@ total=0
 failed=0
 run_target profile_reader || failed=1
 run_target language_lookup || failed=1
+run_target plan_reader || failed=1
 echo "Inputs run: $total"
 [ "$failed" -eq 0 ] && echo "No finding." || echo "Findings: see above."
 exit "$failed"

@@ -1,0 +1,122 @@
+// Fuzzes the estimator's plan reader with arbitrary bytes, and turns every group it hands over
+// into a camera group as the estimator does.
+//
+// Invariants: a refusal is a PlanSyntaxError with a one-line message and a position inside the
+// text, or a refused value of a group with a one-line message; a group always has its cameras,
+// its cells are UTF-8 and stand inside the text; an accepted camera group lies in every range.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "camera_groups.h"
+#include "invariants.h"
+#include "plan_file.h"
+#include "utf8.h"
+
+namespace {
+
+using namespace morvane;
+using morvane::fuzz::CheckNoLineBreak;
+using morvane::fuzz::Fail;
+
+struct TextShape {
+    std::size_t lines;
+};
+
+void CheckPosition(TextPosition position, const TextShape& shape, std::string_view what) {
+    if (position.line < 1 || position.column < 1 || position.line > shape.lines) {
+        Fail(what, "line " + std::to_string(position.line) + ", column " +
+                       std::to_string(position.column) + " of " + std::to_string(shape.lines) +
+                       " lines");
+    }
+}
+
+void CheckUtf8(std::string_view text, std::string_view what) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        if (length == 0) {
+            Fail(what, morvane::fuzz::Shown(text));
+        }
+        text.remove_prefix(length);
+    }
+}
+
+void CheckGroup(const CameraGroup& group) {
+    const EstimateSelection& s = group.selection;
+    const bool inRange = kCameraRange.Contains(group.cameras) &&
+                         kHoursPerDayRange.Contains(group.schedule.hoursPerDay) &&
+                         kMotionRange.Contains(group.schedule.motionPercent) && s.standard >= 0 &&
+                         s.standard < kStandardCount && s.codec >= 0 && s.codec < kCodecCount &&
+                         s.resolution >= 0 && s.resolution < kResolutionRows && s.quality >= 0 &&
+                         s.quality < kQualityLevels && s.fps >= 0 &&
+                         s.fps < FrameRateRange(s.standard).Count() && s.gap >= 0 &&
+                         s.gap < kIntervalRange.Count();
+    if (!inRange) {
+        Fail("accepted group out of range", "cameras " + std::to_string(group.cameras));
+    }
+}
+
+// The options' defaults, as the estimator gives them when no option is on the command line.
+FieldValue Default(std::string_view option) {
+    static constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
+        {"--standard", "PAL"}, {"--codec", "H264"},
+        {"--resolution", "0"}, {"--quality", "0"},
+        {"--fps", "1"},        {"--gap", "2"},
+        {"--cameras", "1"},    {"--hours-per-day", "24"},
+        {"--motion", "100"},
+    };
+    const auto found =
+        std::ranges::find(kDefaults, option, &std::pair<std::string_view, std::string_view>::first);
+    if (found == std::end(kDefaults)) {
+        Fail("no default for an option", option);
+    }
+    return {std::string(option), std::string(found->second)};
+}
+
+void CheckRecord(const PlanRecord& record, const TextShape& shape) {
+    CheckPosition(record.position, shape, "group position");
+    if (!record.cells[static_cast<std::size_t>(PlanColumn::Cameras)]) {
+        Fail("a group without cameras", "");
+    }
+    for (std::size_t column = 0; column < kPlanColumnCount; ++column) {
+        const std::optional<PlanCell>& cell = record.cells[column];
+        if (cell) {
+            CheckPosition(cell->position, shape, "cell position");
+            CheckUtf8(cell->text, "cell text is not UTF-8");
+        }
+    }
+    try {
+        CheckGroup(ParseCameraGroup([&record](std::string_view option) {
+            std::string column(option.substr(2));
+            std::ranges::replace(column, '-', '_');
+            for (std::size_t index = 0; index < kPlanColumnCount; ++index) {
+                const std::optional<PlanCell>& cell = record.cells[index];
+                if (cell && PlanColumnName(static_cast<PlanColumn>(index)) == column) {
+                    return FieldValue{column, cell->text};
+                }
+            }
+            return Default(option);
+        }));
+    } catch (const FieldError& error) {
+        CheckNoLineBreak(error.what(), "refused value message");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const TextShape shape{static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1};
+    try {
+        ParsePlanText(text, [&shape](const PlanRecord& record) { CheckRecord(record, shape); });
+    } catch (const PlanSyntaxError& error) {
+        CheckPosition(error.Position(), shape, "syntax error position");
+        CheckNoLineBreak(error.what(), "syntax error message");
+        if (std::string_view(error.what()).empty()) {
+            Fail("syntax error without a message", "");
+        }
+    }
+    return 0;
+}
