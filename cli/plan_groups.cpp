@@ -64,7 +64,11 @@ std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValu
         groups.back().name = name ? name->text : "group " + std::to_string(groups.size());
     };
     try {
-        ParsePlanText(ReadPlanFile(path), addGroup);
+        const std::string content = ReadPlanFile(path);
+        // A group a line at most, in the usual layouts: room for all, so none moves as they come.
+        const auto lines = static_cast<std::size_t>(std::ranges::count(content, '\n')) + 1;
+        groups.reserve(std::min(lines, kMaxPlanGroups));
+        ParsePlanText(content, addGroup);
     } catch (const PlanSyntaxError& error) {
         throw UsageError(Location(path, error.Position()) + error.what());
     }

@@ -4,6 +4,7 @@
 #   - library calls, with Google Benchmark (CPU time, median of repetitions);
 #   - start-up to the shown calculator against an empty Qt dialog with one label: instructions
 #     counted by callgrind, peak memory and time to the mapped window, under Xvfb;
+#   - the estimator on a site plan of 100,000 groups against awk summing the same file;
 #   - a clean Release build of the two programs on two cores, and its heaviest translation units.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost]
 # Installs what it needs from tools/packages-bench.txt.
@@ -50,8 +51,8 @@ ratio_header() {
 section "Building the benchmarks and their floors (Release, $build/)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target morvane morvane_language_files morvane_benchmarks \
-    morvane-floor-dialog morvane-startup-probe >/dev/null
+cmake --build "$build" -j2 --target morvane morvane-estimate morvane_language_files \
+    morvane_benchmarks morvane-floor-dialog morvane-startup-probe >/dev/null
 
 section "Library calls: CPU time, median of 5 repetitions"
 "$bin/morvane_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -113,6 +114,28 @@ ratio_line "peak memory (KB)" "$(median <"$work/calculator.peak_kb")" \
     "$(median <"$work/floor.peak_kb")" 1.05
 ratio_line "time to window (ms)" "$(median <"$work/calculator.window_ms")" \
     "$(median <"$work/floor.window_ms")" ""
+
+section "A site plan of 100,000 groups: the estimator against awk reading the same file"
+plan="$work/plan.csv"
+awk 'BEGIN {
+    print "name,cameras,resolution,fps,motion"
+    for (i = 0; i < 100000; i++)
+        printf "Camera %d,%d,%d,%d,%d\n", i, 1 + i % 7, i % 32, 1 + i % 25, 1 + i % 100
+}' >"$plan"
+# Processor seconds, user and system, of one run.
+cpu_seconds() {
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
+}
+for run in $(seq "$runs"); do
+    cpu_seconds "$bin/morvane-estimate" --plan "$plan" --disk 8TB --disks 12 --raid 6 \
+        >>"$work/plan.seconds"
+    cpu_seconds awk -F, 'NR > 1 { cameras += $2 } END { print cameras }' "$plan" \
+        >>"$work/awk.seconds"
+done
+ratio_header
+ratio_line "100000-group plan (CPU s)" "$(median <"$work/plan.seconds")" \
+    "$(median <"$work/awk.seconds")" ""
 
 if [ "$measure_build" = 1 ]; then
     section "Clean Release build of morvane and morvane-estimate, -j2, no compiler cache"
