@@ -36,8 +36,9 @@ std::string Location(const std::string& path, TextPosition position) {
 CameraGroup GroupOf(const PlanRecord& record, const GroupValues& defaults) {
     return ParseCameraGroup([&](std::string_view option) {
         const std::string column = ColumnNameOf(option);
-        if (const std::optional<PlanCell>& cell = *CellOf(record, column)) {
-            return FieldValue{column, cell->text};
+        const std::optional<PlanCell>* cell = CellOf(record, column);
+        if (cell != nullptr && *cell) {
+            return FieldValue{column, (*cell)->text};
         }
         return defaults(option);
     });
@@ -52,6 +53,11 @@ TextPosition PositionOf(const FieldError& error, const PlanRecord& record) {
 }  // namespace
 
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValues& defaults) {
+    return ParsePlanGroups(ReadPlanFile(path), path, defaults);
+}
+
+std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
+                                         const GroupValues& defaults) {
     std::vector<CameraGroup> groups;
     const auto addGroup = [&](const PlanRecord& record) {
         try {
@@ -63,11 +69,10 @@ std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValu
             record.cells[static_cast<std::size_t>(PlanColumn::Name)];
         groups.back().name = name ? name->text : "group " + std::to_string(groups.size());
     };
+    // A group a line at most, in the usual layouts: room for all, so none moves as they come.
+    const auto lines = static_cast<std::size_t>(std::ranges::count(content, '\n')) + 1;
+    groups.reserve(std::min(lines, kMaxPlanGroups));
     try {
-        const std::string content = ReadPlanFile(path);
-        // A group a line at most, in the usual layouts: room for all, so none moves as they come.
-        const auto lines = static_cast<std::size_t>(std::ranges::count(content, '\n')) + 1;
-        groups.reserve(std::min(lines, kMaxPlanGroups));
         ParsePlanText(content, addGroup);
     } catch (const PlanSyntaxError& error) {
         throw UsageError(Location(path, error.Position()) + error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "camera_groups.h"
@@ -12,5 +13,9 @@ namespace morvane {
 // left empty, takes the value defaults gives for its option. Throws UsageError naming the file,
 // the line and column, and what is accepted there.
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupValues& defaults);
+
+// The same for a plan's text already read; path names it in messages.
+std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
+                                         const GroupValues& defaults);
 
 }  // namespace morvane

@@ -2,8 +2,8 @@
 // into a camera group as the estimator does.
 //
 // Invariants: a refusal is a PlanSyntaxError with a one-line message and a position inside the
-// text, or a refused value of a group with a one-line message; a group always has its cameras,
-// its cells are UTF-8 and stand inside the text; an accepted camera group lies in every range.
+// text; a group always has its cameras, and its cells are UTF-8 and stand inside the text; read as
+// the estimator reads it, the plan is refused in one line or its camera groups lie in every range.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include <string_view>
 
 #include "camera_groups.h"
+#include "command_line.h"
 #include "invariants.h"
 #include "plan_file.h"
+#include "plan_groups.h"
 #include "utf8.h"
 
 namespace {
@@ -67,12 +69,12 @@ FieldValue Default(std::string_view option) {
         {"--cameras", "1"},    {"--hours-per-day", "24"},
         {"--motion", "100"},
     };
-    const auto found =
-        std::ranges::find(kDefaults, option, &std::pair<std::string_view, std::string_view>::first);
-    if (found == std::end(kDefaults)) {
-        Fail("no default for an option", option);
+    for (const auto& [name, value] : kDefaults) {
+        if (name == option) {
+            return {std::string(option), std::string(value)};
+        }
     }
-    return {std::string(option), std::string(found->second)};
+    Fail("no default for an option", option);
 }
 
 void CheckRecord(const PlanRecord& record, const TextShape& shape) {
@@ -80,27 +82,11 @@ void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     if (!record.cells[static_cast<std::size_t>(PlanColumn::Cameras)]) {
         Fail("a group without cameras", "");
     }
-    for (std::size_t column = 0; column < kPlanColumnCount; ++column) {
-        const std::optional<PlanCell>& cell = record.cells[column];
+    for (const std::optional<PlanCell>& cell : record.cells) {
         if (cell) {
             CheckPosition(cell->position, shape, "cell position");
             CheckUtf8(cell->text, "cell text is not UTF-8");
         }
-    }
-    try {
-        CheckGroup(ParseCameraGroup([&record](std::string_view option) {
-            std::string column(option.substr(2));
-            std::ranges::replace(column, '-', '_');
-            for (std::size_t index = 0; index < kPlanColumnCount; ++index) {
-                const std::optional<PlanCell>& cell = record.cells[index];
-                if (cell && PlanColumnName(static_cast<PlanColumn>(index)) == column) {
-                    return FieldValue{column, cell->text};
-                }
-            }
-            return Default(option);
-        }));
-    } catch (const FieldError& error) {
-        CheckNoLineBreak(error.what(), "refused value message");
     }
 }
 
@@ -117,6 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string_view(error.what()).empty()) {
             Fail("syntax error without a message", "");
         }
+        return 0;
+    }
+    // Read as the estimator reads it, every group is in range or the plan is refused.
+    try {
+        for (const CameraGroup& group : ParsePlanGroups(text, "plan.csv", Default)) {
+            CheckGroup(group);
+        }
+    } catch (const UsageError& error) {
+        CheckNoLineBreak(error.what(), "refused plan message");
     }
     return 0;
 }
