@@ -47,6 +47,12 @@ auto InRange(int (*parse)(std::string_view, const std::string&, NumericRange), N
 FieldError::FieldError(std::string field, const std::string& message)
     : UsageError(message), field_(std::move(field)) {}
 
+GroupValues OptionValues(const GivenOptions& given) {
+    return [&given](std::string_view option) {
+        return FieldValue{std::string(option), given.Value(option)};
+    };
+}
+
 CameraGroup ParseCameraGroup(const GroupValues& valueOf) {
     CameraGroup group;
     group.selection = ParseSelection(valueOf);

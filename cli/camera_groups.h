@@ -29,6 +29,9 @@ private:
 // The value of an option such as "--fps" for the group being read.
 using GroupValues = std::function<FieldValue(std::string_view option)>;
 
+// The options' own values (given, or their defaults), blamed on the options.
+GroupValues OptionValues(const GivenOptions& given);
+
 // The group's cameras, selection and schedule, each checked against its list; the name and the
 // duration are left to the caller. Throws FieldError.
 CameraGroup ParseCameraGroup(const GroupValues& valueOf);

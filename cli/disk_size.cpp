@@ -1,11 +1,9 @@
 #include "disk_size.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
-#include "command_line.h"
-#include "quoted_argument.h"
+#include "option_values.h"
 
 namespace morvane {
 namespace {
@@ -41,9 +39,8 @@ constexpr SizeUnit kSizeUnits[] = {
 };
 
 std::optional<UInt128> UnitBytes(std::string_view name) {
-    const auto same = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
     for (const SizeUnit& unit : kSizeUnits) {
-        if (std::ranges::equal(unit.name, name, same)) {
+        if (EqualsIgnoringCase(unit.name, name)) {
             return unit.bytes;
         }
     }
@@ -93,10 +90,10 @@ std::optional<UInt128> SizeBytes(std::string_view text) {
 UInt128 ParseDiskSize(std::string_view field, const std::string& text) {
     const std::optional<UInt128> bytes = SizeBytes(text);
     if (!bytes || *bytes == 0 || *bytes > kMaxDiskBytes) {
-        throw UsageError(std::string(field) + ": " + QuotedArgument(text) +
-                         " is not accepted; expected a size up to 1000PB with its unit, such as "
-                         "8TB, 7.3TiB or 500GB: B, kB, MB, GB, TB, PB count in powers of 1000, "
-                         "KiB, MiB, GiB, TiB, PiB in powers of 1024");
+        RefuseValue(field, text,
+                    "expected a size up to 1000PB with its unit, such as 8TB, 7.3TiB or 500GB: "
+                    "B, kB, MB, GB, TB, PB count in powers of 1000, KiB, MiB, GiB, TiB, PiB in "
+                    "powers of 1024");
     }
     return *bytes;
 }

@@ -4,8 +4,7 @@ namespace morvane {
 namespace {
 
 bool RecordsAllTheTime(const CameraGroup& group) {
-    return group.schedule.hoursPerDay == kHoursPerDayRange.last &&
-           group.schedule.motionPercent == kMotionRange.last;
+    return group.schedule == RecordingSchedule{};
 }
 
 // One camera recording all the time in binary units is the calculator's own figure, digit for
@@ -54,18 +53,22 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const EstimateRequest& reques
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
     figures.usable = FormatExactStorage(figures.usableBytes / 1024, request.unitBase);
-    figures.durationGiven = request.durationGiven;
     if (request.durationGiven) {
         const UInt128 bytes = totalKilobytes * 1024;
-        figures.usedPercent = PercentRoundedUp(bytes, figures.usableBytes);
-        figures.fits = bytes <= figures.usableBytes;
+        figures.use =
+            DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        figures.retentionSeconds = RetentionSeconds(request.groups, figures.usableBytes);
+        figures.use = Retention{RetentionSeconds(request.groups, figures.usableBytes)};
     }
     return figures;
 }
 
 }  // namespace
+
+bool DiskFigures::Fits() const {
+    const auto* share = std::get_if<DiskShare>(&use);
+    return share == nullptr || share->fits;
+}
 
 EstimateFigures ComputeFigures(const EstimateRequest& request) {
     EstimateFigures figures;

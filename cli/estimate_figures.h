@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "estimate_request.h"
@@ -26,16 +27,24 @@ struct TotalFigures {
     StorageEstimate storage;
 };
 
+// Without a duration: how long the disks last, none past the retention limit.
+struct Retention {
+    std::optional<std::uint64_t> seconds;
+};
+
+// With a duration: the share of the usable capacity taken, in percent rounded up to two decimals
+// so that 100.00 % is never shown for a total that does not fit.
+struct DiskShare {
+    std::string usedPercent;
+    bool fits = true;
+};
+
 struct DiskFigures {
     UInt128 usableBytes = 0;
     StorageEstimate usable;  // as shown
-    bool durationGiven = false;
-    // Without a duration: how long the disks last, none past the retention limit.
-    std::optional<std::uint64_t> retentionSeconds;
-    // With a duration: the share of the usable capacity taken, in percent rounded up to two
-    // decimals so that 100.00 % is never shown for a total that does not fit.
-    std::string usedPercent;
-    bool fits = true;
+    std::variant<Retention, DiskShare> use;
+
+    bool Fits() const;
 };
 
 struct EstimateFigures {

@@ -7,7 +7,6 @@
 #include "disk_size.h"
 #include "option_values.h"
 #include "plan_groups.h"
-#include "quoted_argument.h"
 
 namespace morvane {
 namespace {
@@ -42,8 +41,20 @@ constexpr OptionDefinition kOptions[] = {
     {"--help", "", "print this help and exit", {}, "-h"},
 };
 
-constexpr std::string_view kDurationOptions[] = {"--years", "--months", "--days", "--hours",
-                                                 "--minutes"};
+// The options of the duration, with their lists and the field of a selection each sets.
+struct DurationOption {
+    std::string_view name;
+    const DurationList& list;
+    std::int32_t EstimateSelection::*field;
+};
+
+constexpr DurationOption kDurationOptions[] = {
+    {"--years", kYears, &EstimateSelection::years},
+    {"--months", kMonths, &EstimateSelection::months},
+    {"--days", kDays, &EstimateSelection::days},
+    {"--hours", kHours, &EstimateSelection::hours},
+    {"--minutes", kMinutes, &EstimateSelection::minutes},
+};
 
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
@@ -88,24 +99,20 @@ std::string HelpText() {
            "  morvane-estimate --plan site.csv --disk 8TB --disks 6 --raid 6\n";
 }
 
-// The options' own values, blamed on the options.
-GroupValues OptionValues(const GivenOptions& given) {
-    return [&given](std::string_view option) {
-        return FieldValue{std::string(option), given.Value(option)};
-    };
-}
-
 EstimateSelection ParseDuration(const GivenOptions& given) {
     EstimateSelection duration;
-    const auto value = [&given](std::string_view option, NumericRange range) {
-        return ParseListValue(option, given.Value(option), range);
-    };
-    duration.years = value("--years", kYears.range);
-    duration.months = value("--months", kMonths.range);
-    duration.days = value("--days", kDays.range);
-    duration.hours = value("--hours", kHours.range);
-    duration.minutes = value("--minutes", kMinutes.range);
+    for (const DurationOption& option : kDurationOptions) {
+        duration.*option.field =
+            ParseListValue(option.name, given.Value(option.name), option.list.range);
+    }
     return duration;
+}
+
+// Every group records for the plan's duration.
+void SetDuration(EstimateSelection& selection, const EstimateSelection& duration) {
+    for (const DurationOption& option : kDurationOptions) {
+        selection.*option.field = duration.*option.field;
+    }
 }
 
 std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
@@ -142,8 +149,7 @@ std::optional<DiskRequest> ParseDisk(const GivenOptions& given) {
         }
     }
     if (const auto problem = DiskCountProblem(disk.array.raid, disk.array.disks)) {
-        throw UsageError("--disks: " + QuotedArgument(given.Value("--disks")) +
-                         " is not accepted; " + *problem);
+        RefuseValue("--disks", given.Value("--disks"), *problem);
     }
     return disk;
 }
@@ -159,6 +165,10 @@ ReportFormat ParseFormat(const GivenOptions& given) {
 }
 
 }  // namespace
+
+std::span<const OptionDefinition> EstimatorOptions() {
+    return kOptions;
+}
 
 EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
     const GivenOptions given = ParseOptions(kOptions, arguments);
@@ -183,16 +193,13 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
     }
     const EstimateSelection duration = ParseDuration(given);
     request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));
-    request.durationGiven =
-        std::ranges::any_of(kDurationOptions, [&](std::string_view o) { return given.Has(o); });
+    request.durationGiven = std::ranges::any_of(
+        kDurationOptions,
+        [&given](const DurationOption& option) { return given.Has(option.name); });
     request.fromPlan = given.Has("--plan");
     request.groups = ParseGroups(given);
     for (CameraGroup& group : request.groups) {
-        group.selection.years = duration.years;
-        group.selection.months = duration.months;
-        group.selection.days = duration.days;
-        group.selection.hours = duration.hours;
-        group.selection.minutes = duration.minutes;
+        SetDuration(group.selection, duration);
     }
     request.disk = ParseDisk(given);
     request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;

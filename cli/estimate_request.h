@@ -35,6 +35,9 @@ struct EstimateRequest {
     std::string printedText;  // what Help and Version print
 };
 
+// Every option the estimator takes, with its default, in the order --help lists them.
+std::span<const OptionDefinition> EstimatorOptions();
+
 // Throws UsageError on anything the options, the plan or the lists do not accept.
 EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments);
 

@@ -1,5 +1,7 @@
 #include "estimate_text.h"
 
+#include <variant>
+
 #include "quoted_argument.h"
 #include "text_table.h"
 
@@ -52,33 +54,36 @@ std::string DiskLines(const EstimateRequest& request, const EstimateFigures& fig
     }
     const DiskFigures& disk = *figures.disk;
     std::string lines = "disk: " + ArrayText(*request.disk, disk) + "\n";
-    if (disk.durationGiven) {
+    if (const auto* share = std::get_if<DiskShare>(&disk.use)) {
         lines +=
-            "used: " + disk.usedPercent + " %, " + (disk.fits ? "fits" : "does not fit") + "\n";
+            "used: " + share->usedPercent + " %, " + (share->fits ? "fits" : "does not fit") + "\n";
     }
     return lines;
 }
 
-bool ShowsRetention(const EstimateFigures& figures) {
-    return figures.disk && !figures.disk->durationGiven;
+// Without a duration the disks' retention is the answer, in place of the storage.
+const Retention* RetentionOf(const EstimateFigures& figures) {
+    return figures.disk ? std::get_if<Retention>(&figures.disk->use) : nullptr;
 }
 
-std::string RetentionLine(const EstimateFigures& figures) {
-    return "retention: " + RetentionText(figures.disk->retentionSeconds) + "\n";
+std::string RetentionLine(const Retention& retention) {
+    return "retention: " + RetentionText(retention.seconds) + "\n";
 }
 
 std::string SelectionText(const EstimateRequest& request, const EstimateFigures& figures) {
-    std::string text = ShowsRetention(figures) ? RetentionLine(figures)
-                                               : StorageText(figures.total.storage) + "\n";
+    const Retention* retention = RetentionOf(figures);
+    std::string text =
+        retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n";
     text += "bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n";
     return text + DiskLines(request, figures);
 }
 
 std::string PlanText(const EstimateRequest& request, const EstimateFigures& figures) {
     using Align = TextTable::Align;
-    const bool storage = !ShowsRetention(figures);
+    const Retention* retention = RetentionOf(figures);
+    // With the retention as the answer, the storage column (of no duration) is left out.
     std::vector<Align> columns = {Align::Left, Align::Right, Align::Right, Align::Right};
-    if (storage) {
+    if (retention == nullptr) {
         columns.push_back(Align::Right);
     }
     TextTable table(columns);
@@ -93,8 +98,8 @@ std::string PlanText(const EstimateRequest& request, const EstimateFigures& figu
     std::string text = table.Text();
     if (figures.disk) {
         text += '\n';
-        if (!storage) {
-            text += RetentionLine(figures);
+        if (retention != nullptr) {
+            text += RetentionLine(*retention);
         }
         text += DiskLines(request, figures);
     }

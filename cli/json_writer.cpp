@@ -5,27 +5,30 @@
 namespace morvane {
 
 JsonWriter& JsonWriter::BeginObject() {
-    BeforeValue();
-    json_ += '{';
-    afterValue_ = false;
-    return *this;
+    return Open('{');
 }
 
 JsonWriter& JsonWriter::EndObject() {
-    json_ += '}';
-    afterValue_ = true;
-    return *this;
+    return Close('}');
 }
 
 JsonWriter& JsonWriter::BeginArray() {
+    return Open('[');
+}
+
+JsonWriter& JsonWriter::EndArray() {
+    return Close(']');
+}
+
+JsonWriter& JsonWriter::Open(char bracket) {
     BeforeValue();
-    json_ += '[';
+    json_ += bracket;
     afterValue_ = false;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndArray() {
-    json_ += ']';
+JsonWriter& JsonWriter::Close(char bracket) {
+    json_ += bracket;
     afterValue_ = true;
     return *this;
 }

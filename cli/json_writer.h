@@ -30,6 +30,8 @@ public:
     std::string Line() &&;
 
 private:
+    JsonWriter& Open(char bracket);
+    JsonWriter& Close(char bracket);
     JsonWriter& Literal(std::string_view text);
     void BeforeValue();
     void AppendQuoted(std::string_view text);

@@ -51,7 +51,7 @@ Output OutputFor(const morvane::EstimateRequest& request) {
             break;
     }
     const morvane::EstimateFigures figures = morvane::ComputeFigures(request);
-    return {ReportFor(request, figures), !figures.disk || figures.disk->fits};
+    return {ReportFor(request, figures), !figures.disk || figures.disk->Fits()};
 }
 
 // A figure that never reached its reader is a failure, not a success.

@@ -14,13 +14,6 @@
 namespace morvane {
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -38,12 +31,6 @@ std::string Join(std::span<const std::string_view> words) {
     return joined;
 }
 
-[[noreturn]] void Refuse(std::string_view option, std::string_view value,
-                         std::string_view accepted) {
-    throw UsageError(std::string(option) + ": " + QuotedArgument(value) + " is not accepted; " +
-                     std::string(accepted));
-}
-
 std::optional<int> FindIgnoringCase(std::span<const std::string_view> labels,
                                     std::string_view text) {
     const auto found = std::ranges::find_if(
@@ -58,7 +45,7 @@ int IndexOf(std::span<const std::string_view> labels, std::string_view text,
             std::string_view option) {
     const auto index = FindIgnoringCase(labels, text);
     if (!index) {
-        Refuse(option, text, "expected one of " + Join(labels));
+        RefuseValue(option, text, "expected one of " + Join(labels));
     }
     return *index;
 }
@@ -87,6 +74,16 @@ std::array<std::string_view, kQualityLevels> QualityNames() {
 
 }  // namespace
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+void RefuseValue(std::string_view field, std::string_view value, std::string_view accepted) {
+    throw UsageError(std::string(field) + ": " + QuotedArgument(value) + " is not accepted; " +
+                     std::string(accepted));
+}
+
 int ParseStandard(std::string_view field, const std::string& text) {
     return IndexOf(VideoStandardLabels(), text, field);
 }
@@ -109,13 +106,13 @@ int ParseResolution(std::string_view field, const std::string& text, int standar
     }
     const std::string standardName(VideoStandardLabels()[standard]);
     if (FindIgnoringCase(ResolutionLabels(1 - standard), text)) {
-        Refuse(field, text,
-               "that label belongs to the other video format; see --list for the " + standardName +
-                   " column");
+        RefuseValue(field, text,
+                    "that label belongs to the other video format; see --list for the " +
+                        standardName + " column");
     }
-    Refuse(field, text,
-           "expected a row 0 to 31, a " + standardName +
-               " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+    RefuseValue(field, text,
+                "expected a row 0 to 31, a " + standardName +
+                    " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
 }
 
 int ParseQuality(std::string_view field, const std::string& text) {
@@ -127,15 +124,15 @@ int ParseQuality(std::string_view field, const std::string& text) {
     if (const auto byName = FindIgnoringCase(names, text)) {
         return *byName;
     }
-    Refuse(field, text, "expected one of " + Join(names) + " or 0 to 5");
+    RefuseValue(field, text, "expected one of " + Join(names) + " or 0 to 5");
 }
 
 int ParseListValue(std::string_view field, const std::string& text, NumericRange range,
                    std::string_view listName) {
     const std::optional<int> value = WholeNumber(text);
     if (!value || !range.Contains(*value)) {
-        Refuse(field, text,
-               "expected a whole number from " + RangeText(range) + std::string(listName));
+        RefuseValue(field, text,
+                    "expected a whole number from " + RangeText(range) + std::string(listName));
     }
     return *value - range.first;
 }
@@ -151,8 +148,8 @@ int ParsePercent(std::string_view field, const std::string& text, NumericRange r
     }
     const std::optional<int> value = WholeNumber(number);
     if (!value || !range.Contains(*value)) {
-        Refuse(field, text,
-               "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");
+        RefuseValue(field, text,
+                    "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");
     }
     return *value;
 }
@@ -165,7 +162,7 @@ RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
         }
         names.push_back(rule.name);
     }
-    Refuse(field, text, "expected one of " + Join(names));
+    RefuseValue(field, text, "expected one of " + Join(names));
 }
 
 std::string RangeText(NumericRange range) {

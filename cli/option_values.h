@@ -10,6 +10,14 @@
 // as "--fps", or a plan's column), the value and what would have been accepted.
 namespace morvane {
 
+// Whether a and b are the same text with ASCII letters in any case, as values and names are
+// matched.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Throws the message every refused value gets: "--fps: '26' is not accepted; expected ...".
+[[noreturn]] void RefuseValue(std::string_view field, std::string_view value,
+                              std::string_view accepted);
+
 int ParseStandard(std::string_view field, const std::string& text);
 int ParseCodec(std::string_view field, const std::string& text);
 // A row 0-31, a label of the chosen standard, or the name before the label's parenthesis.

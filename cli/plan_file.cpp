@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "command_line.h"
+#include "option_values.h"
 #include "plan_formats.h"
 #include "quoted_argument.h"
 #include "utf8.h"
@@ -23,11 +24,6 @@ constexpr std::array<std::string_view, kPlanColumnCount> kColumnNames = {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kWhiteSpace = " \t\r\n";
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
 
 std::string HexByte(unsigned char byte) {
     constexpr char kHex[] = "0123456789abcdef";
@@ -93,7 +89,7 @@ TextPosition TextPositions::At(std::size_t offset) {
 
 std::optional<PlanColumn> FindPlanColumn(std::string_view name) {
     for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
-        if (EqualsIgnoringAsciiCase(kColumnNames[i], name)) {
+        if (EqualsIgnoringCase(kColumnNames[i], name)) {
             return static_cast<PlanColumn>(i);
         }
     }

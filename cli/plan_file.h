@@ -30,6 +30,8 @@ inline constexpr std::size_t kPlanColumnCount = 10;
 // "name", "cameras", ..., "hours_per_day", "motion": the header of a CSV plan, the keys of a JSON
 // one.
 std::string_view PlanColumnName(PlanColumn column);
+// The column a header or key names, in any case.
+std::optional<PlanColumn> FindPlanColumn(std::string_view name);
 
 // Both from 1; the column counts characters, not bytes, as an editor shows them.
 struct TextPosition {

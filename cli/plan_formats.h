@@ -31,8 +31,6 @@ inline constexpr std::string_view kEmptyPlanMessage =
     "line per camera group, or a JSON array of camera groups such as [{\"cameras\": 8}]";
 inline constexpr std::string_view kNeedsCameras = "every camera group needs its number of cameras";
 
-// The column a header or key names, in any case.
-std::optional<PlanColumn> FindPlanColumn(std::string_view name);
 // "name, cameras, ..., motion".
 std::string PlanColumnList();
 

@@ -17,12 +17,8 @@ std::string ColumnNameOf(std::string_view option) {
 }
 
 const std::optional<PlanCell>* CellOf(const PlanRecord& record, std::string_view column) {
-    for (std::size_t index = 0; index < kPlanColumnCount; ++index) {
-        if (PlanColumnName(static_cast<PlanColumn>(index)) == column) {
-            return &record.cells[index];
-        }
-    }
-    return nullptr;
+    const std::optional<PlanColumn> found = FindPlanColumn(column);
+    return found ? &record.cells[static_cast<std::size_t>(*found)] : nullptr;
 }
 
 // "site.csv:3:14: ", as compilers place a fault.

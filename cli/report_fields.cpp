@@ -87,14 +87,14 @@ std::vector<ReportField> DiskFields(const DiskRequest& disk, const DiskFigures& 
         raid.empty() ? ReportField{"raid", "", Kind::Null} : Text("raid", raid),
         Number("usable_bytes", figures.usableBytes),
     };
-    if (!figures.durationGiven) {
-        fields.push_back(figures.retentionSeconds
-                             ? Number("retention_seconds", *figures.retentionSeconds)
-                             : ReportField{"retention_seconds", "", Kind::Null});
+    if (const auto* retention = std::get_if<Retention>(&figures.use)) {
+        fields.push_back(retention->seconds ? Number("retention_seconds", *retention->seconds)
+                                            : ReportField{"retention_seconds", "", Kind::Null});
         return fields;
     }
-    fields.push_back(Decimal("used_percent", figures.usedPercent));
-    fields.push_back({"fits", figures.fits ? "true" : "false", Kind::Bool});
+    const auto& share = std::get<DiskShare>(figures.use);
+    fields.push_back(Decimal("used_percent", share.usedPercent));
+    fields.push_back({"fits", share.fits ? "true" : "false", Kind::Bool});
     return fields;
 }
 

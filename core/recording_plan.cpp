@@ -3,19 +3,14 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kFullSchedule = 24 * 100;  // hours per day × motion percent
+// All day at full motion: the schedule's hours per day × motion percent.
+constexpr std::uint64_t kFullSchedule =
+    static_cast<std::uint64_t>(kHoursPerDayRange.last) * kMotionRange.last;
 
-// Whether the plan's kilobytes over the seconds stay within the limit; stops adding as soon as
-// they do not, so that no sum grows past what 128 bits hold.
+// Within the retention limit a group writes below 2^70 kilobytes, so 128 bits hold the total of
+// any plan that fits in memory.
 bool StaysWithin(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
-    UInt128 total = 0;
-    for (const CameraGroup& group : plan) {
-        total += GroupKilobytes(group, seconds);
-        if (total > limit) {
-            return false;
-        }
-    }
-    return true;
+    return PlanKilobytes(plan, seconds) <= limit;
 }
 
 }  // namespace

@@ -17,10 +17,13 @@ inline constexpr NumericRange kCameraRange{1, 100'000};
 inline constexpr NumericRange kHoursPerDayRange{1, 24};
 inline constexpr NumericRange kMotionRange{1, 100};
 
-// Recording for hoursPerDay hours a day, writing motionPercent of that time.
+// Recording for hoursPerDay hours a day, writing motionPercent of that time; by default all the
+// time.
 struct RecordingSchedule {
-    int hoursPerDay = 24;
-    int motionPercent = 100;
+    int hoursPerDay = kHoursPerDayRange.last;
+    int motionPercent = kMotionRange.last;
+
+    bool operator==(const RecordingSchedule&) const = default;
 };
 
 // Identical cameras recording the same selection on the same schedule. The selection's duration

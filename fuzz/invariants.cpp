@@ -105,6 +105,17 @@ void CheckCutOrFallback(std::string_view result, std::string_view full, std::siz
     CheckCut(result, full, bufferSize, what);
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = ValidCharacterLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 void CheckNoLineBreak(std::string_view result, std::string_view what) {
     if (result.find_first_of("\r\n") != std::string_view::npos) {
         Fail(what, "a line break in the result: " + Shown(result));

@@ -20,6 +20,9 @@ void CheckCut(std::string_view result, std::string_view full, std::size_t buffer
 void CheckCutOrFallback(std::string_view result, std::string_view full, std::size_t bufferSize,
                         std::string_view fallback, std::string_view what);
 
+// Whether text is well-formed UTF-8 throughout, by this file's own reading of the rules.
+bool IsValidUtf8(std::string_view text);
+
 void CheckNoLineBreak(std::string_view result, std::string_view what);
 
 void CheckEqual(std::string_view actual, std::string_view expected, std::string_view what);

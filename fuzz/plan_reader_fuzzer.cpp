@@ -12,10 +12,10 @@
 
 #include "camera_groups.h"
 #include "command_line.h"
+#include "estimate_request.h"
 #include "invariants.h"
 #include "plan_file.h"
 #include "plan_groups.h"
-#include "utf8.h"
 
 namespace {
 
@@ -35,16 +35,6 @@ void CheckPosition(TextPosition position, const TextShape& shape, std::string_vi
     }
 }
 
-void CheckUtf8(std::string_view text, std::string_view what) {
-    while (!text.empty()) {
-        const std::size_t length = Utf8CharacterLength(text);
-        if (length == 0) {
-            Fail(what, morvane::fuzz::Shown(text));
-        }
-        text.remove_prefix(length);
-    }
-}
-
 void CheckGroup(const CameraGroup& group) {
     const EstimateSelection& s = group.selection;
     const bool inRange = kCameraRange.Contains(group.cameras) &&
@@ -60,23 +50,6 @@ void CheckGroup(const CameraGroup& group) {
     }
 }
 
-// The options' defaults, as the estimator gives them when no option is on the command line.
-FieldValue Default(std::string_view option) {
-    static constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
-        {"--standard", "PAL"}, {"--codec", "H264"},
-        {"--resolution", "0"}, {"--quality", "0"},
-        {"--fps", "1"},        {"--gap", "2"},
-        {"--cameras", "1"},    {"--hours-per-day", "24"},
-        {"--motion", "100"},
-    };
-    for (const auto& [name, value] : kDefaults) {
-        if (name == option) {
-            return {std::string(option), std::string(value)};
-        }
-    }
-    Fail("no default for an option", option);
-}
-
 void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     CheckPosition(record.position, shape, "group position");
     if (!record.cells[static_cast<std::size_t>(PlanColumn::Cameras)]) {
@@ -85,7 +58,9 @@ void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     for (const std::optional<PlanCell>& cell : record.cells) {
         if (cell) {
             CheckPosition(cell->position, shape, "cell position");
-            CheckUtf8(cell->text, "cell text is not UTF-8");
+            if (!morvane::fuzz::IsValidUtf8(cell->text)) {
+                Fail("cell text is not UTF-8", morvane::fuzz::Shown(cell->text));
+            }
         }
     }
 }
@@ -107,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Read as the estimator reads it, every group is in range or the plan is refused.
     try {
-        for (const CameraGroup& group : ParsePlanGroups(text, "plan.csv", Default)) {
+        static const GivenOptions noOptions = ParseOptions(EstimatorOptions(), {});
+        for (const CameraGroup& group :
+             ParsePlanGroups(text, "plan.csv", OptionValues(noOptions))) {
             CheckGroup(group);
         }
     } catch (const UsageError& error) {
