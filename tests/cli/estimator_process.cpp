@@ -22,15 +22,19 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output) {
+ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output,
+                           std::string_view input) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("morvane-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    const std::string inPath = folder / "in";
     const std::string outPath = folder / "out";
     const std::string errPath = folder / "err";
+    std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     if (output == Output::Closed) {
         posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     } else {

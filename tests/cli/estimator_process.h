@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Runs morvane-estimate as a separate process, as scripts do.
@@ -15,7 +16,9 @@ struct ProcessResult {
     std::string err;
 };
 
-ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output = Output::File);
+// input is what the estimator reads on its standard input.
+ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output = Output::File,
+                           std::string_view input = {});
 
 // The first line of a report, with its line end: the storage figure.
 std::string FirstLine(const std::string& text);

@@ -12,6 +12,7 @@
 namespace {
 
 using morvane::testing::FirstLine;
+using morvane::testing::Output;
 using morvane::testing::ProcessResult;
 using morvane::testing::RunEstimator;
 using Json = nlohmann::json;
@@ -220,6 +221,7 @@ TEST_F(Planning, WrongDisksAreRefused) {
         {{"--motion", "101%"}, {"--motion", "'101%'"}},
         {{"--motion", "50%%"}, {"--motion"}},
         {{"--csv", "--json"}, {"--csv", "--json"}},
+        {{"--list", "--csv"}, {"--csv", "--list"}},
     };
     for (const Case& c : cases) {
         const ProcessResult result = RunEstimator(c.arguments);
@@ -382,6 +384,50 @@ TEST_F(Planning, AHundredThousandGroupsAreReportedWhole) {
     EXPECT_EQ(std::ranges::count(result.out, '\n'), 100'002);  // header, groups, total
     EXPECT_NE(result.out.find("\nCamera 99999,"), std::string::npos);
     EXPECT_NE(result.out.find("\ntotal,"), std::string::npos);
+}
+
+TEST_F(Planning, APlanOnStandardInputReadsAsFromAFile) {
+    const ProcessResult fromFile =
+        RunEstimator({"--plan", Write("site.csv", kSiteCsv), "--days", "30"});
+    const ProcessResult fromInput =
+        RunEstimator({"--plan", "-", "--days", "30"}, Output::File, kSiteCsv);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const ProcessResult refused =
+        RunEstimator({"--plan", "-"}, Output::File, "name,cameras\nGate,0\n");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err.rfind("morvane-estimate: standard input:2:6: cameras: '0'", 0), 0u)
+        << refused.err;
+}
+
+TEST_F(Planning, GroupNamesKeepTheirTextButCannotSteerATerminal) {
+    // A JSON escape can put a control character in a name; the table shows it escaped.
+    const std::string name = "\x1b[2JGate \"A\", north";
+    const std::string plan =
+        Write("names.json", R"([{"name": "\u001b[2JGate \"A\", north", "cameras": 2}])");
+
+    const ProcessResult text = RunEstimator({"--plan", plan, "--days", "1"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.find('\x1b'), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n\\x1b[2JGate \"A\", north  "), std::string::npos) << text.out;
+
+    const ProcessResult json = RunEstimator({"--plan", plan, "--days", "1", "--json"});
+    EXPECT_EQ(Json::parse(json.out)["groups"][0]["name"], name);
+
+    const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "1", "--csv"});
+    EXPECT_NE(csv.out.find("\n\"\x1b[2JGate \"\"A\"\", north\",1."), std::string::npos) << csv.out;
+}
+
+TEST_F(Planning, RetentionPastItsLimitIsSaid) {
+    // Row 3 at 1 fps and an interval of 12 streams 4 kbit/s: under a kilobyte a second is kept.
+    const std::vector<std::string> arguments = {"--resolution", "3",      "--gap",
+                                                "12",           "--disk", "1TB"};
+    EXPECT_EQ(FirstLine(RunEstimator(arguments).out), "retention: more than 100000 years\n");
+    std::vector<std::string> asJson = arguments;
+    asJson.push_back("--json");
+    EXPECT_TRUE(Json::parse(RunEstimator(asJson).out)["disk"]["retention_seconds"].is_null());
 }
 
 }  // namespace
