@@ -7,10 +7,22 @@ namespace {
 constexpr std::uint64_t kFullSchedule =
     static_cast<std::uint64_t>(kHoursPerDayRange.last) * kMotionRange.last;
 
-// Within the retention limit a group writes below 2^70 kilobytes, so 128 bits hold the total of
-// any plan that fits in memory.
+// The plan's kilobytes over the seconds, added up only until they pass limit: the retention
+// search learns what it needs from a part of a large plan. Within the retention limit a group
+// writes below 2^70 kilobytes, so 128 bits hold the total of any plan that fits in memory.
+UInt128 KilobytesUpTo(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
+    UInt128 total = 0;
+    for (const CameraGroup& group : plan) {
+        total += GroupKilobytes(group, seconds);
+        if (total > limit) {
+            break;
+        }
+    }
+    return total;
+}
+
 bool StaysWithin(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
-    return PlanKilobytes(plan, seconds) <= limit;
+    return KilobytesUpTo(plan, seconds, limit) <= limit;
 }
 
 }  // namespace
@@ -27,11 +39,7 @@ UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
 }
 
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
-    UInt128 total = 0;
-    for (const CameraGroup& group : plan) {
-        total += GroupKilobytes(group, seconds);
-    }
-    return total;
+    return KilobytesUpTo(plan, seconds, ~UInt128{0});
 }
 
 StreamRate CameraStreamRate(const EstimateSelection& selection) {
