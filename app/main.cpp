@@ -1,8 +1,8 @@
 // Plain stdio: the standard streams would set up every C++ locale facet at start.
 #include <cstdio>
 
-#include "command_line.h"
-#include "velnor_app.h"
+#include "app/command_line.h"
+#include "app/velnor_app.h"
 
 int main(int argc, char** argv) {
     static char fallbackName[] = "morvane";

@@ -1,4 +1,4 @@
-#include "program_directory.h"
+#include "app/program_directory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <iostream>
 
-#include "dialog_builder.h"
-#include "dialog_templates.h"
-#include "multi_language.h"
-#include "program_directory.h"
-#include "velnor_dlg.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
+#include "localisation/multi_language.h"
+#include "app/program_directory.h"
+#include "ui/velnor_dlg.h"
 
 namespace {
 

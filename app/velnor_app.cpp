@@ -1,10 +1,10 @@
-#include "velnor_app.h"
+#include "app/velnor_app.h"
 
 #include <string>
 
-#include "multi_language.h"
-#include "program_directory.h"
-#include "velnor_dlg.h"
+#include "localisation/multi_language.h"
+#include "app/program_directory.h"
+#include "ui/velnor_dlg.h"
 
 namespace morvane {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "display_guard.h"
+#include "app/display_guard.h"
 
 namespace morvane {
 

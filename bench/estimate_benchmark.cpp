@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "storage_estimate.h"
+#include "core/storage_estimate.h"
 
 namespace morvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "multi_language.h"
+#include "localisation/multi_language.h"
 
 namespace morvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "camera_groups.h"
+#include "cli/camera_groups.h"
 
-#include "option_values.h"
+#include "cli/option_values.h"
 
 namespace morvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
-#include "recording_plan.h"
+#include "cli/command_line.h"
+#include "core/recording_plan.h"
 
 namespace morvane {
 

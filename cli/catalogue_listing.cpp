@@ -1,13 +1,13 @@
-#include "catalogue_listing.h"
+#include "cli/catalogue_listing.h"
 
 #include <iomanip>
 #include <sstream>
 
-#include "catalogues.h"
-#include "disk_array.h"
-#include "json_writer.h"
-#include "option_values.h"
-#include "recording_plan.h"
+#include "core/catalogues.h"
+#include "core/disk_array.h"
+#include "text/json_writer.h"
+#include "cli/option_values.h"
+#include "core/recording_plan.h"
 
 namespace morvane {
 namespace {

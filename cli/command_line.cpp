@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 
-#include "quoted_argument.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {

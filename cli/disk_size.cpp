@@ -1,9 +1,9 @@
-#include "disk_size.h"
+#include "cli/disk_size.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "option_values.h"
+#include "cli/option_values.h"
 
 namespace morvane {
 namespace {

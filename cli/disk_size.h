@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_text.h"
+#include "core/decimal_text.h"
 
 namespace morvane {
 

@@ -1,8 +1,8 @@
-#include "estimate_csv.h"
+#include "cli/estimate_csv.h"
 
 #include <algorithm>
 
-#include "report_fields.h"
+#include "cli/report_fields.h"
 
 namespace morvane {
 namespace {

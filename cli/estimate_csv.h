@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "estimate_figures.h"
+#include "cli/estimate_figures.h"
 
 namespace morvane {
 

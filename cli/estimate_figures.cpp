@@ -1,4 +1,4 @@
-#include "estimate_figures.h"
+#include "cli/estimate_figures.h"
 
 namespace morvane {
 namespace {

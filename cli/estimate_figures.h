@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "estimate_request.h"
+#include "cli/estimate_request.h"
 
 // The figures a report shows, worked out once for every format.
 namespace morvane {

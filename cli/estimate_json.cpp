@@ -1,7 +1,7 @@
-#include "estimate_json.h"
+#include "cli/estimate_json.h"
 
-#include "json_writer.h"
-#include "report_fields.h"
+#include "text/json_writer.h"
+#include "cli/report_fields.h"
 
 namespace morvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "estimate_request.h"
+#include "cli/estimate_request.h"
 
 #include <algorithm>
 
-#include "camera_groups.h"
-#include "catalogues.h"
-#include "disk_size.h"
-#include "option_values.h"
-#include "plan_groups.h"
+#include "cli/camera_groups.h"
+#include "core/catalogues.h"
+#include "cli/disk_size.h"
+#include "cli/option_values.h"
+#include "cli/plan_groups.h"
 
 namespace morvane {
 namespace {

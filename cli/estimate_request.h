@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "disk_array.h"
-#include "exact_storage.h"
-#include "recording_plan.h"
+#include "cli/command_line.h"
+#include "core/disk_array.h"
+#include "core/exact_storage.h"
+#include "core/recording_plan.h"
 
 namespace morvane {
 

@@ -1,9 +1,9 @@
-#include "estimate_text.h"
+#include "cli/estimate_text.h"
 
 #include <variant>
 
-#include "quoted_argument.h"
-#include "text_table.h"
+#include "text/quoted_argument.h"
+#include "cli/text_table.h"
 
 namespace morvane {
 namespace {

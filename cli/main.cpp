@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_listing.h"
-#include "estimate_csv.h"
-#include "estimate_figures.h"
-#include "estimate_json.h"
-#include "estimate_request.h"
-#include "estimate_text.h"
+#include "cli/catalogue_listing.h"
+#include "cli/estimate_csv.h"
+#include "cli/estimate_figures.h"
+#include "cli/estimate_json.h"
+#include "cli/estimate_request.h"
+#include "cli/estimate_text.h"
 
 namespace {
 

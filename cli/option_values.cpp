@@ -1,4 +1,4 @@
-#include "option_values.h"
+#include "cli/option_values.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "quoted_argument.h"
+#include "cli/command_line.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {
@@ -73,11 +73,6 @@ std::array<std::string_view, kQualityLevels> QualityNames() {
 }
 
 }  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
 
 void RefuseValue(std::string_view field, std::string_view value, std::string_view accepted) {
     throw UsageError(std::string(field) + ": " + QuotedArgument(value) + " is not accepted; " +

@@ -3,16 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "catalogues.h"
-#include "disk_array.h"
+#include "core/catalogues.h"
+#include "core/disk_array.h"
+#include "text/ascii.h"
 
 // Turns option values into list indices. Each throws UsageError naming the field (an option such
 // as "--fps", or a plan's column), the value and what would have been accepted.
 namespace morvane {
-
-// Whether a and b are the same text with ASCII letters in any case, as values and names are
-// matched.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Throws the message every refused value gets: "--fps: '26' is not accepted; expected ...".
 [[noreturn]] void RefuseValue(std::string_view field, std::string_view value,

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "plan_formats.h"
-#include "quoted_argument.h"
+#include "cli/plan_formats.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {

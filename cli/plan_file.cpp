@@ -1,4 +1,4 @@
-#include "plan_file.h"
+#include "cli/plan_file.h"
 
 #include <sys/stat.h>
 
@@ -9,11 +9,11 @@
 #include <cstring>
 #include <memory>
 
-#include "command_line.h"
-#include "option_values.h"
-#include "plan_formats.h"
-#include "quoted_argument.h"
-#include "utf8.h"
+#include "cli/command_line.h"
+#include "cli/option_values.h"
+#include "cli/plan_formats.h"
+#include "text/quoted_argument.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {

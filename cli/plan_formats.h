@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plan_file.h"
+#include "cli/plan_file.h"
 
 // What the CSV and JSON readers of a plan share. The text they get is valid UTF-8 without a byte
 // order mark and has something in it besides white space.

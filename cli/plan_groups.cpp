@@ -1,10 +1,10 @@
-#include "plan_groups.h"
+#include "cli/plan_groups.h"
 
 #include <algorithm>
 
-#include "command_line.h"
-#include "plan_file.h"
-#include "quoted_argument.h"
+#include "cli/command_line.h"
+#include "cli/plan_file.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "camera_groups.h"
-#include "recording_plan.h"
+#include "cli/camera_groups.h"
+#include "core/recording_plan.h"
 
 namespace morvane {
 

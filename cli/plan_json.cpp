@@ -1,5 +1,6 @@
-#include "plan_formats.h"
-#include "quoted_argument.h"
+#include "cli/plan_formats.h"
+#include "text/quoted_argument.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -8,25 +9,6 @@ constexpr std::string_view kGroupExample = "such as {\"name\": \"Entrance\", \"c
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    const auto put = [&out](unsigned value) { out += static_cast<char>(value); };
-    if (code < 0x80) {
-        put(code);
-    } else if (code < 0x800) {
-        put(0xC0 | (code >> 6));
-        put(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        put(0xE0 | (code >> 12));
-        put(0x80 | ((code >> 6) & 0x3F));
-        put(0x80 | (code & 0x3F));
-    } else {
-        put(0xF0 | (code >> 18));
-        put(0x80 | ((code >> 12) & 0x3F));
-        put(0x80 | ((code >> 6) & 0x3F));
-        put(0x80 | (code & 0x3F));
-    }
 }
 
 // An array of flat objects whose values are strings, numbers or null. Nothing nests deeper, so the

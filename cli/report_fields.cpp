@@ -1,7 +1,7 @@
-#include "report_fields.h"
+#include "cli/report_fields.h"
 
-#include "catalogues.h"
-#include "option_values.h"
+#include "core/catalogues.h"
+#include "cli/option_values.h"
 
 namespace morvane {
 namespace {

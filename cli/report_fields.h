@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "estimate_figures.h"
+#include "cli/estimate_figures.h"
 
 // The named values behind a report, in the order JSON and CSV give them; the names are the JSON
 // members and the CSV columns.

@@ -1,4 +1,4 @@
-#include "catalogues.h"
+#include "core/catalogues.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "disk_array.h"
+#include "core/disk_array.h"
 
 #include <algorithm>
 

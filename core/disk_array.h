@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalogues.h"
-#include "decimal_text.h"
+#include "core/catalogues.h"
+#include "core/decimal_text.h"
 
 // The capacity recordings can use on a set of equal disks.
 namespace morvane {

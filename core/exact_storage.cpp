@@ -1,6 +1,6 @@
-#include "exact_storage.h"
+#include "core/exact_storage.h"
 
-#include "decimal_text.h"
+#include "core/decimal_text.h"
 
 namespace morvane {
 namespace {

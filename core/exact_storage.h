@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "decimal_text.h"
-#include "storage_estimate.h"
+#include "core/decimal_text.h"
+#include "core/storage_estimate.h"
 
 namespace morvane {
 

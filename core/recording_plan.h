@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "catalogues.h"
-#include "decimal_text.h"
-#include "storage_estimate.h"
+#include "core/catalogues.h"
+#include "core/decimal_text.h"
+#include "core/storage_estimate.h"
 
 // Sites rather than single cameras: groups of cameras on schedules, their streams, and how long a
 // given capacity lasts. Storage stays in whole kilobytes, as the calculator counts it.

@@ -1,10 +1,10 @@
-#include "storage_estimate.h"
+#include "core/storage_estimate.h"
 
 #include <array>
 #include <string_view>
 
-#include "catalogues.h"
-#include "decimal_text.h"
+#include "core/catalogues.h"
+#include "core/decimal_text.h"
 
 namespace morvane {
 namespace {

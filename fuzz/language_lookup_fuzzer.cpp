@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "byte_cursor.h"
-#include "invariants.h"
-#include "multi_language.h"
-#include "profile_file_builder.h"
-#include "profile_model.h"
-#include "profile_reader.h"
-#include "scratch_folder.h"
+#include "fuzz/byte_cursor.h"
+#include "fuzz/invariants.h"
+#include "localisation/multi_language.h"
+#include "fuzz/profile_file_builder.h"
+#include "fuzz/profile_model.h"
+#include "localisation/profile_reader.h"
+#include "fuzz/scratch_folder.h"
 
 namespace {
 

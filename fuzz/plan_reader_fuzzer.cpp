@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "camera_groups.h"
-#include "command_line.h"
-#include "estimate_request.h"
-#include "invariants.h"
-#include "plan_file.h"
-#include "plan_groups.h"
+#include "cli/camera_groups.h"
+#include "cli/command_line.h"
+#include "cli/estimate_request.h"
+#include "fuzz/invariants.h"
+#include "cli/plan_file.h"
+#include "cli/plan_groups.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "profile_file_builder.h"
+#include "fuzz/profile_file_builder.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "byte_cursor.h"
+#include "fuzz/byte_cursor.h"
 
 namespace morvane::fuzz {
 

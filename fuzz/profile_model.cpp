@@ -1,4 +1,4 @@
-#include "profile_model.h"
+#include "fuzz/profile_model.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "file_name_match.h"
+#include "localisation/file_name_match.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "ascii_case.h"
+#include "localisation/ascii_case.h"
 
 namespace morvane {
 namespace {

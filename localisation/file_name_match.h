@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "file_descriptor.h"
+#include "localisation/file_descriptor.h"
 
 namespace morvane {
 

@@ -1,10 +1,10 @@
-#include "multi_language.h"
+#include "localisation/multi_language.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "file_name_match.h"
-#include "profile_reader.h"
+#include "localisation/file_name_match.h"
+#include "localisation/profile_reader.h"
 
 namespace morvane {
 namespace {

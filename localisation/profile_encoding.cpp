@@ -1,8 +1,8 @@
-#include "profile_encoding.h"
+#include "localisation/profile_encoding.h"
 
 #include <algorithm>
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "profile_reader.h"
+#include "localisation/profile_reader.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <new>
 #include <optional>
 
-#include "ascii_case.h"
-#include "profile_encoding.h"
-#include "utf8.h"
+#include "localisation/ascii_case.h"
+#include "localisation/profile_encoding.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {

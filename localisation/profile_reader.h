@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "file_descriptor.h"
+#include "localisation/file_descriptor.h"
 
 namespace morvane {
 

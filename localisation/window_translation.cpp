@@ -2,8 +2,8 @@
 #include <QWidget>
 #include <cstring>
 
-#include "display_text.h"
-#include "multi_language.h"
+#include "localisation/display_text.h"
+#include "localisation/multi_language.h"
 
 namespace morvane {
 namespace {

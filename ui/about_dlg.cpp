@@ -1,7 +1,7 @@
-#include "about_dlg.h"
+#include "ui/about_dlg.h"
 
-#include "dialog_builder.h"
-#include "dialog_templates.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
 
 namespace morvane {
 

@@ -1,4 +1,4 @@
-#include "closed_list_style.h"
+#include "ui/closed_list_style.h"
 
 #include <QApplication>
 #include <QProxyStyle>

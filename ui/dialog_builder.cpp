@@ -1,4 +1,4 @@
-#include "dialog_builder.h"
+#include "ui/dialog_builder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,10 +13,10 @@
 #include <span>
 #include <vector>
 
-#include "closed_list_style.h"
-#include "display_text.h"
-#include "separator_line.h"
-#include "window_placement.h"
+#include "ui/closed_list_style.h"
+#include "localisation/display_text.h"
+#include "ui/separator_line.h"
+#include "ui/window_placement.h"
 
 namespace morvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "dialog_template.h"
+#include "ui/dialog_template.h"
 
 class QDialog;
 class QFont;

@@ -1,4 +1,4 @@
-#include "dialog_templates.h"
+#include "ui/dialog_templates.h"
 
 #include <array>
 

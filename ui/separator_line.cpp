@@ -1,4 +1,4 @@
-#include "separator_line.h"
+#include "ui/separator_line.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "velnor_dlg.h"
+#include "ui/velnor_dlg.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "about_dlg.h"
-#include "catalogues.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
-#include "display_text.h"
-#include "embedded_image.h"
-#include "multi_language.h"
-#include "storage_estimate.h"
+#include "ui/about_dlg.h"
+#include "core/catalogues.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
+#include "localisation/display_text.h"
+#include "ui/embedded_image.h"
+#include "localisation/multi_language.h"
+#include "core/storage_estimate.h"
 
 namespace morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "plan_file.h"
+#include "cli/plan_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "command_line.h"
-#include "quoted_argument.h"
+#include "cli/command_line.h"
+#include "text/quoted_argument.h"
 #include "temp_folder.h"
 
 namespace morvane {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "catalogues.h"
-#include "storage_estimate.h"
+#include "core/catalogues.h"
+#include "core/storage_estimate.h"
 
 namespace morvane {
 namespace {

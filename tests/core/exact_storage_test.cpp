@@ -1,4 +1,4 @@
-#include "exact_storage.h"
+#include "core/exact_storage.h"
 
 #include <gtest/gtest.h>
 

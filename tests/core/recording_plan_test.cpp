@@ -1,4 +1,4 @@
-#include "recording_plan.h"
+#include "core/recording_plan.h"
 
 #include <gtest/gtest.h>
 

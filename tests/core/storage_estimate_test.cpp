@@ -1,4 +1,4 @@
-#include "storage_estimate.h"
+#include "core/storage_estimate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_name_match.h"
+#include "localisation/file_name_match.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

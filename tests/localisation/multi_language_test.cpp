@@ -1,10 +1,10 @@
-#include "multi_language.h"
+#include "localisation/multi_language.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "profile_reader.h"
+#include "localisation/profile_reader.h"
 #include "shipped_languages.h"
 #include "temp_folder.h"
 

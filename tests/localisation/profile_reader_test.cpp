@@ -1,4 +1,4 @@
-#include "profile_reader.h"
+#include "localisation/profile_reader.h"
 
 #include <gtest/gtest.h>
 #include <limits.h>

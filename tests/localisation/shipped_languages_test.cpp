@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "profile_reader.h"
+#include "localisation/profile_reader.h"
 
 namespace morvane {
 namespace {

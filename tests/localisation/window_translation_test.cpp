@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "multi_language.h"
+#include "localisation/multi_language.h"
 #include "temp_folder.h"
 
 namespace morvane {

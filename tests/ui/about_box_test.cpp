@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "about_dlg.h"
+#include "ui/about_dlg.h"
 #include "calculator_fixture.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
 
 namespace morvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "calculator_fixture.h"
-#include "catalogues.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
+#include "core/catalogues.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
 
 namespace morvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <ostream>
 
-#include "velnor_dlg.h"
+#include "ui/velnor_dlg.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -20,13 +20,13 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogues.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
-#include "multi_language.h"
+#include "core/catalogues.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
+#include "localisation/multi_language.h"
 #include "shipped_languages.h"
 #include "temp_folder.h"
-#include "velnor_dlg.h"
+#include "ui/velnor_dlg.h"
 
 namespace morvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "calculator_fixture.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
-#include "multi_language.h"
-#include "separator_line.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
+#include "localisation/multi_language.h"
+#include "ui/separator_line.h"
 
 namespace morvane {
 namespace {

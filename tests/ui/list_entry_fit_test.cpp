@@ -3,10 +3,10 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 
-#include "about_dlg.h"
+#include "ui/about_dlg.h"
 #include "calculator_fixture.h"
-#include "dialog_builder.h"
-#include "dialog_templates.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
 
 namespace morvane {
 namespace {

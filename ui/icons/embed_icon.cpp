@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     QTextStream out(&output);
     out << "// Generated from the icon PNGs by morvane-embed-icon; do not edit.\n"
-           "#include \"embedded_image.h\"\n\n"
+           "#include \"ui/embedded_image.h\"\n\n"
            "namespace morvane {\nnamespace {\n\n";
     QString images;
     for (int index = 2; index < argc; ++index) {

@@ -1,6 +1,6 @@
-#include "quoted_argument.h"
+#include "text/quoted_argument.h"
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {

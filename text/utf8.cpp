@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -7,15 +7,19 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Length of the well-formed UTF-8 character at the start of text, or 0 when none starts there
-// (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF or a
-// character the text ends inside).
-std::size_t CharacterLength(std::string_view text) {
+}  // namespace
+
+std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
     const auto lead = static_cast<unsigned char>(text.front());
     std::size_t length = 0;
     unsigned char secondLow = 0x80;
     unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
@@ -40,8 +44,6 @@ std::size_t CharacterLength(std::string_view text) {
     }
     return length;
 }
-
-}  // namespace
 
 void AppendUtf8(std::string& text, char32_t codePoint) {
     const auto append = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
@@ -71,7 +73,7 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxLength) {
     for (std::size_t back = 1; back <= 3 && back <= maxLength; ++back) {
         const std::size_t start = maxLength - back;
         if (!IsContinuationByte(text[start])) {
-            return start + CharacterLength(text.substr(start)) > maxLength ? start : maxLength;
+            return start + Utf8CharacterLength(text.substr(start)) > maxLength ? start : maxLength;
         }
     }
     return maxLength;

@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "text/json_writer.h"
 
 #include <algorithm>
 
@@ -48,8 +48,8 @@ JsonWriter& JsonWriter::Text(std::string_view text) {
     return *this;
 }
 
-JsonWriter& JsonWriter::Number(UInt128 value) {
-    return Decimal(WholeNumberText(value));
+JsonWriter& JsonWriter::Number(std::uint64_t value) {
+    return Decimal(std::to_string(value));
 }
 
 JsonWriter& JsonWriter::Decimal(std::string_view text) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "decimal_text.h"
 
 namespace morvane {
 
 // Compact JSON text, written value by value: Key() names the next value inside an object.
-// Numbers are written from exact integers or decimal texts, so totals past 64 bits stay exact.
+// Numbers are written from integers or from decimal texts, so totals past 64 bits stay exact.
 class JsonWriter {
 public:
     JsonWriter& BeginObject();
@@ -17,7 +16,7 @@ public:
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view name);
     JsonWriter& Text(std::string_view text);
-    JsonWriter& Number(UInt128 value);
+    JsonWriter& Number(std::uint64_t value);
     // A decimal number already in JSON form, such as "13.25".
     JsonWriter& Decimal(std::string_view text);
     JsonWriter& Bool(bool value);

@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "text/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(JsonWriter, NestedValuesParseBackAsWritten) {
         .Null()
         .EndArray()
         .Key("big")
-        .Number(UInt128{1} << 100)
+        .Number(18446744073709551615u)
         .Key("decimal")
         .Decimal("13.25")
         .EndObject();
@@ -33,8 +33,8 @@ TEST(JsonWriter, NestedValuesParseBackAsWritten) {
     EXPECT_EQ(parsed["text"], awkward);
     EXPECT_EQ(parsed["list"], nlohmann::json::parse(R"([1, {}, [], true, null])"));
     EXPECT_EQ(parsed["decimal"], 13.25);
-    // Past 64 bits the digits are still exact in the text.
-    EXPECT_NE(json.Json().find("\"big\":1267650600228229401496703205376,"), std::string::npos);
+    // The largest count is written digit for digit, not as a rounded double.
+    EXPECT_NE(json.Json().find("\"big\":18446744073709551615,"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 namespace morvane {
 
+// The length in bytes of the well-formed UTF-8 character that starts text, or 0 when none does:
+// a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF, or a character
+// the text ends inside.
+std::size_t Utf8CharacterLength(std::string_view text);
+
 void AppendUtf8(std::string& text, char32_t codePoint);
 
 // The longest prefix of text of at most maxLength bytes that does not end inside a UTF-8
