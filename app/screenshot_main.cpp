@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <iostream>
 
+#include "app/program_directory.h"
+#include "localisation/multi_language.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "localisation/multi_language.h"
-#include "app/program_directory.h"
 #include "ui/velnor_dlg.h"
 
 namespace {

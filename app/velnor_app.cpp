@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "localisation/multi_language.h"
 #include "app/program_directory.h"
+#include "localisation/multi_language.h"
 #include "ui/velnor_dlg.h"
 
 namespace morvane {

@@ -3,11 +3,11 @@
 #include <iomanip>
 #include <sstream>
 
+#include "cli/option_values.h"
 #include "core/catalogues.h"
 #include "core/disk_array.h"
-#include "text/json_writer.h"
-#include "cli/option_values.h"
 #include "core/recording_plan.h"
+#include "text/json_writer.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/estimate_json.h"
 
-#include "text/json_writer.h"
 #include "cli/report_fields.h"
+#include "text/json_writer.h"
 
 namespace morvane {
 namespace {

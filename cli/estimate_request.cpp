@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cli/camera_groups.h"
-#include "core/catalogues.h"
 #include "cli/disk_size.h"
 #include "cli/option_values.h"
 #include "cli/plan_groups.h"
+#include "core/catalogues.h"
 
 namespace morvane {
 namespace {

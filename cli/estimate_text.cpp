@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "text/quoted_argument.h"
 #include "cli/text_table.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {

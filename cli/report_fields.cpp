@@ -1,7 +1,7 @@
 #include "cli/report_fields.h"
 
-#include "core/catalogues.h"
 #include "cli/option_values.h"
+#include "core/catalogues.h"
 
 namespace morvane {
 namespace {

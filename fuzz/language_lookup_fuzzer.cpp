@@ -15,11 +15,11 @@
 
 #include "fuzz/byte_cursor.h"
 #include "fuzz/invariants.h"
-#include "localisation/multi_language.h"
 #include "fuzz/profile_file_builder.h"
 #include "fuzz/profile_model.h"
-#include "localisation/profile_reader.h"
 #include "fuzz/scratch_folder.h"
+#include "localisation/multi_language.h"
+#include "localisation/profile_reader.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "cli/camera_groups.h"
 #include "cli/command_line.h"
 #include "cli/estimate_request.h"
-#include "fuzz/invariants.h"
 #include "cli/plan_file.h"
 #include "cli/plan_groups.h"
+#include "fuzz/invariants.h"
 
 namespace {
 

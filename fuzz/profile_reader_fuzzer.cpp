@@ -14,8 +14,8 @@
 #include "fuzz/invariants.h"
 #include "fuzz/profile_file_builder.h"
 #include "fuzz/profile_model.h"
-#include "localisation/profile_reader.h"
 #include "fuzz/scratch_folder.h"
+#include "localisation/profile_reader.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/closed_list_style.h"
 #include "localisation/display_text.h"
+#include "ui/closed_list_style.h"
 #include "ui/separator_line.h"
 #include "ui/window_placement.h"
 

@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "ui/about_dlg.h"
 #include "core/catalogues.h"
+#include "core/storage_estimate.h"
+#include "localisation/display_text.h"
+#include "localisation/multi_language.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "localisation/display_text.h"
 #include "ui/embedded_image.h"
-#include "localisation/multi_language.h"
-#include "core/storage_estimate.h"
 
 namespace morvane {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "cli/command_line.h"
-#include "text/quoted_argument.h"
 #include "temp_folder.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/about_dlg.h"
 #include "calculator_fixture.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
 

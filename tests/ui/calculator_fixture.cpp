@@ -2,9 +2,9 @@
 
 #include <QTest>
 
+#include "localisation/multi_language.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "localisation/multi_language.h"
 
 namespace morvane {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "core/catalogues.h"
-#include "ui/dialog_builder.h"
-#include "ui/dialog_templates.h"
 #include "localisation/multi_language.h"
 #include "shipped_languages.h"
 #include "temp_folder.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_templates.h"
 #include "ui/velnor_dlg.h"
 
 namespace morvane {

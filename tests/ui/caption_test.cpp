@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "calculator_fixture.h"
+#include "localisation/multi_language.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "localisation/multi_language.h"
 #include "ui/separator_line.h"
 
 namespace morvane {

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/about_dlg.h"
 #include "calculator_fixture.h"
 #include "core/catalogues.h"
+#include "core/storage_estimate.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "core/storage_estimate.h"
 
 namespace morvane {
 namespace {

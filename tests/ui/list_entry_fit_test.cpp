@@ -3,8 +3,8 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 
-#include "ui/about_dlg.h"
 #include "calculator_fixture.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
 
