@@ -16,6 +16,10 @@ namespace morvane {
 inline constexpr NumericRange kCameraRange{1, 100'000};
 inline constexpr NumericRange kHoursPerDayRange{1, 24};
 inline constexpr NumericRange kMotionRange{1, 100};
+// A camera's audio, in kbit/s of 1000 bits.
+inline constexpr NumericRange kAudioRange{0, 1024};
+// A measured stream rate, in kbit/s of 1000 bits: 0.001 to 1000 Mbit/s.
+inline constexpr std::uint64_t kMaxCustomKbps = 1'000'000;
 
 // Recording for hoursPerDay hours a day, writing motionPercent of that time; by default all the
 // time.
@@ -33,6 +37,12 @@ struct CameraGroup {
     EstimateSelection selection;
     int cameras = 1;
     RecordingSchedule schedule;
+    // A rate measured on an installed camera, in kbit/s of 1000 bits, in place of the table's.
+    std::optional<std::uint64_t> customKbps;
+    int audioKbps = 0;     // each camera's audio, kbit/s of 1000 bits
+    std::string recorder;  // the recorder it records on; empty when the site has one
+
+    bool operator==(const CameraGroup&) const = default;
 };
 
 // What one camera of the group writes in the given seconds of the plan: the kilobytes the

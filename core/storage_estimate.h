@@ -19,6 +19,8 @@ struct EstimateSelection {
     std::int32_t days = 0;
     std::int32_t hours = 0;
     std::int32_t minutes = 0;
+
+    bool operator==(const EstimateSelection&) const = default;
 };
 
 // What the calculator shows: "5.63" and "MB".
