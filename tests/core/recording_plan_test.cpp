@@ -31,7 +31,11 @@ std::uint64_t Scheduled(std::uint64_t recorded, int hours, int motion) {
 }
 
 CameraGroup Group(EstimateSelection selection, int cameras, int hours, int motion) {
-    return {"", selection, cameras, {hours, motion}};
+    CameraGroup group;
+    group.selection = selection;
+    group.cameras = cameras;
+    group.schedule = {hours, motion};
+    return group;
 }
 
 TEST(RecordingPlan, ScheduleScalesTheCalculatorsFigureUpToWholeKilobytes) {
