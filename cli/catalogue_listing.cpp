@@ -3,7 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "cli/option_values.h"
+#include "planning/field_values.h"
 #include "core/catalogues.h"
 #include "core/disk_array.h"
 #include "core/recording_plan.h"

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "planning/input_error.h"
+
 namespace morvane {
 
 // A wrong argument. The message is complete and one line: it names the option and what it accepts.
-class UsageError : public std::runtime_error {
+class UsageError : public InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using InputError::InputError;
 };
 
 // One option of the command, as --help shows it: "--fps N" and what it means.

@@ -1,32 +1,32 @@
 #include "cli/estimate_request.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "cli/camera_groups.h"
-#include "cli/disk_size.h"
-#include "cli/option_values.h"
-#include "cli/plan_groups.h"
 #include "core/catalogues.h"
+#include "planning/disk_size.h"
+#include "planning/field_values.h"
+#include "planning/plan_groups.h"
 
 namespace morvane {
 namespace {
 
-constexpr OptionDefinition kOptions[] = {
-    {"--standard", "PAL|NTSC", "video format", "PAL"},
-    {"--codec", "H264|H265|H264+|H265+", "compression", "H264"},
-    {"--resolution", "ROW|LABEL|NAME",
-     "row 0-31, a label as --list shows it, or the name before its parenthesis such as 1080P", "0"},
-    {"--quality", "NAME|INDEX", "Worst, Worse, General, Good, Better, Excellent, or 0-5", "Worst"},
-    {"--fps", "N", "frames per second: 1-25 (PAL) or 1-30 (NTSC)", "1"},
-    {"--gap", "N", "I-frame interval: 2-12", "2"},
+using enum GroupField;
+
+// The group's fields that options set, in the order --help lists them: the selection first, the
+// duration after it, then the rest.
+constexpr GroupField kSelectionOptionFields[] = {Standard, Codec, Resolution, Quality, Fps, Gap};
+constexpr GroupField kGroupOptionFields[] = {Cameras, HoursPerDay, Motion, Bitrate, Audio};
+
+constexpr OptionDefinition kDurationOptionDefinitions[] = {
     {"--years", "N", "years of 365 days: 0-5", "0"},
     {"--months", "N", "months of 30 days: 0-12", "0"},
     {"--days", "N", "days: 0-31", "0"},
     {"--hours", "N", "hours: 0-24", "0"},
     {"--minutes", "N", "minutes: 0-60", "0"},
-    {"--cameras", "N", "identical cameras recording: 1-100000", "1"},
-    {"--hours-per-day", "H", "hours a day the cameras record: 1-24", "24"},
-    {"--motion", "P", "percent of that time written, as when recording on motion: 1-100", "100"},
+};
+
+constexpr OptionDefinition kOtherOptions[] = {
     {"--plan", "FILE",
      "camera groups from a CSV or JSON file, - for standard input; the options above give what "
      "its columns leave out"},
@@ -40,6 +40,27 @@ constexpr OptionDefinition kOptions[] = {
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit", {}, "-h"},
 };
+
+OptionDefinition OptionOf(GroupField field) {
+    const GroupFieldDefinition& definition = DefinitionOf(field);
+    return {definition.option, definition.valueName, definition.description,
+            definition.defaultValue};
+}
+
+std::vector<OptionDefinition> AllOptions() {
+    std::vector<OptionDefinition> options;
+    std::ranges::transform(kSelectionOptionFields, std::back_inserter(options), OptionOf);
+    options.insert(options.end(), std::begin(kDurationOptionDefinitions),
+                   std::end(kDurationOptionDefinitions));
+    std::ranges::transform(kGroupOptionFields, std::back_inserter(options), OptionOf);
+    options.insert(options.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+    return options;
+}
+
+const std::vector<OptionDefinition>& Options() {
+    static const std::vector<OptionDefinition> options = AllOptions();
+    return options;
+}
 
 // The options of the duration, with their lists and the field of a selection each sets.
 struct DurationOption {
@@ -62,7 +83,7 @@ std::string HelpText() {
            "recordings, with the calculator's figures.\n"
            "\n"
            "Options:\n" +
-           OptionsHelp(kOptions) +
+           OptionsHelp(Options()) +
            "\n"
            "An option takes its value as --fps 25 or --fps=25. Given twice, the last one counts.\n"
            "\n"
@@ -115,14 +136,27 @@ void SetDuration(EstimateSelection& selection, const EstimateSelection& duration
     }
 }
 
+// What the options give a group: their values, or their defaults, blamed on the options.
+GroupTexts OptionTexts(const GivenOptions& given) {
+    GroupTexts texts;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (!definition.option.empty() &&
+            (given.Has(definition.option) || !definition.defaultValue.empty())) {
+            texts[IndexOf(definition.field)] =
+                FieldText{given.Value(definition.option), std::string(definition.option)};
+        }
+    }
+    return texts;
+}
+
 std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
     if (!given.Has("--plan")) {
-        return {ParseCameraGroup(OptionValues(given))};
+        return {ParseCameraGroup(OptionTexts(given))};
     }
     if (given.Has("--cameras")) {
         throw UsageError("--cameras: not with --plan, whose groups give their own cameras");
     }
-    return ReadPlanGroups(given.Value("--plan"), OptionValues(given));
+    return ReadPlanGroups(given.Value("--plan"), OptionTexts(given));
 }
 
 void RequireDisk(const GivenOptions& given, std::string_view option) {
@@ -167,11 +201,11 @@ ReportFormat ParseFormat(const GivenOptions& given) {
 }  // namespace
 
 std::span<const OptionDefinition> EstimatorOptions() {
-    return kOptions;
+    return Options();
 }
 
 EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
-    const GivenOptions given = ParseOptions(kOptions, arguments);
+    const GivenOptions given = ParseOptions(Options(), arguments);
     EstimateRequest request;
     if (given.Has("--help")) {
         request.mode = EstimatorMode::Help;

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         output = OutputFor(morvane::ParseEstimateRequest(arguments));
-    } catch (const morvane::UsageError& error) {
+    } catch (const morvane::InputError& error) {
         std::fprintf(stderr, "morvane-estimate: %s\n", error.what());
         return kUsageStatus;
     }

@@ -1,6 +1,6 @@
 #include "cli/report_fields.h"
 
-#include "cli/option_values.h"
+#include "planning/field_values.h"
 #include "core/catalogues.h"
 
 namespace morvane {

@@ -10,11 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/camera_groups.h"
-#include "cli/command_line.h"
-#include "cli/estimate_request.h"
-#include "cli/plan_file.h"
-#include "cli/plan_groups.h"
+#include "planning/plan_file.h"
+#include "planning/plan_groups.h"
 #include "fuzz/invariants.h"
 
 namespace {
@@ -52,7 +49,7 @@ void CheckGroup(const CameraGroup& group) {
 
 void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     CheckPosition(record.position, shape, "group position");
-    if (!record.cells[static_cast<std::size_t>(PlanColumn::Cameras)]) {
+    if (!record.cells[IndexOf(GroupField::Cameras)]) {
         Fail("a group without cameras", "");
     }
     for (const std::optional<PlanCell>& cell : record.cells) {
@@ -80,14 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    // Read as the estimator reads it, every group is in range or the plan is refused.
+    // Read with the fields' defaults, every group is in range or the plan is refused.
     try {
-        static const GivenOptions noOptions = ParseOptions(EstimatorOptions(), {});
-        for (const CameraGroup& group :
-             ParsePlanGroups(text, "plan.csv", OptionValues(noOptions))) {
+        for (const CameraGroup& group : ParsePlanGroups(text, "plan.csv", GroupTexts{})) {
             CheckGroup(group);
         }
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         CheckNoLineBreak(error.what(), "refused plan message");
     }
     return 0;

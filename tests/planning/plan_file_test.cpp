@@ -1,4 +1,4 @@
-#include "cli/plan_file.h"
+#include "planning/plan_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "cli/command_line.h"
+#include "planning/input_error.h"
 #include "temp_folder.h"
 #include "text/quoted_argument.h"
 
@@ -36,7 +36,7 @@ std::string Describe(const std::vector<PlanRecord>& records) {
         for (std::size_t i = 0; i < kPlanColumnCount; ++i) {
             if (const std::optional<PlanCell>& cell = record.cells[i]) {
                 text.append(" ")
-                    .append(PlanColumnName(static_cast<PlanColumn>(i)))
+                    .append(GroupFieldDefinitions()[i].column)
                     .append("@")
                     .append(Describe(cell->position))
                     .append("=")
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 1},
                 "the first line must be a header naming the columns, such as "
                 "name,cameras,resolution,fps, but 'Entrance' is not a column name"},
-        BadPlan{"SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "motion, separated by commas"},
+        BadPlan{"SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "recorder, separated by commas"},
         BadPlan{"UnknownColumn",
                 "name, cameras, colour\n",
                 {1, 16},
@@ -269,11 +269,11 @@ TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
 
 class PlanFileReading : public ::testing::Test {
 protected:
-    // The message of the UsageError that reading path throws.
+    // The message of the InputError that reading path throws.
     static std::string Refusal(const std::string& path) {
         try {
             ReadPlanFile(path);
-        } catch (const UsageError& error) {
+        } catch (const InputError& error) {
             return error.what();
         }
         return "read without an error";

@@ -5,24 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/plan_file.h"
+#include "planning/plan_file.h"
 
 // What the CSV and JSON readers of a plan share. The text they get is valid UTF-8 without a byte
 // order mark and has something in it besides white space.
 namespace morvane {
-
-// The positions of byte offsets, found by walking on from the last offset asked for, so that a
-// reader asking in order spends linear time on the whole text.
-class TextPositions {
-public:
-    explicit TextPositions(std::string_view text) : text_(text) {}
-    TextPosition At(std::size_t offset);
-
-private:
-    std::string_view text_;
-    std::size_t offset_ = 0;
-    TextPosition position_;
-};
 
 // A header that shows the form of a CSV plan.
 inline constexpr std::string_view kExampleHeader = "name,cameras,resolution,fps";
@@ -30,9 +17,6 @@ inline constexpr std::string_view kEmptyPlanMessage =
     "the plan is empty; expected a CSV header line such as name,cameras,resolution,fps and one "
     "line per camera group, or a JSON array of camera groups such as [{\"cameras\": 8}]";
 inline constexpr std::string_view kNeedsCameras = "every camera group needs its number of cameras";
-
-// "name, cameras, ..., motion".
-std::string PlanColumnList();
 
 // Throws once groups have been read already, kMaxPlanGroups of them, before the next one at
 // position.

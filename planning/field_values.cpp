@@ -1,4 +1,4 @@
-#include "cli/option_values.h"
+#include "planning/field_values.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "text/quoted_argument.h"
+#include "text/ascii.h"
 
 namespace morvane {
 namespace {
@@ -73,11 +72,6 @@ std::array<std::string_view, kQualityLevels> QualityNames() {
 }
 
 }  // namespace
-
-void RefuseValue(std::string_view field, std::string_view value, std::string_view accepted) {
-    throw UsageError(std::string(field) + ": " + QuotedArgument(value) + " is not accepted; " +
-                     std::string(accepted));
-}
 
 int ParseStandard(std::string_view field, const std::string& text) {
     return IndexOf(VideoStandardLabels(), text, field);
@@ -158,6 +152,35 @@ RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
         names.push_back(rule.name);
     }
     RefuseValue(field, text, "expected one of " + Join(names));
+}
+
+std::uint64_t ParseMegabits(std::string_view field, const std::string& text, std::uint64_t maxKbps) {
+    constexpr std::size_t kDecimals = 3;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = std::string_view(text).substr(0, point);
+    const std::string_view decimals =
+        point < text.size() ? std::string_view(text).substr(point + 1) : std::string_view();
+    const auto isDigits = [](std::string_view digits) {
+        return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool wellFormed = !whole.empty() && whole.size() <= 9 && isDigits(whole) &&
+                            decimals.size() <= kDecimals && isDigits(decimals) &&
+                            (point == text.size() || !decimals.empty());
+    std::uint64_t kbps = 0;
+    if (wellFormed) {
+        for (const char digit : whole) {
+            kbps = kbps * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        for (std::size_t i = 0; i < kDecimals; ++i) {
+            kbps = kbps * 10 + (i < decimals.size() ? static_cast<std::uint64_t>(decimals[i] - '0') : 0);
+        }
+    }
+    if (!wellFormed || kbps == 0 || kbps > maxKbps) {
+        RefuseValue(field, text,
+                    "expected Mbit/s from 0.001 to " + std::to_string(maxKbps / 1000) +
+                        " with up to three decimals, such as 4.5");
+    }
+    return kbps;
 }
 
 std::string RangeText(NumericRange range) {

@@ -1,4 +1,4 @@
-#include "cli/plan_formats.h"
+#include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 #include "text/utf8.h"
 
@@ -114,7 +114,7 @@ private:
                 Peek() == '}' ? Unexpected("another column name after the comma",
                                            "the last value has no comma after it")
                               : Unexpected("a column name in double quotes",
-                                           "the columns are " + PlanColumnList());
+                                           "the columns are " + GroupColumnList());
             }
             const PlanColumn column = ReadKey(given);
             SkipWhiteSpace();
@@ -133,14 +133,14 @@ private:
     PlanColumn ReadKey(std::array<bool, kPlanColumnCount>& given) {
         const std::size_t offset = at_;
         const std::string key = ReadString();
-        const std::optional<PlanColumn> column = FindPlanColumn(key);
+        const std::optional<PlanColumn> column = FindGroupField(key);
         if (!column) {
             Fail(offset,
-                 "unknown column " + QuotedArgument(key) + "; the columns are " + PlanColumnList());
+                 "unknown column " + QuotedArgument(key) + "; the columns are " + GroupColumnList());
         }
         bool& seen = given[static_cast<std::size_t>(*column)];
         if (seen) {
-            Fail(offset, "the column " + std::string(PlanColumnName(*column)) +
+            Fail(offset, "the column " + std::string(DefinitionOf(*column).column) +
                              " is given twice in this camera group; give each column once");
         }
         seen = true;
@@ -149,7 +149,7 @@ private:
 
     void ReadValue(PlanColumn column, PlanRecord& record) {
         const std::size_t offset = at_;
-        const std::string name(PlanColumnName(column));
+        const std::string name(DefinitionOf(column).column);
         std::string text;
         if (Peek() == '"') {
             text = ReadString();

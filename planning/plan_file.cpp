@@ -1,4 +1,4 @@
-#include "cli/plan_file.h"
+#include "planning/plan_file.h"
 
 #include <sys/stat.h>
 
@@ -9,18 +9,13 @@
 #include <cstring>
 #include <memory>
 
-#include "cli/command_line.h"
-#include "cli/option_values.h"
-#include "cli/plan_formats.h"
+#include "planning/input_error.h"
+#include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 #include "text/utf8.h"
 
 namespace morvane {
 namespace {
-
-constexpr std::array<std::string_view, kPlanColumnCount> kColumnNames = {
-    "name",    "cameras", "standard", "codec",         "resolution",
-    "quality", "fps",     "gap",      "hours_per_day", "motion"};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kWhiteSpace = " \t\r\n";
@@ -53,56 +48,18 @@ std::string PlanSource(const std::string& path) {
 }
 
 [[noreturn]] void RefuseTooLarge(const std::string& path) {
-    throw UsageError(PlanSource(path) + " is too large: a plan may have at most " +
+    throw InputError(PlanSource(path) + " is too large: a plan may have at most " +
                      std::to_string(kMaxPlanFileSize >> 20) + " MiB");
 }
 
 [[noreturn]] void RefuseUnreadable(const std::string& path, int error) {
-    throw UsageError("cannot read " + PlanSource(path) + ": " + std::strerror(error));
+    throw InputError("cannot read " + PlanSource(path) + ": " + std::strerror(error));
 }
 
 }  // namespace
 
-std::string_view PlanColumnName(PlanColumn column) {
-    return kColumnNames[static_cast<std::size_t>(column)];
-}
-
 PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
     : std::runtime_error(message), position_(position) {}
-
-TextPosition TextPositions::At(std::size_t offset) {
-    if (offset < offset_) {
-        offset_ = 0;
-        position_ = {};
-    }
-    for (; offset_ < offset && offset_ < text_.size(); ++offset_) {
-        const char byte = text_[offset_];
-        if (byte == '\n') {
-            ++position_.line;
-            position_.column = 1;
-        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++position_.column;  // a character's first byte, not a continuation byte
-        }
-    }
-    return position_;
-}
-
-std::optional<PlanColumn> FindPlanColumn(std::string_view name) {
-    for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
-        if (EqualsIgnoringCase(kColumnNames[i], name)) {
-            return static_cast<PlanColumn>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-std::string PlanColumnList() {
-    std::string list;
-    for (std::string_view name : kColumnNames) {
-        list += (list.empty() ? "" : ", ") + std::string(name);
-    }
-    return list;
-}
 
 void CheckRoomForGroup(std::size_t groups, TextPosition position) {
     if (groups >= kMaxPlanGroups) {

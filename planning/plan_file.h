@@ -9,35 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "planning/group_fields.h"
+#include "planning/text_position.h"
+
 // Reads a plan of camera groups, as CSV or JSON, into the texts of its cells and where each stands.
 // What the texts mean is for the caller to decide; only a group without cameras is refused here.
 namespace morvane {
 
-enum class PlanColumn {
-    Name,
-    Cameras,
-    Standard,
-    Codec,
-    Resolution,
-    Quality,
-    Fps,
-    Gap,
-    HoursPerDay,
-    Motion
-};
-inline constexpr std::size_t kPlanColumnCount = 10;
-
-// "name", "cameras", ..., "hours_per_day", "motion": the header of a CSV plan, the keys of a JSON
-// one.
-std::string_view PlanColumnName(PlanColumn column);
-// The column a header or key names, in any case.
-std::optional<PlanColumn> FindPlanColumn(std::string_view name);
-
-// Both from 1; the column counts characters, not bytes, as an editor shows them.
-struct TextPosition {
-    std::size_t line = 1;
-    std::size_t column = 1;
-};
+// A plan's columns are the group's fields.
+using PlanColumn = GroupField;
+inline constexpr std::size_t kPlanColumnCount = kGroupFieldCount;
 
 struct PlanCell {
     std::string text;
@@ -74,7 +55,7 @@ void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{64} << 20;
 
-// The whole file, "-" meaning standard input. Throws UsageError naming the file and the reason when
+// The whole file, "-" meaning standard input. Throws InputError naming the file and the reason when
 // it cannot be read or is larger than kMaxPlanFileSize, which is refused before it is read whole.
 std::string ReadPlanFile(const std::string& path);
 

@@ -1,9 +1,10 @@
-#include "cli/disk_size.h"
+#include "planning/disk_size.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "cli/option_values.h"
+#include "planning/field_values.h"
+#include "text/ascii.h"
 
 namespace morvane {
 namespace {

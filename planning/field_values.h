@@ -3,17 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+
 #include "core/catalogues.h"
 #include "core/disk_array.h"
-#include "text/ascii.h"
+#include "planning/input_error.h"
 
-// Turns option values into list indices. Each throws UsageError naming the field (an option such
-// as "--fps", or a plan's column), the value and what would have been accepted.
+// Turns values as people write them into list indices and numbers. Each throws ValueRefusal naming
+// the field (an option such as "--fps", a plan's column or a document's path), the value and what
+// would have been accepted.
 namespace morvane {
-
-// Throws the message every refused value gets: "--fps: '26' is not accepted; expected ...".
-[[noreturn]] void RefuseValue(std::string_view field, std::string_view value,
-                              std::string_view accepted);
 
 int ParseStandard(std::string_view field, const std::string& text);
 int ParseCodec(std::string_view field, const std::string& text);
@@ -31,6 +30,9 @@ int ParseWholeNumber(std::string_view field, const std::string& text, NumericRan
 int ParsePercent(std::string_view field, const std::string& text, NumericRange range);
 // 0, 1, 5, 6 or 10.
 RaidLevel ParseRaidLevel(std::string_view field, const std::string& text);
+// Mbit/s with up to three decimals, such as "4.5", as whole kbit/s of 1000 bits within 1 and
+// maxKbps.
+std::uint64_t ParseMegabits(std::string_view field, const std::string& text, std::uint64_t maxKbps);
 
 // "1 to 25": a range as messages and listings show it.
 std::string RangeText(NumericRange range);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "cli/plan_formats.h"
+#include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 
 namespace morvane {
@@ -135,14 +135,14 @@ private:
     void ReadHeader(const std::vector<CsvField>& fields) {
         std::array<bool, kPlanColumnCount> named{};
         for (const CsvField& field : fields) {
-            const std::optional<PlanColumn> column = FindPlanColumn(TrimBlanks(field.text));
+            const std::optional<PlanColumn> column = FindGroupField(TrimBlanks(field.text));
             if (!column) {
                 RefuseColumnName(field, &field == &fields.front());
             }
             const auto index = static_cast<std::size_t>(*column);
             if (named[index]) {
                 Fail(field.offset, "the header names the column " +
-                                       std::string(PlanColumnName(*column)) +
+                                       std::string(DefinitionOf(*column).column) +
                                        " twice; name each column once");
             }
             named[index] = true;
@@ -158,7 +158,7 @@ private:
     [[noreturn]] void RefuseColumnName(const CsvField& field, bool first) {
         // Some spreadsheets separate fields with semicolons or tabs.
         const bool otherSeparator = field.text.find_first_of(";\t") != std::string::npos;
-        const std::string accepted = "; the columns are " + PlanColumnList() +
+        const std::string accepted = "; the columns are " + GroupColumnList() +
                                      (otherSeparator ? ", separated by commas" : "");
         if (first) {
             Fail(field.offset, "the first line must be a header naming the columns, such as " +

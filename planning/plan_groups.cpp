@@ -1,0 +1,57 @@
+#include "planning/plan_groups.h"
+
+#include <algorithm>
+
+#include "planning/plan_file.h"
+
+namespace morvane {
+namespace {
+
+// A cell's value under its column's name, or the default when the cell is left out.
+CameraGroup GroupOf(const PlanRecord& record, const GroupTexts& defaults) {
+    GroupTexts texts = defaults;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (const std::optional<PlanCell>& cell = record.cells[IndexOf(definition.field)]) {
+            texts[IndexOf(definition.field)] = FieldText{cell->text, std::string(definition.column)};
+        }
+    }
+    return ParseCameraGroup(texts);
+}
+
+// Where a refused value stands: its cell, or the line that took the option's value.
+TextPosition PositionOf(const GroupValueRefusal& refusal, const PlanRecord& record) {
+    const std::optional<PlanCell>& cell = record.cells[IndexOf(refusal.Group())];
+    return cell ? cell->position : record.position;
+}
+
+}  // namespace
+
+std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupTexts& defaults) {
+    return ParsePlanGroups(ReadPlanFile(path), path, defaults);
+}
+
+std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
+                                         const GroupTexts& defaults) {
+    std::vector<CameraGroup> groups;
+    const auto addGroup = [&](const PlanRecord& record) {
+        try {
+            groups.push_back(GroupOf(record, defaults));
+        } catch (const GroupValueRefusal& refusal) {
+            throw PlacedError(path, PositionOf(refusal, record), refusal.what());
+        }
+        if (!record.cells[IndexOf(GroupField::Name)]) {
+            groups.back().name = "group " + std::to_string(groups.size());
+        }
+    };
+    // A group a line at most, in the usual layouts: room for all, so none moves as they come.
+    const auto lines = static_cast<std::size_t>(std::ranges::count(content, '\n')) + 1;
+    groups.reserve(std::min(lines, kMaxPlanGroups));
+    try {
+        ParsePlanText(content, addGroup);
+    } catch (const PlanSyntaxError& error) {
+        throw PlacedError(path, error.Position(), error.what());
+    }
+    return groups;
+}
+
+}  // namespace morvane
