@@ -32,13 +32,6 @@ private:
     const GroupTexts& texts_;
 };
 
-// A whole number of a range, or a percentage, as the parse says.
-auto InRange(int (*parse)(std::string_view, const std::string&, NumericRange), NumericRange range) {
-    return [parse, range](std::string_view field, const std::string& text) {
-        return parse(field, text, range);
-    };
-}
-
 EstimateSelection ParseSelection(const GroupReader& reader) {
     using enum GroupField;
     EstimateSelection selection;

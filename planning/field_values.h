@@ -28,6 +28,14 @@ int ParseListValue(std::string_view field, const std::string& text, NumericRange
 int ParseWholeNumber(std::string_view field, const std::string& text, NumericRange range);
 // A percentage inside the range, with or without its "%".
 int ParsePercent(std::string_view field, const std::string& text, NumericRange range);
+
+// ParseWholeNumber or ParsePercent held to a range, called as parse(field, text).
+inline auto InRange(int (*parse)(std::string_view, const std::string&, NumericRange),
+                    NumericRange range) {
+    return [parse, range](std::string_view field, const std::string& text) {
+        return parse(field, text, range);
+    };
+}
 // 0, 1, 5, 6 or 10.
 RaidLevel ParseRaidLevel(std::string_view field, const std::string& text);
 // Mbit/s with up to three decimals, such as "4.5", as whole kbit/s of 1000 bits within 1 and

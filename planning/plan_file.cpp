@@ -25,8 +25,9 @@ std::string HexByte(unsigned char byte) {
     return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
 }
 
-// Refuses binary files: a plan is UTF-8 text whose only control characters are tabs and line ends.
-void CheckIsText(std::string_view text) {
+// Refuses binary files: a document is UTF-8 text whose only control characters are tabs and line
+// ends.
+void CheckIsText(std::string_view text, const DocumentKind& kind) {
     for (std::size_t offset = 0; offset < text.size();) {
         const auto byte = static_cast<unsigned char>(text[offset]);
         const std::size_t length = Utf8CharacterLength(text.substr(offset));
@@ -36,24 +37,26 @@ void CheckIsText(std::string_view text) {
                                              : "byte " + HexByte(byte) + " is not UTF-8";
             throw PlanSyntaxError(
                 TextPositions(text).At(offset),
-                "not a text file (" + what + "); a plan is CSV or JSON text in UTF-8");
+                "not a text file (" + what + "); " + std::string(kind.form));
         }
         offset += length;
     }
 }
 
 // "the plan file 'sites/north.csv'", or the plan on standard input for "-".
-std::string PlanSource(const std::string& path) {
-    return path == "-" ? "the plan on standard input" : "the plan file " + QuotedArgument(path);
+std::string Source(const std::string& path, const DocumentKind& kind) {
+    const std::string noun(kind.noun);
+    return path == "-" ? "the " + noun + " on standard input"
+                       : "the " + noun + " file " + QuotedArgument(path);
 }
 
-[[noreturn]] void RefuseTooLarge(const std::string& path) {
-    throw InputError(PlanSource(path) + " is too large: a plan may have at most " +
-                     std::to_string(kMaxPlanFileSize >> 20) + " MiB");
+[[noreturn]] void RefuseTooLarge(const std::string& path, const DocumentKind& kind) {
+    throw InputError(Source(path, kind) + " is too large: a " + std::string(kind.noun) +
+                     " may have at most " + std::to_string(kMaxPlanFileSize >> 20) + " MiB");
 }
 
-[[noreturn]] void RefuseUnreadable(const std::string& path, int error) {
-    throw InputError("cannot read " + PlanSource(path) + ": " + std::strerror(error));
+[[noreturn]] void RefuseUnreadable(const std::string& path, const DocumentKind& kind, int error) {
+    throw InputError("cannot read " + Source(path, kind) + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -68,16 +71,21 @@ void CheckRoomForGroup(std::size_t groups, TextPosition position) {
     }
 }
 
-void ParsePlanText(std::string_view content, const PlanRecordSink& sink) {
+std::string_view CheckedText(std::string_view content, const DocumentKind& kind) {
     if (content.starts_with(kByteOrderMark)) {
         content.remove_prefix(kByteOrderMark.size());
     }
     if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) {
-        throw PlanSyntaxError({},
-                              "the plan is UTF-16 text; save it as UTF-8: a plan is CSV or "
-                              "JSON text in UTF-8");
+        throw PlanSyntaxError({}, "the " + std::string(kind.noun) +
+                                      " is UTF-16 text; save it as UTF-8: " +
+                                      std::string(kind.form));
     }
-    CheckIsText(content);
+    CheckIsText(content, kind);
+    return content;
+}
+
+void ParsePlanText(std::string_view content, const PlanRecordSink& sink) {
+    content = CheckedText(content, kPlanKind);
     const std::size_t first = content.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos) {
         throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
@@ -93,11 +101,11 @@ void ParsePlanText(std::string_view content, const PlanRecordSink& sink) {
     ParseCsvPlan(content, sink);
 }
 
-std::string ReadPlanFile(const std::string& path) {
+std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind) {
     const bool standardInput = path == "-";
     std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        RefuseUnreadable(path, errno);
+        RefuseUnreadable(path, kind, errno);
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(standardInput ? nullptr : file,
                                                                  std::fclose);
@@ -105,7 +113,7 @@ std::string ReadPlanFile(const std::string& path) {
     struct stat status {};
     if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
         if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanFileSize) {
-            RefuseTooLarge(path);
+            RefuseTooLarge(path, kind);
         }
         content.reserve(static_cast<std::size_t>(status.st_size));
     }
@@ -115,15 +123,19 @@ std::string ReadPlanFile(const std::string& path) {
         const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
         content.append(buffer, count);
         if (content.size() > kMaxPlanFileSize) {
-            RefuseTooLarge(path);
+            RefuseTooLarge(path, kind);
         }
         if (count < sizeof buffer) {
             if (std::ferror(file) != 0) {
-                RefuseUnreadable(path, errno);
+                RefuseUnreadable(path, kind, errno);
             }
             return content;
         }
     }
+}
+
+std::string ReadPlanFile(const std::string& path) {
+    return ReadDocumentFile(path, kPlanKind);
 }
 
 }  // namespace morvane

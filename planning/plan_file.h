@@ -55,6 +55,21 @@ void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{64} << 20;
 
+// What a file holds, as messages name it.
+struct DocumentKind {
+    std::string_view noun;  // "plan"
+    std::string_view form;  // "a plan is CSV or JSON text in UTF-8"
+};
+inline constexpr DocumentKind kPlanKind{"plan", "a plan is CSV or JSON text in UTF-8"};
+inline constexpr DocumentKind kSiteKind{"site", "a site document is JSON text in UTF-8"};
+
+// The text without its UTF-8 byte order mark. Throws PlanSyntaxError for UTF-16 text and for
+// bytes that are not UTF-8 text.
+std::string_view CheckedText(std::string_view content, const DocumentKind& kind);
+
+// The whole file, "-" meaning standard input, as ReadPlanFile reads a plan.
+std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind);
+
 // The whole file, "-" meaning standard input. Throws InputError naming the file and the reason when
 // it cannot be read or is larger than kMaxPlanFileSize, which is refused before it is read whole.
 std::string ReadPlanFile(const std::string& path);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "planning/plan_file.h"
+#include "planning/text_position.h"
+
+namespace morvane {
+
+// A value that holds no others, as written: a string's characters, a number's digits.
+struct JsonScalar {
+    enum class Kind { String, Number, Bool, Null };
+
+    Kind kind = Kind::Null;
+    std::string text;  // empty for null
+    std::size_t offset = 0;
+};
+
+// Reads JSON text one token at a time, so that a reader checks each value where it stands and a
+// large document is never held as a tree. Faults throw PlanSyntaxError at their position, with
+// messages that name the document ("the site ends too early").
+class JsonReader {
+public:
+    JsonReader(std::string_view text, std::string_view document);
+
+    char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }  // '\0' at the end
+    std::size_t Offset() const { return at_; }
+    bool AtEnd() const { return at_ >= text_.size(); }
+    void SkipWhiteSpace();
+    void Skip() { ++at_; }
+    TextPosition PositionOf(std::size_t offset) { return positions_.At(offset); }
+
+    [[noreturn]] void Fail(std::size_t offset, const std::string& message);
+    // At the end of the text, or at a character that does not belong here. The hint, if any, ends
+    // the message.
+    [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {});
+    void Expect(char c, const std::string& expected);
+
+    std::string ReadString();
+    // Kept as written: the caller reads "25" and "2.5" as the options would.
+    std::string ReadNumber();
+    // A string, number, true, false or null; anything else is refused with expected and hint.
+    JsonScalar ReadScalar(const std::string& expected, const std::string& hint);
+
+private:
+    void ReadEscape(std::string& out);
+    void ReadCodePoint(std::size_t escape, std::string& out);
+    char32_t ReadHexDigits(std::size_t escape);
+
+    std::string_view text_;
+    std::string document_;
+    TextPositions positions_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,517 @@
+#include "planning/site_document.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/catalogues.h"
+#include "planning/camera_group_parser.h"
+#include "planning/disk_size.h"
+#include "planning/field_values.h"
+#include "planning/json_reader.h"
+#include "planning/plan_formats.h"
+#include "text/ascii.h"
+#include "text/json_writer.h"
+#include "text/quoted_argument.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [...]}";
+
+enum class SiteKey { Version, Name, RetentionDays, Groups, Recorders };
+constexpr std::array<std::string_view, 5> kSiteKeys = {"morvane_site", "name", "retention_days",
+                                                       "groups", "recorders"};
+
+enum class RecorderKey { Name, Disk, Disks, Raid, HotSpares, Reserve, MaxMbps };
+constexpr std::array<std::string_view, 7> kRecorderKeys = {
+    "name", "disk", "disks", "raid", "hot_spares", "reserve", "max_mbps"};
+
+template <std::size_t N>
+std::string KeyList(const std::array<std::string_view, N>& keys) {
+    std::string list;
+    for (std::string_view key : keys) {
+        list += (list.empty() ? "" : ", ") + std::string(key);
+    }
+    return list;
+}
+
+template <std::size_t N>
+std::optional<std::size_t> FindKey(const std::array<std::string_view, N>& keys,
+                                   std::string_view key) {
+    const auto found = std::ranges::find_if(
+        keys, [key](std::string_view name) { return EqualsIgnoringCase(name, key); });
+    if (found == keys.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - keys.begin());
+}
+
+std::string Indexed(std::string_view array, std::size_t index) {
+    return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
+// A value as written, where it stands and its path, such as "groups[3].fps".
+struct PlacedValue {
+    std::string text;
+    std::size_t offset = 0;
+    std::string path;
+};
+
+// Reads the document as it goes, checking each value where it stands.
+class SiteReader {
+public:
+    explicit SiteReader(std::string_view text) : json_(text, "the site") {}
+
+    Site Read() {
+        json_.SkipWhiteSpace();
+        const std::size_t start = json_.Offset();
+        if (json_.Peek() != '{') {
+            json_.Unexpected("a site document, a JSON object",
+                             "a site is written " + std::string(kSiteExample));
+        }
+        std::array<bool, kSiteKeys.size()> seen{};
+        ReadObject("the site", KeyList(kSiteKeys), [&](const std::string& key, std::size_t at) {
+            const std::size_t index = Known(kSiteKeys, key, at, "the site", seen);
+            ReadSiteMember(static_cast<SiteKey>(index));
+        });
+        json_.SkipWhiteSpace();
+        if (!json_.AtEnd()) {
+            json_.Fail(json_.Offset(),
+                       "unexpected text after the closing } of the site; a site document is one "
+                       "JSON object");
+        }
+        if (!seen[static_cast<std::size_t>(SiteKey::Version)]) {
+            json_.Fail(start, "not a site document: morvane_site, the format's version, is "
+                              "missing; a site document is written " +
+                                  std::string(kSiteExample));
+        }
+        CheckRecorderNames();
+        return std::move(site_);
+    }
+
+private:
+    // Every member of the object that starts here, given to onMember with its key's offset.
+    template <typename OnMember>
+    void ReadObject(const std::string& what, const std::string& keys, OnMember onMember) {
+        json_.Skip();  // '{'
+        json_.SkipWhiteSpace();
+        if (json_.Peek() == '}') {
+            json_.Skip();
+            return;
+        }
+        while (true) {
+            json_.SkipWhiteSpace();
+            if (json_.Peek() != '"') {
+                json_.Peek() == '}'
+                    ? json_.Unexpected("another key after the comma",
+                                       "the last value has no comma after it")
+                    : json_.Unexpected("a key in double quotes",
+                                       "the keys of " + what + " are " + keys);
+            }
+            const std::size_t keyOffset = json_.Offset();
+            const std::string key = json_.ReadString();
+            json_.SkipWhiteSpace();
+            json_.Expect(':', "':' after the key");
+            json_.SkipWhiteSpace();
+            onMember(key, keyOffset);
+            json_.SkipWhiteSpace();
+            if (json_.Peek() == '}') {
+                json_.Skip();
+                return;
+            }
+            json_.Expect(',', "',' or '}' after the value");
+        }
+    }
+
+    // Each object of the array that starts here, given to onElement with its index.
+    template <typename OnElement>
+    void ReadArray(const std::string& path, const std::string& element, OnElement onElement) {
+        if (json_.Peek() != '[') {
+            json_.Unexpected("an array of " + element + "s for " + path);
+        }
+        json_.Skip();
+        json_.SkipWhiteSpace();
+        if (json_.Peek() == ']') {
+            json_.Skip();
+            return;
+        }
+        for (std::size_t index = 0;; ++index) {
+            json_.SkipWhiteSpace();
+            if (json_.Peek() != '{') {
+                json_.Peek() == ']'
+                    ? json_.Unexpected("another " + element + " after the comma",
+                                       "the last one has no comma after it")
+                    : json_.Unexpected("a " + element + ", an object in { and }");
+            }
+            onElement(index);
+            json_.SkipWhiteSpace();
+            if (json_.Peek() == ']') {
+                json_.Skip();
+                return;
+            }
+            json_.Expect(',', "',' or ']' after a " + element);
+        }
+    }
+
+    // The index of a known key given once; anything else is refused with what to change.
+    template <std::size_t N>
+    std::size_t Known(const std::array<std::string_view, N>& keys, const std::string& key,
+                      std::size_t at, const std::string& where, std::array<bool, N>& seen) {
+        const std::optional<std::size_t> index = FindKey(keys, key);
+        if (!index) {
+            json_.Fail(at, "unknown key " + QuotedArgument(key) + " in " + where +
+                               "; remove it or correct its name: the keys are " + KeyList(keys));
+        }
+        if (seen[*index]) {
+            json_.Fail(at, where + " gives " + std::string(keys[*index]) +
+                               " twice; give each key once");
+        }
+        seen[*index] = true;
+        return *index;
+    }
+
+    // A string, number or boolean as written; none for null or a blank string.
+    std::optional<PlacedValue> ReadValue(const std::string& path) {
+        const JsonScalar scalar = json_.ReadScalar(
+            "a value for " + path,
+            "a value is a string such as \"1080P\", a number such as 25, or null to leave it out");
+        if (scalar.text.find_first_not_of(" \t") == std::string::npos) {
+            return std::nullopt;
+        }
+        return PlacedValue{scalar.text, scalar.offset, path};
+    }
+
+    template <typename Parse>
+    auto Parsed(const PlacedValue& value, Parse parse) {
+        try {
+            return parse(value.path, value.text);
+        } catch (const ValueRefusal& refusal) {
+            json_.Fail(value.offset, refusal.what());
+        }
+    }
+
+    void ReadSiteMember(SiteKey key) {
+        const std::string path(kSiteKeys[static_cast<std::size_t>(key)]);
+        switch (key) {
+            case SiteKey::Version:
+                ReadVersion();
+                break;
+            case SiteKey::Name:
+                if (const auto name = ReadValue(path)) {
+                    site_.name = name->text;
+                }
+                break;
+            case SiteKey::RetentionDays:
+                if (const auto days = ReadValue(path)) {
+                    site_.retentionDays =
+                        Parsed(*days, [](std::string_view field, const std::string& text) {
+                            return ParseWholeNumber(field, text, kRetentionDaysRange);
+                        });
+                }
+                break;
+            case SiteKey::Groups:
+                ReadArray(path, "camera group", [this](std::size_t index) { ReadGroup(index); });
+                break;
+            case SiteKey::Recorders:
+                ReadArray(path, "recorder", [this](std::size_t index) { ReadRecorder(index); });
+                break;
+        }
+    }
+
+    void ReadVersion() {
+        const std::size_t at = json_.Offset();
+        const std::optional<PlacedValue> version = ReadValue("morvane_site");
+        const std::string text = version ? version->text : "null";
+        if (text == std::to_string(kSiteFormatVersion)) {
+            return;
+        }
+        const bool newer = text.size() < 10 && text.find_first_not_of("0123456789") ==
+                                                    std::string::npos && std::stoi(text) > 1;
+        json_.Fail(at, newer ? "this site is in format " + text +
+                                   ", saved by a newer Morvane; this one reads format " +
+                                   std::to_string(kSiteFormatVersion) +
+                                   ": open it with a newer Morvane"
+                             : "morvane_site: " + QuotedArgument(text) +
+                                   " is not accepted; expected " +
+                                   std::to_string(kSiteFormatVersion) +
+                                   ", the version of the site format");
+    }
+
+    void ReadGroup(std::size_t index) {
+        CheckRoomForGroup(site_.groups.size(), json_.PositionOf(json_.Offset()));
+        const std::string path = Indexed("groups", index);
+        const std::size_t start = json_.Offset();
+        GroupTexts texts;
+        PerGroupField<std::size_t> offsets{};
+        PerGroupField<bool> seen{};
+        ReadObject(path, GroupColumnList(), [&](const std::string& key, std::size_t at) {
+            const std::optional<GroupField> field = FindGroupField(key);
+            if (!field) {
+                json_.Fail(at, "unknown key " + QuotedArgument(key) + " in " + path +
+                                   "; remove it or correct its name: the keys of a group are " +
+                                   GroupColumnList());
+            }
+            const std::size_t i = IndexOf(*field);
+            const std::string column(DefinitionOf(*field).column);
+            if (seen[i]) {
+                json_.Fail(at, path + " gives " + column + " twice; give each key once");
+            }
+            seen[i] = true;
+            if (const auto value = ReadValue(path + "." + column)) {
+                texts[i] = FieldText{value->text, value->path};
+                offsets[i] = value->offset;
+            }
+        });
+        CheckRequiredFields(texts, path, start);
+        CameraGroup group;
+        try {
+            group = ParseCameraGroup(texts);
+        } catch (const GroupValueRefusal& refusal) {
+            json_.Fail(offsets[IndexOf(refusal.Group())], refusal.what());
+        }
+        if (!texts[IndexOf(GroupField::Name)]) {
+            group.name = "group " + std::to_string(index + 1);
+        }
+        groupPlaces_.push_back(texts[IndexOf(GroupField::Recorder)]
+                                   ? PlacedValue{group.recorder,
+                                                 offsets[IndexOf(GroupField::Recorder)],
+                                                 path + ".recorder"}
+                                   : PlacedValue{{}, start, path});
+        site_.groups.push_back(std::move(group));
+    }
+
+    // What changes a group's storage most is stated, not left to the lists' first entries.
+    void CheckRequiredFields(const GroupTexts& texts, const std::string& path, std::size_t start) {
+        using enum GroupField;
+        const bool ownRate = texts[IndexOf(Bitrate)].has_value();
+        for (const GroupField field : {Cameras, Resolution, Quality, Fps}) {
+            if (texts[IndexOf(field)] || (field != Cameras && ownRate)) {
+                continue;
+            }
+            json_.Fail(start, path + ": " + std::string(DefinitionOf(field).column) +
+                                  " is missing; a group in a site gives its cameras, and its "
+                                  "resolution, quality and fps unless it gives its own bitrate");
+        }
+    }
+
+    void ReadRecorder(std::size_t index) {
+        const std::string path = Indexed("recorders", index);
+        const std::size_t start = json_.Offset();
+        std::array<std::optional<PlacedValue>, kRecorderKeys.size()> values;
+        std::array<bool, kRecorderKeys.size()> seen{};
+        ReadObject(path, KeyList(kRecorderKeys), [&](const std::string& key, std::size_t at) {
+            const std::size_t i = Known(kRecorderKeys, key, at, path, seen);
+            values[i] = ReadValue(path + "." + std::string(kRecorderKeys[i]));
+        });
+        const auto value = [&values](RecorderKey key) -> const std::optional<PlacedValue>& {
+            return values[static_cast<std::size_t>(key)];
+        };
+        const auto required = [&](RecorderKey key, const std::string& hint) -> const PlacedValue& {
+            if (!value(key)) {
+                json_.Fail(start, path + ": " +
+                                      std::string(kRecorderKeys[static_cast<std::size_t>(key)]) +
+                                      " is missing; " + hint);
+            }
+            return *value(key);
+        };
+        Recorder recorder;
+        const PlacedValue& name =
+            required(RecorderKey::Name, "every recorder has a name, which its groups give as "
+                                        "their recorder");
+        recorder.name = name.text;
+        const PlacedValue& disk =
+            required(RecorderKey::Disk, "give the size of each of its disks, such as \"8TB\"");
+        recorder.diskText = disk.text;
+        recorder.array.diskBytes = Parsed(disk, ParseDiskSize);
+        ReadArray(recorder, value(RecorderKey::Disks), value(RecorderKey::Raid));
+        if (const auto& spares = value(RecorderKey::HotSpares)) {
+            recorder.hotSpares = Parsed(*spares, InRange(ParseWholeNumber, kHotSpareRange));
+        }
+        if (const auto& reserve = value(RecorderKey::Reserve)) {
+            recorder.reservePercent = Parsed(*reserve, InRange(ParsePercent, kReserveRange));
+        }
+        if (const auto& limit = value(RecorderKey::MaxMbps)) {
+            recorder.maxKbps = Parsed(*limit, [](std::string_view field, const std::string& text) {
+                return ParseMegabits(field, text, kMaxRecorderKbps);
+            });
+        }
+        CheckNewName(name);
+        site_.recorders.push_back(std::move(recorder));
+    }
+
+    // The disks and their level, which must suit each other.
+    void ReadArray(Recorder& recorder, const std::optional<PlacedValue>& disks,
+                   const std::optional<PlacedValue>& raid) {
+        if (disks) {
+            recorder.array.disks = Parsed(*disks, InRange(ParseWholeNumber, kDiskCountRange));
+        }
+        if (raid) {
+            recorder.array.raid = Parsed(*raid, ParseRaidLevel);
+        }
+        if (const auto problem = DiskCountProblem(recorder.array.raid, recorder.array.disks)) {
+            const PlacedValue shown =
+                disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
+            Parsed(shown, [&problem](std::string_view field, const std::string& text) -> int {
+                RefuseValue(field, text, *problem);
+            });
+        }
+    }
+
+    void CheckNewName(const PlacedValue& name) {
+        const auto same = std::ranges::find(site_.recorders, name.text, &Recorder::name);
+        if (same != site_.recorders.end()) {
+            json_.Fail(name.offset,
+                       name.path + ": " + QuotedArgument(name.text) + " is the name of " +
+                           Indexed("recorders",
+                                   static_cast<std::size_t>(same - site_.recorders.begin())) +
+                           " too; give each recorder a name of its own");
+        }
+    }
+
+    // Every group records on a recorder of the site; with one recorder it may go unnamed.
+    void CheckRecorderNames() {
+        for (std::size_t i = 0; i < site_.groups.size(); ++i) {
+            const PlacedValue& given = groupPlaces_[i];
+            const bool unnamed = site_.groups[i].recorder.empty();
+            if (unnamed && site_.recorders.size() <= 1) {
+                continue;
+            }
+            if (unnamed) {
+                json_.Fail(given.offset, given.path + ": recorder is missing; with more than one "
+                                                      "recorder each group names its own: " +
+                                             RecorderNames());
+            }
+            if (std::ranges::find(site_.recorders, given.text, &Recorder::name) ==
+                site_.recorders.end()) {
+                json_.Fail(given.offset,
+                           given.path + ": " + QuotedArgument(given.text) +
+                               " names no recorder of the site; " +
+                               (site_.recorders.empty()
+                                    ? std::string("add it to recorders, or leave it out")
+                                    : "the recorders are " + RecorderNames()));
+            }
+        }
+    }
+
+    std::string RecorderNames() const {
+        std::string names;
+        for (const Recorder& recorder : site_.recorders) {
+            names += (names.empty() ? "" : ", ") + QuotedArgument(recorder.name);
+        }
+        return names;
+    }
+
+    JsonReader json_;
+    Site site_;
+    std::vector<PlacedValue> groupPlaces_;  // each group's recorder, or its start when it has none
+};
+
+// "4.5" for 4500 kbit/s: Mbit/s without trailing zeros.
+std::string MegabitsValue(std::uint64_t kbps) {
+    std::string text = std::to_string(kbps / 1000);
+    std::string decimals = std::to_string(1000 + kbps % 1000).substr(1);
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    return decimals.empty() ? text : text + "." + decimals;
+}
+
+std::string GroupLine(const CameraGroup& group) {
+    const EstimateSelection& selection = group.selection;
+    JsonWriter json;
+    json.BeginObject()
+        .Key("name")
+        .Text(group.name)
+        .Key("cameras")
+        .Number(static_cast<std::uint64_t>(group.cameras))
+        .Key("standard")
+        .Text(VideoStandardLabels()[selection.standard])
+        .Key("codec")
+        .Text(CodecLabels()[selection.codec])
+        .Key("resolution")
+        .Text(ResolutionLabels(selection.standard)[selection.resolution])
+        .Key("quality")
+        .Text(QualityName(selection.quality))
+        .Key("fps")
+        .Number(static_cast<std::uint64_t>(FrameRateRange(selection.standard).ValueAt(selection.fps)))
+        .Key("gap")
+        .Number(static_cast<std::uint64_t>(kIntervalRange.ValueAt(selection.gap)))
+        .Key("hours_per_day")
+        .Number(static_cast<std::uint64_t>(group.schedule.hoursPerDay))
+        .Key("motion")
+        .Number(static_cast<std::uint64_t>(group.schedule.motionPercent));
+    if (group.customKbps) {
+        json.Key("bitrate").Decimal(MegabitsValue(*group.customKbps));
+    }
+    if (group.audioKbps != 0) {
+        json.Key("audio").Number(static_cast<std::uint64_t>(group.audioKbps));
+    }
+    if (!group.recorder.empty()) {
+        json.Key("recorder").Text(group.recorder);
+    }
+    return json.EndObject().Json();
+}
+
+std::string RecorderLine(const Recorder& recorder) {
+    JsonWriter json;
+    json.BeginObject()
+        .Key("name")
+        .Text(recorder.name)
+        .Key("disk")
+        .Text(recorder.diskText)
+        .Key("disks")
+        .Number(static_cast<std::uint64_t>(recorder.array.disks));
+    if (recorder.array.raid != RaidLevel::None) {
+        json.Key("raid").Decimal(RuleOf(recorder.array.raid).name);
+    }
+    json.Key("hot_spares")
+        .Number(static_cast<std::uint64_t>(recorder.hotSpares))
+        .Key("reserve")
+        .Number(static_cast<std::uint64_t>(recorder.reservePercent));
+    if (recorder.maxKbps) {
+        json.Key("max_mbps").Decimal(MegabitsValue(*recorder.maxKbps));
+    }
+    return json.EndObject().Json();
+}
+
+// "  \"groups\": [\n    {...},\n    {...}\n  ]".
+template <typename Item, typename LineOf>
+std::string ArrayMember(std::string_view key, const std::vector<Item>& items, LineOf lineOf) {
+    std::string text = "  \"" + std::string(key) + "\": [";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "\n    " : ",\n    ") + lineOf(items[i]);
+    }
+    return text + (items.empty() ? "]" : "\n  ]");
+}
+
+std::string Quoted(std::string_view text) {
+    JsonWriter json;
+    json.Text(text);
+    return json.Json();
+}
+
+}  // namespace
+
+Site ParseSiteDocument(std::string_view content, const std::string& source) {
+    try {
+        return SiteReader(CheckedText(content, kSiteKind)).Read();
+    } catch (const PlanSyntaxError& error) {
+        throw PlacedError(source, error.Position(), error.what());
+    }
+}
+
+Site ReadSiteDocument(const std::string& path) {
+    return ParseSiteDocument(ReadDocumentFile(path, kSiteKind), path);
+}
+
+std::string SiteDocumentText(const Site& site) {
+    std::string text = "{\n  \"morvane_site\": " + std::to_string(kSiteFormatVersion) +
+                       ",\n  \"name\": " + Quoted(site.name) + ",\n";
+    if (site.retentionDays) {
+        text += "  \"retention_days\": " + std::to_string(*site.retentionDays) + ",\n";
+    }
+    text += ArrayMember("groups", site.groups, GroupLine) + ",\n";
+    text += ArrayMember("recorders", site.recorders, RecorderLine) + "\n}\n";
+    return text;
+}
+
+}  // namespace morvane
