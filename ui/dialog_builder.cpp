@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -113,10 +112,6 @@ void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogU
     }
 }
 
-bool TakesFocus(const QWidget& widget) {
-    return (widget.focusPolicy() & Qt::TabFocus) != 0;
-}
-
 // The closed height of a drop-down list in dialog units, for telling which caption is beside it.
 constexpr int kClosedListHeight = 14;
 
@@ -168,67 +163,34 @@ std::vector<QWidget*> ControlsInTemplateOrder(const QDialog& dialog) {
     return controls;
 }
 
-// The next control after index, in template order and round to the start, that takes the focus.
-QWidget* NextFocusable(const std::vector<QWidget*>& controls, std::size_t index) {
-    for (std::size_t step = 1; step < controls.size(); ++step) {
-        QWidget* next = controls[(index + step) % controls.size()];
-        if (TakesFocus(*next)) {
-            return next;
-        }
+// The label a person reads beside the control at index, if any.
+QLabel* CaptionLabelOf(std::size_t index, const std::vector<QWidget*>& controls,
+                       const DialogTemplate& dialogTemplate) {
+    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+    if (!HasCaptionBeside(templates[index])) {
+        return nullptr;
     }
-    return nullptr;
+    const ControlTemplate* caption = CaptionOf(templates[index], dialogTemplate);
+    return caption != nullptr ? qobject_cast<QLabel*>(controls[caption - templates.data()])
+                              : nullptr;
 }
 
-// Alt with a label's shortcut letter focuses the next control after the label that takes the
-// focus. The label's buddy is the control it captions, so that assistive tools read the caption
-// with that control; the shortcut is sent on to the next control here.
-class MnemonicTargets : public QObject {
-public:
-    explicit MnemonicTargets(QDialog& dialog) : QObject(&dialog) {}
-
-    void Add(QLabel& label, QWidget& target) {
-        m_targets.emplace_back(&label, &target);
-        label.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Shortcut) {
-            return false;
-        }
-        for (const auto& [label, target] : m_targets) {
-            if (label == watched) {
-                target->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::pair<QLabel*, QWidget*>> m_targets;
-};
-
-void GiveLabelsTheirShortcuts(QDialog& dialog, const std::vector<QWidget*>& controls,
-                              const DialogTemplate& dialogTemplate) {
-    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
-    auto* targets = new MnemonicTargets(dialog);
+// A label's buddy is the control it captions: Alt with the label's shortcut letter focuses that
+// control, and assistive tools read the caption with it. A label that captions nothing (a unit
+// beside a value) is its own buddy, so that its "&" still marks a letter while the letter leads
+// nowhere. Buddies leave the tab order as the template gives it.
+void GiveLabelsTheirBuddies(const std::vector<QWidget*>& controls,
+                            const DialogTemplate& dialogTemplate) {
     for (std::size_t index = 0; index < controls.size(); ++index) {
-        auto* label = qobject_cast<QLabel*>(controls[index]);
-        QWidget* next = NextFocusable(controls, index);
-        if (label == nullptr || templates[index].kind != ControlKind::Label || next == nullptr) {
-            continue;
+        if (dialogTemplate.controls[index].kind == ControlKind::Label) {
+            auto* label = qobject_cast<QLabel*>(controls[index]);
+            label->setBuddy(label);
         }
-        // A label that captions nothing (a unit beside a value) is its own buddy, so that it is
-        // read as nobody's caption while its shortcut still works.
-        QWidget* captioned = label;
-        for (std::size_t other = 0; other < controls.size(); ++other) {
-            if (HasCaptionBeside(templates[other]) &&
-                CaptionOf(templates[other], dialogTemplate) == &templates[index]) {
-                captioned = controls[other];
-            }
+    }
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        if (QLabel* caption = CaptionLabelOf(index, controls, dialogTemplate)) {
+            caption->setBuddy(controls[index]);
         }
-        label->setBuddy(captioned);
-        targets->Add(*label, *next);
     }
 }
 
@@ -257,12 +219,8 @@ void NameControlsByTheirCaptions(const QDialog& dialog, const DialogTemplate& di
             widget.setAccessibleName(WithoutMnemonics(qobject_cast<QLabel*>(&widget)->text()));
         } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
             button->setAccessibleName(WithoutMnemonics(button->text()));
-        } else if (HasCaptionBeside(templates[index])) {
-            if (const ControlTemplate* caption = CaptionOf(templates[index], dialogTemplate)) {
-                const auto* label =
-                    qobject_cast<const QLabel*>(controls[caption - templates.data()]);
-                widget.setAccessibleName(WithoutMnemonics(label->text()));
-            }
+        } else if (const QLabel* caption = CaptionLabelOf(index, controls, dialogTemplate)) {
+            widget.setAccessibleName(WithoutMnemonics(caption->text()));
         }
     }
 }
@@ -298,7 +256,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
         PlaceControl(*widget, control, units);
         controls.push_back(widget);
     }
-    GiveLabelsTheirShortcuts(dialog, controls, dialogTemplate);
+    GiveLabelsTheirBuddies(controls, dialogTemplate);
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width),
                         units.ToPixelsY(dialogTemplate.height));
     PlaceByFrameWhenShown(dialog);

@@ -7,8 +7,10 @@ class QDialog;
 
 namespace morvane {
 
-// A Label's "&" marks its shortcut letter, which focuses the next control after it that takes the
-// focus; a VerbatimLabel shows "&" as it is. A Separator is a line drawn as text.
+// A Label's "&" marks its shortcut letter, which focuses the control the label captions: the list
+// or edit box whose nearest label to its left on its row, else above it, is this one. The letter of
+// a label that captions nothing leads nowhere. A VerbatimLabel shows "&" as it is. A Separator is a
+// line drawn as text.
 enum class ControlKind {
     Label,
     VerbatimLabel,

@@ -10,37 +10,19 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTest>
 #include <QTextLayout>
-#include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogues.h"
-#include "localisation/multi_language.h"
-#include "shipped_languages.h"
-#include "temp_folder.h"
+#include "shipped_calculator.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
-#include "ui/velnor_dlg.h"
 
 namespace morvane {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kProgramDir = MORVANE_PROGRAM_DIR;
-
-// A control whose caption is a language key, with the key it came from.
-struct Caption {
-    std::string key;
-    QWidget* control;
-    QString text;
-};
 
 // A character no installed font covers is drawn as a box, which would make any measure meaningless.
 bool EveryCharacterHasAGlyph(const QString& text, const QFont& font) {
@@ -73,44 +55,7 @@ QSize DrawnSize(const QString& text, const QFont& font) {
     return QFontMetricsF(font).size(Qt::TextShowMnemonic, text).toSize();
 }
 
-// The calculator as someone who chose the language sees it: the settings beside the program name
-// the language, as an administrator writes them.
-class ShippedCaptions : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        const std::string& language = GetParam();
-        const std::string bytes = testing::ReadFileBytes(kProgramDir / (language + ".lang"));
-        ASSERT_FALSE(bytes.empty()) << language << ".lang is empty or unreadable";
-        folder.Write("Config.ini", "[themes]\nSolution=" + language + "\n");
-        folder.Write(language + ".lang", bytes);
-        CMultiLanguage::LoadLanguageSetting(folder.Path());
-        dialog = std::make_unique<CVelnorDlg>();
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    }
-
-    // The labels and the button, in template order, which is the order the dialog creates them.
-    std::vector<Caption> TranslatedCaptions() const {
-        const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const auto& controls = kCalculatorTemplate.controls;
-        const auto created = static_cast<std::size_t>(children.size());
-        EXPECT_GE(created, controls.size()) << "the calculator lacks controls";
-        std::vector<Caption> captions;
-        for (std::size_t index = 0; index < std::min(created, controls.size()); ++index) {
-            const ControlTemplate& control = controls[index];
-            // The separator line is no language key: it is meant to be clipped.
-            if (control.text.find('.') != std::string_view::npos) {
-                QWidget* widget = children[static_cast<qsizetype>(index)];
-                captions.push_back(
-                    {std::string(control.text), widget, widget->property("text").toString()});
-            }
-        }
-        return captions;
-    }
-
-    testing::TempFolder folder;
-    std::unique_ptr<CVelnorDlg> dialog;
-};
+using ShippedCaptions = ShippedCalculator;
 
 TEST_P(ShippedCaptions, TitleHasAGlyphForEveryCharacter) {
     EXPECT_TRUE(EveryCharacterHasAGlyph(dialog->windowTitle(), dialog->font()))
@@ -188,8 +133,7 @@ TEST_P(ShippedCaptions, EveryCaptionOfAControlHasItsOwnShortcutLetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedCaptions, ::testing::ValuesIn(testing::LanguagesIn(kProgramDir)),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, ShippedCaptions, ::testing::ValuesIn(ShippedLanguages()), LanguageName);
 
 }  // namespace
 }  // namespace morvane

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 #include <vector>
 
@@ -25,23 +26,28 @@ struct Mnemonic {
     int focusedId;
 };
 
-TEST_F(CaptionTest, AltWithALabelsLetterFocusesTheNextControlInTemplateOrder) {
+TEST_F(CaptionTest, AltWithALabelsLetterFocusesTheControlTheLabelCaptions) {
     const std::vector<Mnemonic> mnemonics = {
         {Qt::Key_R, ids::kResolutionList},
+        // "&Quality && grade": the doubled "&" is no mark.
         {Qt::Key_Q, ids::kQualityList},
-        // The year label follows its list in the template: the next control is the months list.
-        {Qt::Key_Y, ids::kMonthsList},
-        {Qt::Key_S, ids::kIntervalList},
-        // The last control of the template is a label: the search goes round to the start.
-        {Qt::Key_D, ids::kResolutionList},
+        // The year label follows its list in the template and captions it from above.
+        {Qt::Key_Y, ids::kYearsList},
+        // The codec label is the template's last control.
+        {Qt::Key_D, ids::kCompressionList},
+        {Qt::Key_S, ids::kResultBox},
+        // The unit label and the separator line caption nothing: the focus stays where it was.
+        {Qt::Key_U, ids::kCalculateButton},
+        {Qt::Key_L, ids::kCalculateButton},
     };
     for (const Mnemonic& mnemonic : mnemonics) {
-        SCOPED_TRACE(mnemonic.focusedId);
-        ResultBox()->setFocus();
+        SCOPED_TRACE(QKeySequence(mnemonic.letter).toString().toStdString());
+        CalculateButton()->setFocus();
         QTest::keyClick(&dialog, mnemonic.letter, Qt::AltModifier);
-        EXPECT_EQ(dialog.focusWidget(), FindControl<QWidget>(dialog, mnemonic.focusedId));
+        EXPECT_EQ(dialog.focusWidget()->objectName(), ControlName(mnemonic.focusedId));
     }
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(ResultBox()->text().isEmpty()) << "a letter pressed the button";
 }
 
 TEST_F(CaptionTest, AltWithTheButtonsLetterPressesIt) {
