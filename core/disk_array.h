@@ -31,6 +31,8 @@ struct DiskArray {
     UInt128 diskBytes = 0;
     int disks = 1;
     RaidLevel raid = RaidLevel::None;
+
+    bool operator==(const DiskArray&) const = default;
 };
 
 // What the level needs, such as "RAID 10 needs an even number of disks, at least 4"; none when

@@ -69,9 +69,10 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
         reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
     group.schedule.motionPercent = reader.Read(Motion, InRange(ParsePercent, kMotionRange));
     if (reader.Has(Bitrate)) {
-        group.customKbps = reader.Read(Bitrate, [](std::string_view field, const std::string& text) {
-            return ParseMegabits(field, text, kMaxCustomKbps);
-        });
+        group.customKbps =
+            reader.Read(Bitrate, [](std::string_view field, const std::string& text) {
+                return ParseMegabits(field, text, kMaxCustomKbps);
+            });
     }
     group.audioKbps = reader.Read(Audio, InRange(ParseWholeNumber, kAudioRange));
     group.recorder = reader.Text(Recorder);

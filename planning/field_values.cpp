@@ -154,7 +154,8 @@ RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
     RefuseValue(field, text, "expected one of " + Join(names));
 }
 
-std::uint64_t ParseMegabits(std::string_view field, const std::string& text, std::uint64_t maxKbps) {
+std::uint64_t ParseMegabits(std::string_view field, const std::string& text,
+                            std::uint64_t maxKbps) {
     constexpr std::size_t kDecimals = 3;
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view whole = std::string_view(text).substr(0, point);
@@ -172,7 +173,8 @@ std::uint64_t ParseMegabits(std::string_view field, const std::string& text, std
             kbps = kbps * 10 + static_cast<std::uint64_t>(digit - '0');
         }
         for (std::size_t i = 0; i < kDecimals; ++i) {
-            kbps = kbps * 10 + (i < decimals.size() ? static_cast<std::uint64_t>(decimals[i] - '0') : 0);
+            kbps = kbps * 10 +
+                   (i < decimals.size() ? static_cast<std::uint64_t>(decimals[i] - '0') : 0);
         }
     }
     if (!wellFormed || kbps == 0 || kbps > maxKbps) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <cstdint>
 
 #include "core/catalogues.h"
 #include "core/disk_array.h"

@@ -39,10 +39,10 @@ enum class FieldKind {
 
 struct GroupFieldDefinition {
     GroupField field;
-    std::string_view column;       // "hours_per_day": the plan column and the document key
-    std::string_view option;       // "--hours-per-day"; empty when no option sets it
-    std::string_view valueName;    // "H", as --help shows the option's value
-    std::string_view description;  // what it means and accepts
+    std::string_view column;        // "hours_per_day": the plan column and the document key
+    std::string_view option;        // "--hours-per-day"; empty when no option sets it
+    std::string_view valueName;     // "H", as --help shows the option's value
+    std::string_view description;   // what it means and accepts
     std::string_view defaultValue;  // what counts when it is not given; empty for none
     FieldKind kind;
 };

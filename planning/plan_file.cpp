@@ -35,9 +35,8 @@ void CheckIsText(std::string_view text, const DocumentKind& kind) {
         if (length == 0 || control) {
             const std::string what = control ? "control byte " + HexByte(byte)
                                              : "byte " + HexByte(byte) + " is not UTF-8";
-            throw PlanSyntaxError(
-                TextPositions(text).At(offset),
-                "not a text file (" + what + "); " + std::string(kind.form));
+            throw PlanSyntaxError(TextPositions(text).At(offset),
+                                  "not a text file (" + what + "); " + std::string(kind.form));
         }
         offset += length;
     }
@@ -76,9 +75,9 @@ std::string_view CheckedText(std::string_view content, const DocumentKind& kind)
         content.remove_prefix(kByteOrderMark.size());
     }
     if (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF")) {
-        throw PlanSyntaxError({}, "the " + std::string(kind.noun) +
-                                      " is UTF-16 text; save it as UTF-8: " +
-                                      std::string(kind.form));
+        throw PlanSyntaxError({},
+                              "the " + std::string(kind.noun) +
+                                  " is UTF-16 text; save it as UTF-8: " + std::string(kind.form));
     }
     CheckIsText(content, kind);
     return content;

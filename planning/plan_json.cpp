@@ -135,8 +135,8 @@ private:
         const std::string key = ReadString();
         const std::optional<PlanColumn> column = FindGroupField(key);
         if (!column) {
-            Fail(offset,
-                 "unknown column " + QuotedArgument(key) + "; the columns are " + GroupColumnList());
+            Fail(offset, "unknown column " + QuotedArgument(key) + "; the columns are " +
+                             GroupColumnList());
         }
         bool& seen = given[static_cast<std::size_t>(*column)];
         if (seen) {

@@ -82,9 +82,10 @@ public:
                        "JSON object");
         }
         if (!seen[static_cast<std::size_t>(SiteKey::Version)]) {
-            json_.Fail(start, "not a site document: morvane_site, the format's version, is "
-                              "missing; a site document is written " +
-                                  std::string(kSiteExample));
+            json_.Fail(start,
+                       "not a site document: morvane_site, the format's version, is "
+                       "missing; a site document is written " +
+                           std::string(kSiteExample));
         }
         CheckRecorderNames();
         return std::move(site_);
@@ -103,11 +104,10 @@ private:
         while (true) {
             json_.SkipWhiteSpace();
             if (json_.Peek() != '"') {
-                json_.Peek() == '}'
-                    ? json_.Unexpected("another key after the comma",
-                                       "the last value has no comma after it")
-                    : json_.Unexpected("a key in double quotes",
-                                       "the keys of " + what + " are " + keys);
+                json_.Peek() == '}' ? json_.Unexpected("another key after the comma",
+                                                       "the last value has no comma after it")
+                                    : json_.Unexpected("a key in double quotes",
+                                                       "the keys of " + what + " are " + keys);
             }
             const std::size_t keyOffset = json_.Offset();
             const std::string key = json_.ReadString();
@@ -139,10 +139,9 @@ private:
         for (std::size_t index = 0;; ++index) {
             json_.SkipWhiteSpace();
             if (json_.Peek() != '{') {
-                json_.Peek() == ']'
-                    ? json_.Unexpected("another " + element + " after the comma",
-                                       "the last one has no comma after it")
-                    : json_.Unexpected("a " + element + ", an object in { and }");
+                json_.Peek() == ']' ? json_.Unexpected("another " + element + " after the comma",
+                                                       "the last one has no comma after it")
+                                    : json_.Unexpected("a " + element + ", an object in { and }");
             }
             onElement(index);
             json_.SkipWhiteSpace();
@@ -164,8 +163,8 @@ private:
                                "; remove it or correct its name: the keys are " + KeyList(keys));
         }
         if (seen[*index]) {
-            json_.Fail(at, where + " gives " + std::string(keys[*index]) +
-                               " twice; give each key once");
+            json_.Fail(
+                at, where + " gives " + std::string(keys[*index]) + " twice; give each key once");
         }
         seen[*index] = true;
         return *index;
@@ -226,16 +225,16 @@ private:
         if (text == std::to_string(kSiteFormatVersion)) {
             return;
         }
-        const bool newer = text.size() < 10 && text.find_first_not_of("0123456789") ==
-                                                    std::string::npos && std::stoi(text) > 1;
-        json_.Fail(at, newer ? "this site is in format " + text +
-                                   ", saved by a newer Morvane; this one reads format " +
-                                   std::to_string(kSiteFormatVersion) +
-                                   ": open it with a newer Morvane"
-                             : "morvane_site: " + QuotedArgument(text) +
-                                   " is not accepted; expected " +
-                                   std::to_string(kSiteFormatVersion) +
-                                   ", the version of the site format");
+        const bool newer = text.size() < 10 &&
+                           text.find_first_not_of("0123456789") == std::string::npos &&
+                           std::stoi(text) > 1;
+        json_.Fail(
+            at, newer
+                    ? "this site is in format " + text +
+                          ", saved by a newer Morvane; this one reads format " +
+                          std::to_string(kSiteFormatVersion) + ": open it with a newer Morvane"
+                    : "morvane_site: " + QuotedArgument(text) + " is not accepted; expected " +
+                          std::to_string(kSiteFormatVersion) + ", the version of the site format");
     }
 
     void ReadGroup(std::size_t index) {
@@ -316,9 +315,9 @@ private:
             return *value(key);
         };
         Recorder recorder;
-        const PlacedValue& name =
-            required(RecorderKey::Name, "every recorder has a name, which its groups give as "
-                                        "their recorder");
+        const PlacedValue& name = required(RecorderKey::Name,
+                                           "every recorder has a name, which its groups give as "
+                                           "their recorder");
         recorder.name = name.text;
         const PlacedValue& disk =
             required(RecorderKey::Disk, "give the size of each of its disks, such as \"8TB\"");
@@ -350,8 +349,7 @@ private:
             recorder.array.raid = Parsed(*raid, ParseRaidLevel);
         }
         if (const auto problem = DiskCountProblem(recorder.array.raid, recorder.array.disks)) {
-            const PlacedValue shown =
-                disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
+            const PlacedValue shown = disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
             Parsed(shown, [&problem](std::string_view field, const std::string& text) -> int {
                 RefuseValue(field, text, *problem);
             });
@@ -361,11 +359,11 @@ private:
     void CheckNewName(const PlacedValue& name) {
         const auto same = std::ranges::find(site_.recorders, name.text, &Recorder::name);
         if (same != site_.recorders.end()) {
-            json_.Fail(name.offset,
-                       name.path + ": " + QuotedArgument(name.text) + " is the name of " +
-                           Indexed("recorders",
-                                   static_cast<std::size_t>(same - site_.recorders.begin())) +
-                           " too; give each recorder a name of its own");
+            json_.Fail(
+                name.offset,
+                name.path + ": " + QuotedArgument(name.text) + " is the name of " +
+                    Indexed("recorders", static_cast<std::size_t>(same - site_.recorders.begin())) +
+                    " too; give each recorder a name of its own");
         }
     }
 
@@ -378,8 +376,9 @@ private:
                 continue;
             }
             if (unnamed) {
-                json_.Fail(given.offset, given.path + ": recorder is missing; with more than one "
-                                                      "recorder each group names its own: " +
+                json_.Fail(given.offset, given.path +
+                                             ": recorder is missing; with more than one "
+                                             "recorder each group names its own: " +
                                              RecorderNames());
             }
             if (std::ranges::find(site_.recorders, given.text, &Recorder::name) ==
@@ -432,7 +431,8 @@ std::string GroupLine(const CameraGroup& group) {
         .Key("quality")
         .Text(QualityName(selection.quality))
         .Key("fps")
-        .Number(static_cast<std::uint64_t>(FrameRateRange(selection.standard).ValueAt(selection.fps)))
+        .Number(
+            static_cast<std::uint64_t>(FrameRateRange(selection.standard).ValueAt(selection.fps)))
         .Key("gap")
         .Number(static_cast<std::uint64_t>(kIntervalRange.ValueAt(selection.gap)))
         .Key("hours_per_day")

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 1},
                 "the first line must be a header naming the columns, such as "
                 "name,cameras,resolution,fps, but 'Entrance' is not a column name"},
-        BadPlan{"SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "recorder, separated by commas"},
+        BadPlan{
+            "SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "recorder, separated by commas"},
         BadPlan{"UnknownColumn",
                 "name, cameras, colour\n",
                 {1, 16},

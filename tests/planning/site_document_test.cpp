@@ -1,0 +1,170 @@
+#include "planning/site_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "planning/input_error.h"
+
+namespace morvane {
+namespace {
+
+// Two recorders, a target, a measured rate with audio, and every value away from its default.
+constexpr std::string_view kTwoRecorders = R"({
+  "morvane_site": 1,
+  "name": "North \"campus\"",
+  "retention_days": 30,
+  "groups": [
+    {"name": "Entrance", "cameras": 8, "standard": "NTSC", "codec": "H265+", "resolution": "1080P", "quality": "Good", "fps": 30, "gap": 12, "hours_per_day": 12, "motion": "40%", "recorder": "nvr-1"},
+    {"name": "Yard", "cameras": 4, "bitrate": 4.5, "audio": 64, "recorder": "nvr-2"}
+  ],
+  "recorders": [
+    {"name": "nvr-1", "disk": "8TB", "disks": 6, "raid": 6, "hot_spares": 1, "reserve": 5, "max_mbps": 200},
+    {"name": "nvr-2", "disk": "4 TiB", "disks": 2, "raid": "1"}
+  ]
+}
+)";
+
+TEST(SiteDocument, ReadsEveryFieldOfGroupsAndRecorders) {
+    const Site site = ParseSiteDocument(kTwoRecorders, "north.morvane");
+    EXPECT_EQ(site.name, "North \"campus\"");
+    EXPECT_EQ(site.retentionDays, 30);
+    ASSERT_EQ(site.groups.size(), 2u);
+    const CameraGroup& entrance = site.groups[0];
+    EXPECT_EQ(entrance.cameras, 8);
+    EXPECT_EQ(entrance.selection.standard, 1);
+    EXPECT_EQ(entrance.selection.codec, 3);
+    EXPECT_EQ(entrance.selection.fps, 29);  // list positions: 30 fps is the 30th entry
+    EXPECT_EQ(entrance.selection.gap, 10);
+    EXPECT_EQ(entrance.schedule, (RecordingSchedule{12, 40}));
+    EXPECT_EQ(entrance.recorder, "nvr-1");
+    EXPECT_FALSE(entrance.customKbps);
+    const CameraGroup& yard = site.groups[1];
+    EXPECT_EQ(yard.customKbps, 4500u);
+    EXPECT_EQ(yard.audioKbps, 64);
+    ASSERT_EQ(site.recorders.size(), 2u);
+    const Recorder& first = site.recorders[0];
+    EXPECT_EQ(first.array.diskBytes, UInt128{8'000'000'000'000});
+    EXPECT_EQ(first.array.disks, 6);
+    EXPECT_EQ(first.array.raid, RaidLevel::Raid6);
+    EXPECT_EQ(first.hotSpares, 1);
+    EXPECT_EQ(first.reservePercent, 5);
+    EXPECT_EQ(first.maxKbps, 200'000u);
+    EXPECT_EQ(site.recorders[1].array.diskBytes, UInt128{4} << 40);
+    EXPECT_EQ(site.recorders[1].array.raid, RaidLevel::Raid1);
+    EXPECT_FALSE(site.recorders[1].maxKbps);
+}
+
+TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
+    const Site site = ParseSiteDocument(kTwoRecorders, "north.morvane");
+    const std::string written = SiteDocumentText(site);
+    EXPECT_EQ(ParseSiteDocument(written, "saved.morvane"), site);
+    // Stable: the same site is written the same way, one group a line, with a final newline.
+    EXPECT_EQ(SiteDocumentText(ParseSiteDocument(written, "saved.morvane")), written);
+    EXPECT_TRUE(written.ends_with("}\n"));
+    EXPECT_NE(written.find("\n    {\"name\":\"Yard\",\"cameras\":4,"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\"bitrate\":4.5,\"audio\":64,\"recorder\":\"nvr-2\"}"),
+              std::string::npos)
+        << written;
+}
+
+TEST(SiteDocument, AnEmptySiteRoundTrips) {
+    Site site;
+    const std::string written = SiteDocumentText(site);
+    EXPECT_EQ(written,
+              "{\n  \"morvane_site\": 1,\n  \"name\": \"\",\n  \"groups\": [],\n"
+              "  \"recorders\": []\n}\n");
+    EXPECT_EQ(ParseSiteDocument(written, "empty.morvane"), site);
+}
+
+struct BadSite {
+    const char* what;
+    std::string text;
+    std::string message;  // the whole message, place included
+};
+
+void PrintTo(const BadSite& site, std::ostream* out) {
+    *out << site.what;
+}
+
+class SiteDocumentRefusal : public ::testing::TestWithParam<BadSite> {};
+
+TEST_P(SiteDocumentRefusal, NamesThePlaceAndWhatToChange) {
+    try {
+        ParseSiteDocument(GetParam().text, "site.morvane");
+        FAIL() << "accepted";
+    } catch (const PlacedError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+// A group that states what its storage depends on.
+const std::string kGroup = R"("cameras": 2, "resolution": "4K", "quality": 3, "fps": 25)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, SiteDocumentRefusal,
+    ::testing::Values(
+        BadSite{"BadValueByPath",
+                "{\"morvane_site\": 1, \"groups\": [{" + kGroup + "},\n {" + kGroup +
+                    ", \"gap\": 13}]}",
+                "site.morvane:2:69: groups[1].gap: '13' is not accepted; expected a whole number "
+                "from 2 to 12"},
+        BadSite{"MissingResolution",
+                "{\"morvane_site\": 1, \"groups\": [{\"cameras\": 2, \"quality\": 0, \"fps\": 1}]}",
+                "site.morvane:1:32: groups[0]: resolution is missing; a group in a site gives its "
+                "cameras, and its resolution, quality and fps unless it gives its own bitrate"},
+        BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
+                "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
+                "name: the keys are morvane_site, name, retention_days, groups, recorders"},
+        BadSite{"NewerVersion", "{\"morvane_site\": 2}",
+                "site.morvane:1:18: this site is in format 2, saved by a newer Morvane; this one "
+                "reads format 1: open it with a newer Morvane"},
+        BadSite{"NoVersion", "{\"name\": \"x\"}",
+                "site.morvane:1:1: not a site document: morvane_site, the format's version, is "
+                "missing; a site document is written {\"morvane_site\": 1, \"groups\": [...]}"},
+        BadSite{"UnknownRecorder",
+                "{\"morvane_site\": 1, \"groups\": [{" + kGroup +
+                    ", \"recorder\": \"nvr-3\"}],\n\"recorders\": [{\"name\": \"nvr-1\", "
+                    "\"disk\": \"8TB\"}, {\"name\": \"nvr-2\", \"disk\": \"8TB\"}]}",
+                "site.morvane:1:104: groups[0].recorder: 'nvr-3' names no recorder of the site; "
+                "the recorders are 'nvr-1', 'nvr-2'"},
+        BadSite{"UnnamedGroupWithTwoRecorders",
+                "{\"morvane_site\": 1, \"groups\": [{" + kGroup +
+                    "}],\n\"recorders\": [{\"name\": \"a\", \"disk\": \"8TB\"}, {\"name\": \"b\", "
+                    "\"disk\": \"8TB\"}]}",
+                "site.morvane:1:32: groups[0]: recorder is missing; with more than one recorder "
+                "each group names its own: 'a', 'b'"},
+        BadSite{"RaidTenOddDisks",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disk\": \"8TB\", "
+                "\"disks\": 5, \"raid\": 10}]}",
+                "site.morvane:1:73: recorders[0].disks: '5' is not accepted; RAID 10 needs an "
+                "even number of disks, at least 4"},
+        BadSite{"SameRecorderTwice",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disk\": \"8TB\"},\n"
+                "{\"name\": \"a\", \"disk\": \"1TB\"}]}",
+                "site.morvane:2:10: recorders[1].name: 'a' is the name of recorders[0] too; give "
+                "each recorder a name of its own"},
+        BadSite{"RecorderWithoutDisk",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disks\": 2}]}",
+                "site.morvane:1:35: recorders[0]: disk is missing; give the size of each of its "
+                "disks, such as \"8TB\""},
+        BadSite{"ReserveOverHalf",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disk\": \"8TB\", "
+                "\"reserve\": 51}]}",
+                "site.morvane:1:75: recorders[0].reserve: '51' is not accepted; expected a whole "
+                "percentage from 0 to 50, such as 30 or 30%"},
+        BadSite{"BitrateWithFourDecimals",
+                "{\"morvane_site\": 1, \"groups\": [{\"cameras\": 1, \"bitrate\": 4.5001}]}",
+                "site.morvane:1:58: groups[0].bitrate: '4.5001' is not accepted; expected Mbit/s "
+                "from 0.001 to 1000 with up to three decimals, such as 4.5"},
+        BadSite{"APlanIsNoSite", "[{\"cameras\": 1}]",
+                "site.morvane:1:1: expected a site document, a JSON object, found '['; a site is "
+                "written {\"morvane_site\": 1, \"groups\": [...]}"},
+        BadSite{"CutShort", "{\"morvane_site\": 1, \"groups\": [",
+                "site.morvane:1:32: the site ends too early; expected a camera group, an object "
+                "in { and }"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace morvane
