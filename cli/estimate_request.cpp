@@ -7,6 +7,7 @@
 #include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/plan_groups.h"
+#include "planning/site_document.h"
 
 namespace morvane {
 namespace {
@@ -30,6 +31,14 @@ constexpr OptionDefinition kOtherOptions[] = {
     {"--plan", "FILE",
      "camera groups from a CSV or JSON file, - for standard input; the options above give what "
      "its columns leave out"},
+    {"--site", "FILE",
+     "report a site document (groups, recorders, target retention), - for standard input"},
+    {"--retention-days", "N",
+     "the retention a site must keep, in days: 1-3650; overrides the site's own target"},
+    {"--write-site", "FILE",
+     "save what the other options describe as a site document (- for standard output) instead "
+     "of reporting it: the groups, the duration's whole days as the target, the disks as one "
+     "recorder"},
     {"--disk", "SIZE", "capacity of each disk as its label gives it, such as 8TB, 7.3TiB, 500GB"},
     {"--disks", "N", "number of such disks: 1-1000", "1"},
     {"--raid", "LEVEL", "the array the disks form: 0, 1, 5, 6 or 10 (default none)"},
@@ -118,6 +127,73 @@ std::string HelpText() {
            "  morvane-estimate --standard NTSC --codec H265+ --resolution 4K --days 30 --json\n"
            "  morvane-estimate --resolution 4K --fps 25 --months 1 --cameras 16 --si\n"
            "  morvane-estimate --plan site.csv --disk 8TB --disks 6 --raid 6\n";
+}
+
+// Options that describe what a site document holds itself.
+void RefuseWithSite(const GivenOptions& given) {
+    for (const OptionDefinition& option : Options()) {
+        const bool describesSite = option.name == "--plan" || option.name.starts_with("--disk") ||
+                                   option.name == "--raid";
+        const bool describesGroups = std::ranges::any_of(
+            GroupFieldDefinitions(),
+            [&option](const GroupFieldDefinition& field) { return field.option == option.name; });
+        const bool describesDuration = std::ranges::any_of(
+            kDurationOptions,
+            [&option](const DurationOption& duration) { return duration.name == option.name; });
+        if (!given.Has(option.name)) {
+            continue;
+        }
+        if (describesDuration) {
+            throw UsageError(std::string(option.name) +
+                             ": not with --site; give the retention it must keep with "
+                             "--retention-days N");
+        }
+        if (describesSite || describesGroups) {
+            throw UsageError(std::string(option.name) +
+                             ": not with --site, whose groups and recorders give their own");
+        }
+    }
+}
+
+std::optional<int> ParseRetentionDays(const GivenOptions& given) {
+    if (!given.Has("--retention-days")) {
+        return std::nullopt;
+    }
+    return ParseWholeNumber("--retention-days", given.Value("--retention-days"),
+                            kRetentionDaysRange);
+}
+
+// The site a document gives, with the target --retention-days asks for.
+Site ParseSite(const GivenOptions& given) {
+    RefuseWithSite(given);
+    Site site = ReadSiteDocument(given.Value("--site"));
+    if (const std::optional<int> days = ParseRetentionDays(given)) {
+        site.retentionDays = days;
+    }
+    return site;
+}
+
+// The site the options describe: their groups, the duration's whole days as the target, and the
+// disks as the one recorder.
+Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
+    constexpr std::uint64_t kSecondsPerDay = 86'400;
+    Site site;
+    site.groups = request.groups;
+    const auto days = static_cast<int>(request.seconds / kSecondsPerDay);
+    site.retentionDays = ParseRetentionDays(given);
+    if (!site.retentionDays && days > 0) {
+        site.retentionDays = days;
+    }
+    if (request.disk) {
+        site.recorders.push_back(
+            {.name = "recorder",
+             .diskText = request.disk->sizeText,
+             .array = request.disk->array,
+             .hotSpares = 0,
+             .reservePercent = 0,
+             .maxKbps = std::nullopt});
+    }
+    return site;
 }
 
 EstimateSelection ParseDuration(const GivenOptions& given) {
@@ -225,6 +301,17 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.mode = EstimatorMode::List;
         return request;
     }
+    if (given.Has("--site")) {
+        request.mode = given.Has("--write-site") ? EstimatorMode::WriteSite : EstimatorMode::Site;
+        request.site = ParseSite(given);
+        request.sitePath = given.Value("--write-site");
+        request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
+        return request;
+    }
+    if (given.Has("--retention-days") && !given.Has("--write-site")) {
+        throw UsageError("--retention-days: needs --site FILE, the site that must keep it, or "
+                         "--write-site FILE");
+    }
     const EstimateSelection duration = ParseDuration(given);
     request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));
     request.durationGiven = std::ranges::any_of(
@@ -237,6 +324,11 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
     }
     request.disk = ParseDisk(given);
     request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
+    if (given.Has("--write-site")) {
+        request.mode = EstimatorMode::WriteSite;
+        request.site = SiteOf(request, given);
+        request.sitePath = given.Value("--write-site");
+    }
     return request;
 }
 

@@ -10,10 +10,13 @@
 #include "core/disk_array.h"
 #include "core/exact_storage.h"
 #include "core/recording_plan.h"
+#include "planning/site.h"
 
 namespace morvane {
 
-enum class EstimatorMode { Estimate, List, Help, Version };
+// Estimate reports the options or a plan; Site reports a site document; WriteSite saves what the
+// options or the site describe as a site document.
+enum class EstimatorMode { Estimate, Site, WriteSite, List, Help, Version };
 enum class ReportFormat { Text, Csv, Json };
 
 // The disks a recording goes to, and the size as the person wrote it ("8TB").
@@ -33,6 +36,8 @@ struct EstimateRequest {
     UnitBase unitBase = UnitBase::Binary;
     ReportFormat format = ReportFormat::Text;
     std::string printedText;  // what Help and Version print
+    Site site;                // what Site reports and WriteSite saves
+    std::string sitePath;     // where WriteSite saves it, "-" for standard output
 };
 
 // Every option the estimator takes, with its default, in the order --help lists them.
