@@ -8,8 +8,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kSecondsPerDay = 86'400;
-
 std::uint64_t CamerasOf(GroupPointers groups) {
     std::uint64_t cameras = 0;
     for (const CameraGroup* group : groups) {

@@ -10,6 +10,8 @@
 // What one recorder does for the groups recording on it.
 namespace morvane {
 
+inline constexpr std::uint64_t kSecondsPerDay = 86'400;
+
 // With a target retention: what the recorder's groups need for it, and the disks that keep it.
 struct RecorderTarget {
     UInt128 neededBytes = 0;  // the groups' whole kilobytes over the target's days, in bytes
@@ -37,7 +39,8 @@ struct RecorderFigures {
 UInt128 RecordingBytes(const DiskArray& array, int reservePercent);
 
 // The figures of recorder for the groups that record on it, with targetDays days of retention
-// to keep when given. Precondition: the recorder's disk count suits its level.
+// to keep when given. Precondition: the recorder's disk count suits its level and its reserve
+// lies in kReserveRange.
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays);
 

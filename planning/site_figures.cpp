@@ -7,8 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kSecondsPerDay = 86'400;
-
 std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
     std::unordered_map<std::string_view, std::size_t> positions;
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
