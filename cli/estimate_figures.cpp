@@ -21,7 +21,7 @@ GroupFigures FiguresOf(const CameraGroup& group, const EstimateRequest& request)
     figures.group = &group;
     figures.kilobytesPerCamera = CameraKilobytes(group, request.seconds);
     figures.kilobytes = GroupKilobytes(group, request.seconds);
-    figures.perCamera = CameraStreamRate(group.selection);
+    figures.perCamera = CameraStreamRate(group);
     figures.total = GroupStreamRate(group);
     figures.storage = ShownStorage(
         figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), request.unitBase);

@@ -6,14 +6,52 @@ namespace {
 // All day at full motion: the schedule's hours per day × motion percent.
 constexpr std::uint64_t kFullSchedule =
     static_cast<std::uint64_t>(kHoursPerDayRange.last) * kMotionRange.last;
+constexpr std::uint64_t kBitsPerKilobyte = 8 * 1024;
+
+// Bounds, with seconds up to kRetentionLimitSeconds (below 2^42): a custom rate writes at most
+// 10^9 bits a second (below 2^30), audio below 2^21, and the table's figure is below 2^64
+// kilobytes (2^77 bits). So a camera's bits stay below 2^78, and below 2^90 once the schedule
+// multiplies them; its kilobytes below 2^65, a group of up to 100,000 cameras below 2^82, and a
+// plan of up to 10^6 groups below 2^102 kilobytes, 2^112 bytes: 128 bits hold every total.
+
+std::uint64_t AudioBitsPerSecond(const CameraGroup& group) {
+    return static_cast<std::uint64_t>(group.audioKbps) * 1000;
+}
+
+// A measured rate is what the camera sends, so the "+" codecs' reduction does not apply to it.
+UInt128 VideoThirdBitsPerSecond(const CameraGroup& group) {
+    if (group.customKbps) {
+        return UInt128{*group.customKbps} * 1000 * 3;
+    }
+    const auto kilobits = static_cast<std::uint64_t>(EffectiveRateKbps(group.selection));
+    const std::uint64_t thirds = CodecReducesToTwoThirds(group.selection.codec) ? 2 : 3;
+    return UInt128{kilobits} * 1024 * thirds;
+}
+
+// What one camera writes recording all the time, in bits, exactly: the schedule then rounds once.
+// The table's figure is the calculator's whole kilobytes; a measured rate's bits are exact.
+UInt128 AllTheTimeBits(const CameraGroup& group, std::uint64_t seconds) {
+    const UInt128 video =
+        group.customKbps ? UInt128{*group.customKbps} * 1000 * seconds
+                         : UInt128{RecordedKilobytes(group.selection, seconds)} * kBitsPerKilobyte;
+    return video + UInt128{AudioBitsPerSecond(group)} * seconds;
+}
+
+const CameraGroup& GroupAt(const CameraGroup& group) {
+    return group;
+}
+
+const CameraGroup& GroupAt(const CameraGroup* group) {
+    return *group;
+}
 
 // The plan's kilobytes over the seconds, added up only until they pass limit: the retention
-// search learns what it needs from a part of a large plan. Within the retention limit a group
-// writes below 2^70 kilobytes, so 128 bits hold the total of any plan that fits in memory.
-UInt128 KilobytesUpTo(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
+// search learns what it needs from a part of a large plan.
+template <typename Plan>
+UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit) {
     UInt128 total = 0;
-    for (const CameraGroup& group : plan) {
-        total += GroupKilobytes(group, seconds);
+    for (const auto& entry : plan) {
+        total += GroupKilobytes(GroupAt(entry), seconds);
         if (total > limit) {
             break;
         }
@@ -21,48 +59,22 @@ UInt128 KilobytesUpTo(std::span<const CameraGroup> plan, std::uint64_t seconds, 
     return total;
 }
 
-bool StaysWithin(std::span<const CameraGroup> plan, std::uint64_t seconds, UInt128 limit) {
+template <typename Plan>
+bool StaysWithin(Plan plan, std::uint64_t seconds, UInt128 limit) {
     return KilobytesUpTo(plan, seconds, limit) <= limit;
 }
 
-}  // namespace
-
-UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    const UInt128 scaled = UInt128{RecordedKilobytes(group.selection, seconds)} *
-                           static_cast<std::uint64_t>(group.schedule.hoursPerDay) *
-                           static_cast<std::uint64_t>(group.schedule.motionPercent);
-    return (scaled + kFullSchedule - 1) / kFullSchedule;
-}
-
-UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    return CameraKilobytes(group, seconds) * static_cast<std::uint64_t>(group.cameras);
-}
-
-UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
-    return KilobytesUpTo(plan, seconds, ~UInt128{0});
-}
-
-StreamRate CameraStreamRate(const EstimateSelection& selection) {
-    const auto kilobits = static_cast<std::uint64_t>(EffectiveRateKbps(selection));
-    const std::uint64_t thirds = CodecReducesToTwoThirds(selection.codec) ? 2 : 3;
-    return {UInt128{kilobits} * 1024 * thirds};
-}
-
-StreamRate GroupStreamRate(const CameraGroup& group) {
-    return {CameraStreamRate(group.selection).thirdBitsPerSecond *
-            static_cast<std::uint64_t>(group.cameras)};
-}
-
-StreamRate PlanStreamRate(std::span<const CameraGroup> plan) {
+template <typename Plan>
+StreamRate RateOf(Plan plan) {
     StreamRate total;
-    for (const CameraGroup& group : plan) {
-        total.thirdBitsPerSecond += GroupStreamRate(group).thirdBitsPerSecond;
+    for (const auto& entry : plan) {
+        total.thirdBitsPerSecond += GroupStreamRate(GroupAt(entry)).thirdBitsPerSecond;
     }
     return total;
 }
 
-std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
-                                              UInt128 capacityBytes) {
+template <typename Plan>
+std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
     // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
     const UInt128 limit = capacityBytes / 1024;
     if (StaysWithin(plan, kRetentionLimitSeconds, limit)) {
@@ -76,6 +88,53 @@ std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
         (StaysWithin(plan, middle, limit) ? within : beyond) = middle;
     }
     return within;
+}
+
+}  // namespace
+
+UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    const UInt128 scaled = AllTheTimeBits(group, seconds) *
+                           static_cast<std::uint64_t>(group.schedule.hoursPerDay) *
+                           static_cast<std::uint64_t>(group.schedule.motionPercent);
+    constexpr std::uint64_t kDivisor = kBitsPerKilobyte * kFullSchedule;
+    return (scaled + kDivisor - 1) / kDivisor;
+}
+
+UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    return CameraKilobytes(group, seconds) * static_cast<std::uint64_t>(group.cameras);
+}
+
+UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
+    return KilobytesUpTo(plan, seconds, ~UInt128{0});
+}
+
+UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds) {
+    return KilobytesUpTo(plan, seconds, ~UInt128{0});
+}
+
+StreamRate CameraStreamRate(const CameraGroup& group) {
+    return {VideoThirdBitsPerSecond(group) + UInt128{AudioBitsPerSecond(group)} * 3};
+}
+
+StreamRate GroupStreamRate(const CameraGroup& group) {
+    return {CameraStreamRate(group).thirdBitsPerSecond * static_cast<std::uint64_t>(group.cameras)};
+}
+
+StreamRate PlanStreamRate(std::span<const CameraGroup> plan) {
+    return RateOf(plan);
+}
+
+StreamRate PlanStreamRate(GroupPointers plan) {
+    return RateOf(plan);
+}
+
+std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
+                                              UInt128 capacityBytes) {
+    return RetentionOf(plan, capacityBytes);
+}
+
+std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes) {
+    return RetentionOf(plan, capacityBytes);
 }
 
 }  // namespace morvane

@@ -45,24 +45,30 @@ struct CameraGroup {
     bool operator==(const CameraGroup&) const = default;
 };
 
-// What one camera of the group writes in the given seconds of the plan: the kilobytes the
-// calculator gives for recording all the time, × hours per day / 24 × motion / 100, rounded up
-// to whole kilobytes. All day at 100 % it is the calculator's figure.
+// Groups held elsewhere, such as the groups of one recorder of a site, taken without copies.
+using GroupPointers = std::span<const CameraGroup* const>;
+
+// What one camera of the group writes in the given seconds of the plan: what recording all the
+// time writes (the calculator's kilobytes, or the custom rate's exact bits, plus the audio's
+// exact bits), × hours per day / 24 × motion / 100, rounded up once to whole kilobytes. All day
+// at 100 % without custom rate or audio it is the calculator's figure.
 UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds);
 UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds);
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds);
+UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds);
 
 // A stream's bit rate, in thirds of a bit per second so that the "+" codecs stay exact.
 struct StreamRate {
     UInt128 thirdBitsPerSecond = 0;
 };
 
-// What one camera streams while it records: the effective rate in kilobits of 1024 bits, two
-// thirds of it for the "+" codecs. The schedule does not lower it: a network must carry every
-// stream at once.
-StreamRate CameraStreamRate(const EstimateSelection& selection);
+// What one camera streams while it records: the table's effective rate in kilobits of 1024 bits,
+// two thirds of it for the "+" codecs, or the custom rate as it is; plus the audio. The schedule
+// does not lower it: a network must carry every stream at once.
+StreamRate CameraStreamRate(const CameraGroup& group);
 StreamRate GroupStreamRate(const CameraGroup& group);
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
+StreamRate PlanStreamRate(GroupPointers plan);
 
 // Retention is not reported past this: 100,000 years of 365 days.
 inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * 86'400;
@@ -71,5 +77,6 @@ inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * 86'40
 // the capacity outlasts kRetentionLimitSeconds (or the cameras write nothing).
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes);
+std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes);
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace morvane {
@@ -94,7 +95,72 @@ TEST(RecordingPlan, PlanAddsItsGroupsStorageAndStreams) {
     // Streams ignore the schedule; kilobits are 1024 bits; "+" streams two thirds.
     const UInt128 thirdBits = 3 * (4 * 768 * 1024 + 8 * 8192 * 1024) + 2 * (3 * 8192 * 1024);
     EXPECT_EQ(PlanStreamRate(plan).thirdBitsPerSecond, thirdBits);
-    EXPECT_EQ(CameraStreamRate(plus).thirdBitsPerSecond, UInt128{2} * 8192 * 1024);
+    EXPECT_EQ(CameraStreamRate(Group(plus, 1, 24, 100)).thirdBitsPerSecond,
+              UInt128{2} * 8192 * 1024);
+}
+
+CameraGroup Measured(EstimateSelection selection, std::optional<std::uint64_t> customKbps,
+                     int audioKbps, int hours, int motion) {
+    CameraGroup group = Group(selection, 1, hours, motion);
+    group.customKbps = customKbps;
+    group.audioKbps = audioKbps;
+    return group;
+}
+
+TEST(RecordingPlan, CustomRateAndAudioAreExactAndRoundedUpOnce) {
+    EstimateSelection plus = kWorse25;
+    plus.codec = kH264Plus;
+    struct Case {
+        CameraGroup group;
+        std::uint64_t seconds;
+        std::uint64_t kilobytes;  // worked out by hand
+    };
+    const Case cases[] = {
+        // 4.5 Mbit/s for a day: 388,800,000,000 bits / 8192 = 47,460,937.5 KB.
+        {Measured(kWorse25, 4500, 0, 24, 100), 86'400, 47'460'938},
+        // A measured rate is not reduced for "+" codecs: 768,000 × 60 / 8192 = 5625, not 3840.
+        {Measured(plus, 768, 0, 24, 100), 60, 5625},
+        // The table's 5760 KB plus 64,000 × 60 / 8192 = 468.75 KB of audio.
+        {Measured(kWorse25, std::nullopt, 64, 24, 100), 60, 6229},
+        // The table's 3904 KB (two thirds) plus 32,000 × 61 bits of audio, × 13 × 37 / 2400:
+        // 33,933,568 × 481 / 19,660,800 = 830.18.
+        {Measured(plus, std::nullopt, 32, 13, 37), 61, 831},
+        // 1000 bits of video and 1000 of audio make one kilobyte, not one each.
+        {Measured(kWorse25, 1, 1, 24, 100), 1, 1},
+        // 4,516,000 bits a second for a day, 10 h at 30 %: an eighth of 47,628,687.5 KB.
+        {Measured(kWorse25, 4500, 16, 10, 30), 86'400, 5'953'711},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CameraKilobytes(c.group, c.seconds), c.kilobytes) << c.kilobytes;
+    }
+}
+
+TEST(RecordingPlan, LargestRatesOverTheRetentionLimitStayExact) {
+    CameraGroup group = Measured(kWorse25, kMaxCustomKbps, kAudioRange.last, 24, 100);
+    group.cameras = kCameraRange.last;
+    const std::vector<CameraGroup> plan(10, group);
+    // 1,001,024,000 bits a second (a multiple of 2^9) over the limit (of 2^12): whole kilobytes.
+    const UInt128 camera = UInt128{1'001'024'000} * kRetentionLimitSeconds / 8192;
+    EXPECT_EQ(CameraKilobytes(group, kRetentionLimitSeconds), camera);
+    EXPECT_EQ(PlanKilobytes(plan, kRetentionLimitSeconds), camera * 100'000 * 10);
+}
+
+TEST(RecordingPlan, CustomRateAndAudioStream) {
+    EstimateSelection plus = kWorse25;
+    plus.codec = kH264Plus;
+    struct Case {
+        CameraGroup group;
+        UInt128 thirdBits;
+    };
+    const Case cases[] = {
+        {Measured(kWorse25, 4500, 0, 24, 100), UInt128{4'500'000} * 3},
+        {Measured(plus, 768, 0, 24, 100), UInt128{768'000} * 3},  // not two thirds
+        {Measured(kWorse25, std::nullopt, 64, 1, 1), UInt128{768 * 1024 + 64'000} * 3},
+        {Measured(plus, std::nullopt, 32, 24, 100), UInt128{768 * 1024} * 2 + 32'000 * 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CameraStreamRate(c.group).thirdBitsPerSecond, c.thirdBits);
+    }
 }
 
 // Independent total of a plan given as (kilobytes a second, two thirds, cameras, hours, motion).

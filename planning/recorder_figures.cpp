@@ -1,0 +1,80 @@
+#include "planning/recorder_figures.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/disk_array.h"
+
+namespace morvane {
+namespace {
+
+std::uint64_t CamerasOf(GroupPointers groups) {
+    std::uint64_t cameras = 0;
+    for (const CameraGroup* group : groups) {
+        cameras += static_cast<std::uint64_t>(group->cameras);
+    }
+    return cameras;
+}
+
+// Compared in thirds of a bit per second, as the streams are counted.
+bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps) {
+    return incoming.thirdBitsPerSecond <= UInt128{maxKbps} * 1000 * 3;
+}
+
+std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
+    const RaidRule& rule = RuleOf(recorder.array.raid);
+    const int step = rule.evenDisks ? 2 : 1;
+    const int fewest = rule.minimumDisks + rule.minimumDisks % step;
+    const auto disksAt = [&](int position) { return fewest + position * step; };
+    const auto fallsShort = [&](int position) {
+        DiskArray array = recorder.array;
+        array.disks = disksAt(position);
+        return RecordingBytes(array, recorder.reservePercent) < neededBytes;
+    };
+    // More disks never hold less, so the counts that fall short all come first.
+    const auto positions = std::views::iota(0, (kDiskCountRange.last - fewest) / step + 1);
+    const auto found = std::ranges::partition_point(positions, fallsShort);
+    if (found == positions.end()) {
+        return std::nullopt;
+    }
+    return disksAt(*found);
+}
+
+RecorderTarget TargetOf(const Recorder& recorder, GroupPointers groups, int days,
+                        UInt128 recordingBytes) {
+    RecorderTarget target;
+    const auto seconds = static_cast<std::uint64_t>(days) * kSecondsPerDay;
+    target.neededBytes = PlanKilobytes(groups, seconds) * 1024;
+    target.targetKept = target.neededBytes <= recordingBytes;
+    target.disksNeeded = DisksNeeded(recorder, target.neededBytes);
+    if (target.disksNeeded) {
+        target.baysNeeded = *target.disksNeeded + recorder.hotSpares;
+    }
+    return target;
+}
+
+}  // namespace
+
+UInt128 RecordingBytes(const DiskArray& array, int reservePercent) {
+    // Disks of up to 10^18 bytes, 1000 of them: below 2^70 bytes, 2^77 times the percentage.
+    return UsableBytes(array) * static_cast<std::uint64_t>(100 - reservePercent) / 100;
+}
+
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+                                       std::optional<int> targetDays) {
+    RecorderFigures figures;
+    figures.cameras = CamerasOf(groups);
+    figures.incoming = PlanStreamRate(groups);
+    if (recorder.maxKbps) {
+        figures.bandwidthKept = WithinLimit(figures.incoming, *recorder.maxKbps);
+    }
+    figures.usableBytes = UsableBytes(recorder.array);
+    figures.recordingBytes = RecordingBytes(recorder.array, recorder.reservePercent);
+    figures.retentionSeconds = RetentionSeconds(groups, figures.recordingBytes);
+    if (targetDays) {
+        figures.target = TargetOf(recorder, groups, *targetDays, figures.recordingBytes);
+    }
+    return figures;
+}
+
+}  // namespace morvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/decimal_text.h"
+#include "core/recording_plan.h"
+#include "planning/site.h"
+
+// What one recorder does for the groups recording on it.
+namespace morvane {
+
+inline constexpr std::uint64_t kSecondsPerDay = 86'400;
+
+// With a target retention: what the recorder's groups need for it, and the disks that keep it.
+struct RecorderTarget {
+    UInt128 neededBytes = 0;  // the groups' whole kilobytes over the target's days, in bytes
+    bool targetKept = false;  // the recording bytes hold neededBytes
+    // The fewest disks of the recorder's size and level whose recording bytes hold neededBytes
+    // (at least the level's minimum); none when kDiskCountRange's most are not enough.
+    std::optional<int> disksNeeded;
+    std::optional<int> baysNeeded;  // disksNeeded plus the hot spares
+};
+
+struct RecorderFigures {
+    std::uint64_t cameras = 0;
+    StreamRate incoming;                // every camera streaming at once
+    std::optional<bool> bandwidthKept;  // none without a limit
+    UInt128 usableBytes = 0;            // the array's data capacity; hot spares hold none
+    UInt128 recordingBytes = 0;         // usable bytes less the reserve, rounded down
+    // How long the recording bytes last; none past kRetentionLimitSeconds or when nothing is
+    // written.
+    std::optional<std::uint64_t> retentionSeconds;
+    std::optional<RecorderTarget> target;  // only with a target retention
+};
+
+// The capacity left for recordings on array: its usable bytes less reservePercent of them,
+// rounded down to a whole byte.
+UInt128 RecordingBytes(const DiskArray& array, int reservePercent);
+
+// The figures of recorder for the groups that record on it, with targetDays days of retention
+// to keep when given. Precondition: the recorder's disk count suits its level and its reserve
+// lies in kReserveRange.
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+                                       std::optional<int> targetDays);
+
+}  // namespace morvane

@@ -1,0 +1,117 @@
+#include "planning/site_figures.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace morvane {
+namespace {
+
+std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
+    std::unordered_map<std::string_view, std::size_t> positions;
+    for (std::size_t position = 0; position < site.recorders.size(); ++position) {
+        positions.emplace(site.recorders[position].name, position);
+    }
+    std::vector<std::optional<std::size_t>> recorders;
+    recorders.reserve(site.groups.size());
+    for (const CameraGroup& group : site.groups) {
+        const auto found = positions.find(group.recorder);
+        if (found != positions.end()) {
+            recorders.emplace_back(found->second);
+        } else if (group.recorder.empty() && site.recorders.size() == 1) {
+            recorders.emplace_back(0);
+        } else {
+            recorders.emplace_back(std::nullopt);
+        }
+    }
+    return recorders;
+}
+
+// Each recorder's groups, gathered in one pass so that no recorder scans the whole site.
+std::vector<std::vector<const CameraGroup*>> GroupsOfEachRecorder(
+    const Site& site, const std::vector<SiteGroupFigures>& groups) {
+    std::vector<std::vector<const CameraGroup*>> members(site.recorders.size());
+    for (std::size_t position = 0; position < groups.size(); ++position) {
+        if (groups[position].recorder) {
+            members[*groups[position].recorder].push_back(&site.groups[position]);
+        }
+    }
+    return members;
+}
+
+std::optional<std::uint64_t> TargetSeconds(const Site& site) {
+    if (!site.retentionDays) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(*site.retentionDays) * kSecondsPerDay;
+}
+
+TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
+    return {kilobytes, FormatExactStorage(kilobytes, base)};
+}
+
+SiteGroupFigures GroupFiguresOf(const CameraGroup& group, std::optional<std::uint64_t> seconds,
+                                UnitBase base) {
+    SiteGroupFigures figures;
+    figures.perCamera = CameraStreamRate(group);
+    figures.total = GroupStreamRate(group);
+    if (seconds) {
+        figures.targetKilobytesPerCamera = CameraKilobytes(group, *seconds);
+        figures.target = TargetStorageOf(GroupKilobytes(group, *seconds), base);
+    }
+    return figures;
+}
+
+void AddChecks(std::size_t recorder, const RecorderFigures& figures,
+               std::vector<SiteCheck>& checks) {
+    if (figures.target) {
+        checks.push_back({recorder, SiteCheckKind::RetentionKept, figures.target->targetKept});
+    }
+    if (figures.bandwidthKept) {
+        checks.push_back({recorder, SiteCheckKind::BandwidthWithinLimit, *figures.bandwidthKept});
+    }
+}
+
+SiteTotals TotalsOf(const Site& site, const SiteFigures& figures, UnitBase base) {
+    SiteTotals total;
+    UInt128 targetKilobytes = 0;
+    for (std::size_t position = 0; position < site.groups.size(); ++position) {
+        const SiteGroupFigures& group = figures.groups[position];
+        total.cameras += static_cast<std::uint64_t>(site.groups[position].cameras);
+        total.rate.thirdBitsPerSecond += group.total.thirdBitsPerSecond;
+        targetKilobytes += group.target ? group.target->kilobytes : 0;
+    }
+    if (site.retentionDays) {
+        total.target = TargetStorageOf(targetKilobytes, base);
+    }
+    for (const RecorderFigures& recorder : figures.recorders) {
+        total.usableBytes += recorder.usableBytes;
+        total.recordingBytes += recorder.recordingBytes;
+    }
+    return total;
+}
+
+}  // namespace
+
+SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
+    const std::optional<std::uint64_t> targetSeconds = TargetSeconds(site);
+    const std::vector<std::optional<std::size_t>> recorderOf = RecorderOfEachGroup(site);
+    SiteFigures figures;
+    figures.groups.reserve(site.groups.size());
+    for (std::size_t position = 0; position < site.groups.size(); ++position) {
+        figures.groups.push_back(GroupFiguresOf(site.groups[position], targetSeconds, base));
+        figures.groups.back().recorder = recorderOf[position];
+    }
+    const auto members = GroupsOfEachRecorder(site, figures.groups);
+    figures.recorders.reserve(site.recorders.size());
+    for (std::size_t position = 0; position < site.recorders.size(); ++position) {
+        figures.recorders.push_back(ComputeRecorderFigures(site.recorders[position],
+                                                           members[position], site.retentionDays));
+        AddChecks(position, figures.recorders.back(), figures.checks);
+    }
+    figures.total = TotalsOf(site, figures, base);
+    figures.checksPassed = std::ranges::all_of(figures.checks, &SiteCheck::passed);
+    return figures;
+}
+
+}  // namespace morvane

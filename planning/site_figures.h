@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/decimal_text.h"
+#include "core/exact_storage.h"
+#include "core/recording_plan.h"
+#include "planning/recorder_figures.h"
+#include "planning/site.h"
+
+// The figures of a whole site, worked out once for every report.
+namespace morvane {
+
+// What a group, or the whole site, writes over the target retention.
+struct TargetStorage {
+    UInt128 kilobytes = 0;
+    StorageEstimate storage;  // kilobytes in the chosen units
+};
+
+struct SiteGroupFigures {
+    std::optional<std::size_t> recorder;  // its position in the site's recorders
+    StreamRate perCamera;
+    StreamRate total;
+    // With a target retention: what one camera writes over it, and the group.
+    std::optional<UInt128> targetKilobytesPerCamera;
+    std::optional<TargetStorage> target;
+};
+
+struct SiteTotals {
+    std::uint64_t cameras = 0;
+    StreamRate rate;
+    std::optional<TargetStorage> target;  // with a target retention
+    UInt128 usableBytes = 0;
+    UInt128 recordingBytes = 0;
+};
+
+enum class SiteCheckKind {
+    RetentionKept,         // with a target: the recorder's capacity keeps it
+    BandwidthWithinLimit,  // with a limit: the incoming streams stay within it
+};
+
+struct SiteCheck {
+    std::size_t recorder = 0;  // its position in the site's recorders
+    SiteCheckKind kind = SiteCheckKind::RetentionKept;
+    bool passed = false;
+};
+
+// groups and recorders follow the site's order; checks go recorder by recorder.
+struct SiteFigures {
+    std::vector<SiteGroupFigures> groups;
+    std::vector<RecorderFigures> recorders;
+    SiteTotals total;
+    std::vector<SiteCheck> checks;
+    bool checksPassed = true;
+};
+
+// A group records on the recorder it names, or on the only one when it names none. Precondition:
+// every name is a recorder's, and each recorder's disk count suits its level; a group whose name
+// is no recorder's records on none and counts only in the site's totals.
+SiteFigures ComputeSiteFigures(const Site& site, UnitBase base);
+
+}  // namespace morvane
