@@ -7,24 +7,6 @@
 namespace morvane {
 namespace {
 
-// Quoted when a reader would otherwise split or trim it.
-std::string CsvField(const std::string& text) {
-    const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
-                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
-    if (plain) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
 std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base) {
     std::vector<ReportField> row = {{"name", group.group->name, ReportField::Kind::Text}};
     for (auto fields : {GroupFields(group, base), SelectionFields(*group.group)}) {

@@ -83,8 +83,4 @@ EstimateFigures ComputeFigures(const EstimateRequest& request) {
     return figures;
 }
 
-std::string MegabitsText(StreamRate rate) {
-    return FormatQuotient(rate.thirdBitsPerSecond, 3'000'000);
-}
-
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/estimate_request.h"
+#include "planning/report_field.h"
 
 // The figures a report shows, worked out once for every format.
 namespace morvane {
@@ -54,8 +55,5 @@ struct EstimateFigures {
 };
 
 EstimateFigures ComputeFigures(const EstimateRequest& request);
-
-// "8.39": bits a second in Mbit/s of 10^6 bits, rounded half up.
-std::string MegabitsText(StreamRate rate);
 
 }  // namespace morvane

@@ -9,35 +9,17 @@ namespace {
 // About what a group's object takes, a little more than most.
 constexpr std::size_t kJsonBytesPerGroup = 640;
 
-void WriteFields(JsonWriter& json, const std::vector<ReportField>& fields) {
-    for (const ReportField& field : fields) {
-        json.Key(field.name);
-        switch (field.kind) {
-            case ReportField::Kind::Text:
-                json.Text(field.text);
-                break;
-            case ReportField::Kind::Number:
-            case ReportField::Kind::Bool:
-                json.Decimal(field.text);
-                break;
-            case ReportField::Kind::Null:
-                json.Null();
-                break;
-        }
-    }
-}
-
 void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base) {
-    WriteFields(json, GroupFields(group, base));
+    WriteJsonFields(json, GroupFields(group, base));
     json.Key("selection").BeginObject();
-    WriteFields(json, SelectionFields(*group.group));
+    WriteJsonFields(json, SelectionFields(*group.group));
     json.EndObject();
 }
 
 void WriteDisk(JsonWriter& json, const EstimateRequest& request, const EstimateFigures& figures) {
     if (figures.disk) {
         json.Key("disk").BeginObject();
-        WriteFields(json, DiskFields(*request.disk, *figures.disk));
+        WriteJsonFields(json, DiskFields(*request.disk, *figures.disk));
         json.EndObject();
     }
 }
@@ -51,7 +33,7 @@ void WritePlanMembers(JsonWriter& json, const EstimateRequest& request,
         json.EndObject();
     }
     json.EndArray().Key("total").BeginObject();
-    WriteFields(json, TotalFields(figures.total, request.unitBase));
+    WriteJsonFields(json, TotalFields(figures.total, request.unitBase));
     json.EndObject();
 }
 

@@ -10,6 +10,7 @@
 #include "cli/estimate_json.h"
 #include "cli/estimate_request.h"
 #include "cli/estimate_text.h"
+#include "planning/site_document.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ Output OutputFor(const morvane::EstimateRequest& request) {
         case EstimatorMode::List:
             return {request.format == morvane::ReportFormat::Json ? morvane::CatalogueJson()
                                                                   : morvane::CatalogueListing()};
+        case EstimatorMode::Site:
+        case EstimatorMode::WriteSite:
+            return {morvane::SiteDocumentText(request.site)};
         case EstimatorMode::Estimate:
             break;
     }

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "cli/estimate_figures.h"
+#include "planning/report_field.h"
 
 // The named values behind a report, in the order JSON and CSV give them; the names are the JSON
 // members and the CSV columns.
 namespace morvane {
-
-struct ReportField {
-    enum class Kind { Text, Number, Bool, Null };
-
-    std::string_view name;
-    std::string text;  // a number in JSON form, "true" or "false"; empty for Null
-    Kind kind = Kind::Number;
-};
 
 // The selection as understood, with its duration and schedule.
 std::vector<ReportField> SelectionFields(const CameraGroup& group);

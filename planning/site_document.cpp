@@ -10,6 +10,7 @@
 #include "planning/field_values.h"
 #include "planning/json_reader.h"
 #include "planning/plan_formats.h"
+#include "planning/report_field.h"
 #include "text/ascii.h"
 #include "text/json_writer.h"
 #include "text/quoted_argument.h"
@@ -406,14 +407,6 @@ private:
     std::vector<PlacedValue> groupPlaces_;  // each group's recorder, or its start when it has none
 };
 
-// "4.5" for 4500 kbit/s: Mbit/s without trailing zeros.
-std::string MegabitsValue(std::uint64_t kbps) {
-    std::string text = std::to_string(kbps / 1000);
-    std::string decimals = std::to_string(1000 + kbps % 1000).substr(1);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    return decimals.empty() ? text : text + "." + decimals;
-}
-
 std::string GroupLine(const CameraGroup& group) {
     const EstimateSelection& selection = group.selection;
     JsonWriter json;
@@ -440,7 +433,7 @@ std::string GroupLine(const CameraGroup& group) {
         .Key("motion")
         .Number(static_cast<std::uint64_t>(group.schedule.motionPercent));
     if (group.customKbps) {
-        json.Key("bitrate").Decimal(MegabitsValue(*group.customKbps));
+        json.Key("bitrate").Decimal(ExactMegabitsText(*group.customKbps));
     }
     if (group.audioKbps != 0) {
         json.Key("audio").Number(static_cast<std::uint64_t>(group.audioKbps));
@@ -468,7 +461,7 @@ std::string RecorderLine(const Recorder& recorder) {
         .Key("reserve")
         .Number(static_cast<std::uint64_t>(recorder.reservePercent));
     if (recorder.maxKbps) {
-        json.Key("max_mbps").Decimal(MegabitsValue(*recorder.maxKbps));
+        json.Key("max_mbps").Decimal(ExactMegabitsText(*recorder.maxKbps));
     }
     return json.EndObject().Json();
 }

@@ -1,0 +1,131 @@
+#include "planning/report_field.h"
+
+#include "core/catalogues.h"
+#include "planning/field_values.h"
+
+namespace morvane {
+
+using Kind = ReportField::Kind;
+
+ReportField NumberField(std::string_view name, UInt128 value) {
+    return {name, WholeNumberText(value), Kind::Number};
+}
+
+ReportField TextField(std::string_view name, std::string_view text) {
+    return {name, std::string(text), Kind::Text};
+}
+
+ReportField DecimalField(std::string_view name, std::string text) {
+    return {name, std::move(text), Kind::Number};
+}
+
+ReportField BoolField(std::string_view name, bool value) {
+    return {name, value ? "true" : "false", Kind::Bool};
+}
+
+ReportField NullField(std::string_view name) {
+    return {name, "", Kind::Null};
+}
+
+std::vector<ReportField> VideoFields(const EstimateSelection& selection) {
+    const auto value = [](NumericRange range, int index) {
+        return static_cast<unsigned>(range.ValueAt(index));
+    };
+    return {
+        TextField("standard", VideoStandardLabels()[selection.standard]),
+        TextField("codec", CodecLabels()[selection.codec]),
+        TextField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
+        NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
+        TextField("quality", QualityName(selection.quality)),
+        NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
+        NumberField("gap", value(kIntervalRange, selection.gap)),
+    };
+}
+
+std::vector<ReportField> DurationFields(const EstimateSelection& selection) {
+    const auto value = [](const DurationList& list, int index) {
+        return static_cast<unsigned>(list.range.ValueAt(index));
+    };
+    return {
+        NumberField("years", value(kYears, selection.years)),
+        NumberField("months", value(kMonths, selection.months)),
+        NumberField("days", value(kDays, selection.days)),
+        NumberField("hours", value(kHours, selection.hours)),
+        NumberField("minutes", value(kMinutes, selection.minutes)),
+    };
+}
+
+std::vector<ReportField> ScheduleFields(const RecordingSchedule& schedule) {
+    return {
+        NumberField("hours_per_day", static_cast<unsigned>(schedule.hoursPerDay)),
+        NumberField("motion", static_cast<unsigned>(schedule.motionPercent)),
+    };
+}
+
+std::vector<ReportField> StreamFields(const CameraGroup& group) {
+    return {
+        group.customKbps ? DecimalField("bitrate", ExactMegabitsText(*group.customKbps))
+                         : NullField("bitrate"),
+        NumberField("audio", static_cast<unsigned>(group.audioKbps)),
+    };
+}
+
+std::vector<ReportField> StorageFields(const StorageEstimate& storage, UnitBase base,
+                                       std::uint64_t cameras, UInt128 kilobytes) {
+    return {
+        TextField("value", storage.value),
+        TextField("unit", storage.unit),
+        NumberField("unit_base", static_cast<unsigned>(base)),
+        NumberField("cameras", cameras),
+        NumberField("kilobytes", kilobytes),
+        NumberField("bytes", kilobytes * 1024),
+    };
+}
+
+std::string MegabitsText(StreamRate rate) {
+    return FormatQuotient(rate.thirdBitsPerSecond, 3'000'000);
+}
+
+std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
+    const std::string whole = std::to_string(kilobitsPerSecond / 1000);
+    std::string decimals = std::to_string(1000 + kilobitsPerSecond % 1000).substr(1);
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    return decimals.empty() ? whole : whole + "." + decimals;
+}
+
+void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
+    for (const ReportField& field : fields) {
+        json.Key(field.name);
+        switch (field.kind) {
+            case Kind::Text:
+                json.Text(field.text);
+                break;
+            case Kind::Number:
+            case Kind::Bool:
+                json.Decimal(field.text);
+                break;
+            case Kind::Null:
+                json.Null();
+                break;
+        }
+    }
+}
+
+std::string CsvField(std::string_view text) {
+    const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
+                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
+    if (plain) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace morvane
