@@ -3,13 +3,8 @@
 # all failed tests come before it, even more than the shown end of the log holds, and the stage
 # fails with ctest's status.
 # Usage: test_stage_test.sh PREPARE_SCRIPT
-set -euo pipefail
+source "$(dirname "$0")/../packaging/common.sh"
 prepare=$(realpath "$1")
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,17 +31,14 @@ stage_output() {
 
 output=$(stage_output passing 0)
 [[ $output == "Tests ... done (log: build/stage.log)"* ]] || fail "no stage line: $output"
-[ "$(tail -n 2 <<<"$output")" == $'100% tests passed, 0 tests failed out of 1\nstatus 0' ] ||
-    fail "a passing run does not end with the summary: $output"
+expect_equal "the end of a passing run" "$(tail -n 2 <<<"$output")" \
+    $'100% tests passed, 0 tests failed out of 1\nstatus 0'
 
 output=$(stage_output failing 60)
-[ "$(tail -n 1 <<<"$output")" == "status 8" ] || fail "a failing run does not fail: $output"
-[ "$(tail -n 2 <<<"$output" | head -n 1)" == "2% tests passed, 60 tests failed out of 61" ] ||
-    fail "a failing run does not end with the summary: $output"
+expect_equal "the end of a failing run" "$(tail -n 2 <<<"$output")" \
+    $'2% tests passed, 60 tests failed out of 61\nstatus 8'
 [[ $output == *"output of failing_"* ]] || fail "the failed tests' output is not shown: $output"
 listed=$(sed -n '/^The following tests FAILED:$/,$p' <<<"$output" |
     grep -c ' - failing_[0-9]* (Failed)$' || true)
 [ "$listed" -eq 60 ] || fail "$listed of the 60 failed tests are named: $output"
-
-[ "$failures" -eq 0 ] || exit 1
-echo "all checks passed"
+finish
