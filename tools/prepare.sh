@@ -100,7 +100,6 @@ install_packages() {
 }
 
 # Configures build/ for a release build; arguments are further cache settings.
-# shellcheck disable=SC2120  # callers pass settings or none
 configure() {
     run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
 }
