@@ -10,11 +10,12 @@ source tools/prepare.sh
 start_log run
 install_packages tools/packages-run.txt
 # A first configuration leaves the tests out, so their packages are not needed; one made by
-# ./test.sh is kept as it is, and only the programs are built either way.
+# ./test.sh is kept as it is, and only the programs are built either way. The calculator is
+# built even where build/ was configured without it.
 if [ -f build/CMakeCache.txt ]; then
-    configure
+    configure -DMORVANE_BUILD_GUI=ON
 else
-    configure -DBUILD_TESTING=OFF
+    configure -DBUILD_TESTING=OFF -DMORVANE_BUILD_GUI=ON
 fi
 build_targets "morvane and morvane-estimate" morvane_programs
 echo "Starting build/bin/morvane"

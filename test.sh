@@ -5,6 +5,6 @@ cd "$(dirname "$0")"
 source tools/prepare.sh
 start_log test
 install_packages tools/packages-run.txt tools/packages-test.txt
-configure -DBUILD_TESTING=ON -DMORVANE_BUILD_ESTIMATOR=ON
+configure -DBUILD_TESTING=ON -DMORVANE_BUILD_ESTIMATOR=ON -DMORVANE_BUILD_GUI=ON
 build_targets everything
-run_stage "Tests" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+run_tests "Tests" build --parallel "$(nproc)"

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/quoted_argument.h"
+
 namespace morvane {
 
 CommandLineAnswer AnswerOf(int argc, const char* const* argv) {
@@ -27,6 +29,10 @@ std::string HelpText() {
 
 std::string VersionText() {
     return "morvane " MORVANE_VERSION "\n";
+}
+
+std::string UnknownArgumentText(std::string_view argument) {
+    return "morvane: unknown argument " + QuotedArgument(argument) + "; see morvane --help\n";
 }
 
 }  // namespace morvane

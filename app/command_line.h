@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -12,5 +13,9 @@ CommandLineAnswer AnswerOf(int argc, const char* const* argv);
 
 std::string HelpText();
 std::string VersionText();
+
+// The line refusing an argument that is neither ours nor the toolkit's. The argument is quoted
+// and escaped as the estimator echoes arguments, so no control byte reaches the terminal.
+std::string UnknownArgumentText(std::string_view argument);
 
 }  // namespace morvane

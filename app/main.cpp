@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     morvane::CVelnorApp app(argc, argv);
     // Whatever the toolkit left is no option of ours.
     if (argc > 1) {
-        std::fprintf(stderr, "morvane: unknown argument '%s'; see morvane --help\n", argv[1]);
+        std::fputs(morvane::UnknownArgumentText(argv[1]).c_str(), stderr);
         return 2;
     }
     app.InitInstance();

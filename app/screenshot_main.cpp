@@ -7,6 +7,7 @@
 
 #include "app/program_directory.h"
 #include "localisation/multi_language.h"
+#include "text/quoted_argument.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
 #include "ui/velnor_dlg.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     dialog.show();
     QApplication::processEvents();
     if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::cerr << "morvane-screenshot: cannot write " << argv[1] << '\n';
+        std::cerr << "morvane-screenshot: cannot write " << morvane::QuotedArgument(argv[1])
+                  << '\n';
         return 1;
     }
     return 0;

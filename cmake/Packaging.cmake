@@ -39,7 +39,7 @@ set(CPACK_PACKAGE_NAME morvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Morvane developers")
 set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "video recording storage calculator")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "video recording storage calculator and camera site planner")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # Install with DESTDIR, so the install scripts see the real prefix and put the settings in /etc.
@@ -62,8 +62,10 @@ duration; it shows the storage in KB, MB, GB or TB from built-in reference
 bit-rate tables. It is meant for people who size recorders and disks for
 camera installations.
 .
-The command morvane-estimate gives the same figures without a display, for
-scripts and for many cameras at once, optionally as JSON.")
+The command morvane-estimate gives the same figures in a terminal or a script,
+without a display, and plans whole sites: groups of cameras on their own
+schedules from a CSV or JSON plan, how long a disk array keeps their
+recordings, and the bandwidth of their streams, as text, CSV or JSON.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -12,8 +12,9 @@ if(MORVANE_SANITIZE)
 endif()
 
 # MORVANE_BUILD_BENCHMARKS: the benchmark programs and their floors in bench/, run by
-# tools/benchmark.sh, never by the tests.
+# tools/benchmark.sh, never by the tests. The root adds bench/ once the layers are defined.
 option(MORVANE_BUILD_BENCHMARKS "Build the benchmarks and their floor programs" OFF)
-if(MORVANE_BUILD_BENCHMARKS)
-  add_subdirectory(bench)
+# Most of them time the calculator, measured against a plain Qt dialog.
+if(MORVANE_BUILD_BENCHMARKS AND NOT MORVANE_BUILD_GUI)
+  message(FATAL_ERROR "The benchmarks need the calculator: MORVANE_BUILD_BENCHMARKS needs MORVANE_BUILD_GUI=ON")
 endif()

@@ -25,9 +25,50 @@ run_stage() {
         echo "done (log: $morvane_log)"
         return 0
     fi
+    fail_stage "$status" tail -n 40 "$morvane_log"
+}
+
+# Ends a failed stage: says so, shows what the given command prints and exits with the status.
+fail_stage() {
+    local status=$1
+    shift
     echo "failed (status $status); the end of $morvane_log:"
-    tail -n 40 "$morvane_log" >&2
+    "$@" >&2
     exit "$status"
+}
+
+# Runs the tests of a build folder as a stage (further arguments go to ctest) and ends with
+# ctest's summary line ("100% tests passed, 0 tests failed out of N").
+run_tests() {
+    local title=$1 build_dir=$2
+    shift 2
+    local first_line
+    first_line=$(($(wc -l <"$morvane_log") + 1))
+    printf '%s ... ' "$title"
+    local status=0
+    ctest --test-dir "$build_dir" --output-on-failure "$@" >>"$morvane_log" 2>&1 </dev/null ||
+        status=$?
+    if [ "$status" -ne 0 ]; then
+        fail_stage "$status" tests_failure_report "$first_line"
+    fi
+    echo "done (log: $morvane_log)"
+    tail -n "+$first_line" "$morvane_log" | awk '/^[0-9]+% tests passed/ { print }'
+}
+
+# The end of the tests' output from the log's line FIRST on: the last lines before ctest's
+# summary, then the names of all failed tests, however many, and the summary line last.
+tests_failure_report() {
+    tail -n "+$1" "$morvane_log" | awk '
+        /^[0-9]+% tests passed/ { summary = $0; next }
+        summary == "" { before[++count] = $0; next }
+        /^The following tests FAILED:/ { failed = $0; listing = 1; next }
+        listing && /^\t/ { failed = failed "\n" $0; next }
+        { listing = 0 }
+        END {
+            for (line = count > 40 ? count - 39 : 1; line <= count; ++line) print before[line]
+            if (failed != "") print failed
+            if (summary != "") print summary
+        }'
 }
 
 # Packages named in the given lists (one a line, # for comments) that are not installed.
@@ -59,7 +100,6 @@ install_packages() {
 }
 
 # Configures build/ for a release build; arguments are further cache settings.
-# shellcheck disable=SC2120  # callers pass settings or none
 configure() {
     run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
 }

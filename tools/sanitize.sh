@@ -21,4 +21,4 @@ run_stage "Configure $build with the sanitizers" \
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DMORVANE_SANITIZE=ON
 run_stage "Build everything with the sanitizers" cmake --build "$build" --parallel "$(nproc)"
-run_stage "Tests under the sanitizers" ctest --test-dir "$build" --output-on-failure -j2 "$@"
+run_tests "Tests under the sanitizers" "$build" -j2 "$@"

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source tools/prepare.sh
 start_log screenshot
 install_packages tools/packages-run.txt
-configure
+configure -DMORVANE_BUILD_GUI=ON
 build_targets "the screenshot tool" morvane-screenshot morvane_language_files
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build/bin/morvane-screenshot docs/screenshot.png

@@ -292,7 +292,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       "none",
                                       2,
                                       "",
-                                      "morvane: unknown argument '--frobnicate'"}),
+                                      "morvane: unknown argument '--frobnicate'"},
+                      // Echoed as the estimator echoes: nothing that could act on the terminal,
+                      // cut after 40 characters, not bytes.
+                      CommandLineCase{
+                          "ControlCharactersEscaped",
+                          {"-platform", "offscreen", "\x1b[31mred\tline" + QString(QChar(0x9B))},
+                          "none",
+                          2,
+                          "",
+                          "morvane: unknown argument '\\x1b[31mred\\tline\\xc2\\x9b'; "
+                          "see morvane --help\n"},
+                      CommandLineCase{"LongArgumentCut",
+                                      {"-platform", "offscreen", QString(60, QChar(0xE9))},
+                                      "none",
+                                      2,
+                                      "",
+                                      "morvane: unknown argument '" + QString(40, QChar(0xE9)) +
+                                          "...'; see morvane --help\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpNamesTheFilesItReadsAndTheEstimator) {

@@ -1,4 +1,4 @@
-# Shared by the packaging test scripts.
+# Shared by the shell test scripts of packaging/ and build/
 set -euo pipefail
 
 failures=0
