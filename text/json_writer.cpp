@@ -1,6 +1,7 @@
 #include "text/json_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvane {
 
@@ -75,6 +76,10 @@ void JsonWriter::BeforeValue() {
     if (afterValue_) {
         json_ += ',';
     }
+}
+
+std::string JsonWriter::Take() {
+    return std::exchange(json_, {});
 }
 
 std::string JsonWriter::Line() && {

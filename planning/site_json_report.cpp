@@ -1,0 +1,65 @@
+#include "planning/site_report_fields.h"
+#include "planning/site_reports.h"
+
+namespace morvane {
+namespace {
+
+// Groups are passed on in batches of about this many bytes, so that memory does not grow with
+// the site.
+constexpr std::size_t kBatchBytes = 1 << 16;
+
+void WriteGroups(JsonWriter& json, const Site& site, const SiteFigures& figures, UnitBase base,
+                 const TextSink& sink) {
+    json.Key("groups").BeginArray();
+    for (std::size_t group = 0; group < site.groups.size(); ++group) {
+        json.BeginObject();
+        WriteJsonFields(json, SiteGroupFields(site, group, figures, base));
+        json.Key("selection").BeginObject();
+        WriteJsonFields(json, SiteSelectionFields(site.groups[group]));
+        json.EndObject().EndObject();
+        if (json.Json().size() >= kBatchBytes) {
+            sink(json.Take());
+        }
+    }
+    json.EndArray();
+}
+
+void WriteChecks(JsonWriter& json, const Site& site, const SiteFigures& figures) {
+    json.Key("checks").BeginArray();
+    for (const SiteCheck& check : figures.checks) {
+        json.BeginObject()
+            .Key("recorder")
+            .Text(site.recorders[check.recorder].name)
+            .Key("check")
+            .Text(CheckName(check.kind))
+            .Key("passed")
+            .Bool(check.passed)
+            .EndObject();
+    }
+    json.EndArray().Key("checks_passed").Bool(figures.checksPassed);
+}
+
+}  // namespace
+
+void WriteSiteJson(const Site& site, const SiteFigures& figures, UnitBase base,
+                   const TextSink& sink) {
+    JsonWriter json;
+    json.BeginObject().Key("name").Text(site.name).Key("retention_days");
+    site.retentionDays ? json.Number(static_cast<std::uint64_t>(*site.retentionDays)) : json.Null();
+    WriteGroups(json, site, figures, base, sink);
+    json.Key("recorders").BeginArray();
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        json.BeginObject();
+        WriteJsonFields(json,
+                        RecorderFields(site.recorders[recorder], figures.recorders[recorder]));
+        json.EndObject();
+    }
+    json.EndArray().Key("total").BeginObject();
+    WriteJsonFields(json, SiteTotalFields(figures, base));
+    json.EndObject();
+    WriteChecks(json, site, figures);
+    json.EndObject();
+    sink(std::move(json).Line());
+}
+
+}  // namespace morvane
