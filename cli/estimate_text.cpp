@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "cli/text_table.h"
+#include "text/display_width.h"
 #include "text/quoted_argument.h"
 
 namespace morvane {
@@ -70,15 +71,40 @@ std::string RetentionLine(const Retention& retention) {
     return "retention: " + RetentionText(retention.seconds) + "\n";
 }
 
-std::string SelectionText(const EstimateRequest& request, const EstimateFigures& figures) {
+void WriteSelection(const EstimateRequest& request, const EstimateFigures& figures,
+                    const TextSink& sink) {
     const Retention* retention = RetentionOf(figures);
-    std::string text =
-        retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n";
-    text += "bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n";
-    return text + DiskLines(request, figures);
+    sink(retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n");
+    sink("bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n");
+    sink(DiskLines(request, figures));
 }
 
-std::string PlanText(const EstimateRequest& request, const EstimateFigures& figures) {
+// As the table shows a name: escaped, and cut when it is wider than the name column.
+std::string TableName(const std::string& name) {
+    constexpr std::string_view kCut = "...";
+    std::string shown = PrintableText(name);
+    if (DisplayPrefixLength(shown, kTableNameColumns) < shown.size()) {
+        shown.resize(DisplayPrefixLength(shown, kTableNameColumns - kCut.size()));
+        shown += kCut;
+    }
+    return shown;
+}
+
+// Hands the table's rows to addRow one by one: the header, a row per group, the total.
+template <typename AddRow>
+void ForEachPlanRow(const EstimateFigures& figures, AddRow addRow) {
+    addRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
+    for (const GroupFigures& group : figures.groups) {
+        addRow({TableName(group.group->name), std::to_string(group.group->cameras),
+                MegabitsText(group.perCamera), MegabitsText(group.total),
+                StorageText(group.storage)});
+    }
+    addRow({"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
+            StorageText(figures.total.storage)});
+}
+
+void WritePlan(const EstimateRequest& request, const EstimateFigures& figures,
+               const TextSink& sink) {
     using Align = TextTable::Align;
     const Retention* retention = RetentionOf(figures);
     // With the retention as the answer, the storage column (of no duration) is left out.
@@ -87,29 +113,28 @@ std::string PlanText(const EstimateRequest& request, const EstimateFigures& figu
         columns.push_back(Align::Right);
     }
     TextTable table(columns);
-    table.AddRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
-    for (const GroupFigures& group : figures.groups) {
-        table.AddRow({PrintableText(group.group->name), std::to_string(group.group->cameras),
-                      MegabitsText(group.perCamera), MegabitsText(group.total),
-                      StorageText(group.storage)});
-    }
-    table.AddRow({"total", std::to_string(figures.total.cameras), "",
-                  MegabitsText(figures.total.rate), StorageText(figures.total.storage)});
-    std::string text = table.Text();
+    ForEachPlanRow(figures, [&table](const std::vector<std::string>& cells) { table.Fit(cells); });
+    ForEachPlanRow(figures, [&table, &sink](const std::vector<std::string>& cells) {
+        sink(table.Line(cells));
+    });
     if (figures.disk) {
-        text += '\n';
+        sink("\n");
         if (retention != nullptr) {
-            text += RetentionLine(*retention);
+            sink(RetentionLine(*retention));
         }
-        text += DiskLines(request, figures);
+        sink(DiskLines(request, figures));
     }
-    return text;
 }
 
 }  // namespace
 
-std::string EstimateText(const EstimateRequest& request, const EstimateFigures& figures) {
-    return request.fromPlan ? PlanText(request, figures) : SelectionText(request, figures);
+void WriteEstimateText(const EstimateRequest& request, const EstimateFigures& figures,
+                       const TextSink& sink) {
+    if (request.fromPlan) {
+        WritePlan(request, figures, sink);
+    } else {
+        WriteSelection(request, figures, sink);
+    }
 }
 
 }  // namespace morvane

@@ -2,43 +2,35 @@
 
 #include <algorithm>
 
+#include "text/display_width.h"
+
 namespace morvane {
 namespace {
 
-std::size_t CharacterCount(const std::string& text) {
-    // Every UTF-8 character has one byte that is not a continuation byte.
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+const std::string kEmptyCell;
 
 }  // namespace
 
-TextTable::TextTable(std::vector<Align> columns) : columns_(std::move(columns)) {}
+TextTable::TextTable(std::vector<Align> columns)
+    : columns_(std::move(columns)), widths_(columns_.size(), 0) {}
 
-void TextTable::AddRow(std::vector<std::string> cells) {
-    cells.resize(columns_.size());
-    rows_.push_back(std::move(cells));
+void TextTable::Fit(const std::vector<std::string>& cells) {
+    for (std::size_t column = 0; column < std::min(cells.size(), columns_.size()); ++column) {
+        widths_[column] = std::max(widths_[column], DisplayWidth(cells[column]));
+    }
 }
 
-std::string TextTable::Text() const {
-    std::vector<std::size_t> widths(columns_.size(), 0);
-    for (const auto& row : rows_) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], CharacterCount(row[column]));
-        }
+std::string TextTable::Line(const std::vector<std::string>& cells) const {
+    std::string line;
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        const std::string& cell = column < cells.size() ? cells[column] : kEmptyCell;
+        const std::string padding(widths_[column] - std::min(widths_[column], DisplayWidth(cell)),
+                                  ' ');
+        line += column == 0 ? "" : "  ";
+        line += columns_[column] == Align::Left ? cell + padding : padding + cell;
     }
-    std::string text;
-    for (const auto& row : rows_) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            const std::string padding(widths[column] - CharacterCount(row[column]), ' ');
-            line += column == 0 ? "" : "  ";
-            line += columns_[column] == Align::Left ? row[column] + padding : padding + row[column];
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        text += line + "\n";
-    }
-    return text;
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + "\n";
 }
 
 }  // namespace morvane

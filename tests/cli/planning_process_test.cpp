@@ -15,9 +15,17 @@ using morvane::testing::FirstLine;
 using morvane::testing::Output;
 using morvane::testing::ProcessResult;
 using morvane::testing::RunEstimator;
+using morvane::testing::RunEstimatorWithin;
 using Json = nlohmann::json;
 
 __extension__ typedef unsigned __int128 Wide;
+
+// AddressSanitizer's shadow memory needs more address space than any limit below leaves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // A camera group as the tests work it out, apart from the code: kilobytes a second from the
 // reference rate (kbit/s / 8, rounded down), two thirds of the total for "+" codecs, scaled by
@@ -428,6 +436,50 @@ TEST_F(Planning, RetentionPastItsLimitIsSaid) {
     std::vector<std::string> asJson = arguments;
     asJson.push_back("--json");
     EXPECT_TRUE(Json::parse(RunEstimator(asJson).out)["disk"]["retention_seconds"].is_null());
+}
+
+TEST_F(Planning, MemoryAndOutputStayBoundedByThePlan) {
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer";
+    }
+    constexpr std::size_t kGroups = 3'000;
+    const std::string wide(1'000'000, 'W');
+    std::string csv = "name,cameras\n";
+    csv.append(wide).append(",1\n");
+    for (std::size_t i = 0; i < kGroups; ++i) {
+        csv.append("g").append(std::to_string(i)).append(",1\n");
+    }
+    const std::string plan = Write("wide.csv", csv);
+    constexpr std::size_t kLimit = std::size_t{256} << 20;
+
+    // The table cuts the name to 40 columns, 37 letters and "...", and pads no row past them.
+    const ProcessResult text = RunEstimatorWithin(kLimit, {"--plan", plan, "--days", "1"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(std::ranges::count(text.out, '\n'), kGroups + 3);  // header, groups, total
+    EXPECT_EQ(text.out.rfind("group" + std::string(35, ' ') + "  cameras  ", 0), 0u)
+        << FirstLine(text.out);
+    const std::string cutRow = std::string(37, 'W').append("...  ");
+    EXPECT_NE(text.out.find(cutRow), std::string::npos);
+    EXPECT_LT(text.out.size(), (kGroups + 3) * 100);
+
+    // CSV and JSON keep the name whole.
+    for (const char* format : {"--csv", "--json"}) {
+        const ProcessResult report =
+            RunEstimatorWithin(kLimit, {"--plan", plan, "--days", "1", format});
+        ASSERT_EQ(report.status, 0) << report.err;
+        EXPECT_NE(report.out.find(wide), std::string::npos) << format;
+    }
+
+    // Running out of memory anyway is one line and its own status, not an abort.
+    std::string hugeCsv = "name,cameras\n";
+    hugeCsv.append(std::size_t{40} << 20, 'H').append(",1\n");
+    const std::string huge = Write("huge.csv", hugeCsv);
+    const ProcessResult starved =
+        RunEstimatorWithin(std::size_t{32} << 20, {"--plan", huge, "--days", "1"});
+    EXPECT_EQ(starved.status, 4);
+    EXPECT_EQ(starved.out, "");
+    EXPECT_EQ(starved.err.rfind("morvane-estimate: out of memory", 0), 0u) << starved.err;
+    EXPECT_EQ(starved.err.find('\n'), starved.err.size() - 1) << starved.err;
 }
 
 }  // namespace

@@ -5,18 +5,32 @@
 namespace morvane {
 namespace {
 
-TEST(TextTable, ColumnsAlignByCharactersNotBytes) {
+TEST(TextTable, ColumnsAlignByTheColumnsATerminalGives) {
     using Align = TextTable::Align;
+    const std::vector<std::vector<std::string>> rows = {
+        {"group", "cameras", "note"},
+        {"Eingang Süd", "8", ""},  // ü is two bytes, one column
+        {"Été", "12", "east"},
+        {"北门", "3", "西"},  // two columns a character
+        {"ｱｲ", "4", "x"},     // halfwidth katakana: one each
+        {"Yard", "100", "x"},
+    };
     TextTable table({Align::Left, Align::Right, Align::Left});
-    table.AddRow({"group", "cameras", "note"});
-    table.AddRow({"Eingang Süd", "8", ""});  // ü is two bytes, one character
-    table.AddRow({"Été", "12", "east"});
-    table.AddRow({"Yard", "100", "x"});
-    EXPECT_EQ(table.Text(),
+    for (const auto& row : rows) {
+        table.Fit(row);
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        text += table.Line(row);
+    }
+    EXPECT_EQ(text,
               "group        cameras  note\n"
               "Eingang Süd        8\n"  // nothing trails an empty last cell
               "Été"
               "               12  east\n"
+              "北门"
+              "               3  西\n"
+              "ｱｲ                 4  x\n"
               "Yard             100  x\n");
 }
 
