@@ -52,7 +52,7 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const EstimateRequest& reques
                           UInt128 totalKilobytes) {
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
-    figures.usable = FormatExactStorage(figures.usableBytes / 1024, request.unitBase);
+    figures.usable = FormatExactCapacity(figures.usableBytes, request.unitBase);
     if (request.durationGiven) {
         const UInt128 bytes = totalKilobytes * 1024;
         figures.use =

@@ -191,6 +191,22 @@ TEST_F(Planning, DiskSizesAndArrays) {
         {{"--disk", "1.5PB", "--disks", "2", "--raid", "0"},
          Wide{3'000'000'000'000'000},
          "2.66 PB usable"},
+        // Capacities from their exact bytes, half up, in the largest unit they fill.
+        {{"--disk", "1MB"}, Wide{1'000'000}, "976.56 KB usable: 1 disk of 1MB"},
+        {{"--disk", "1TB", "--si"}, Wide{1'000'000'000'000}, "1.00 TB usable: 1 disk of 1TB"},
+        {{"--disk", "999999999999B", "--si"}, Wide{999'999'999'999}, "1000.00 GB usable"},
+        {{"--disk", "1TiB"}, Wide{1} << 40, "1.00 TB usable"},
+        {{"--disk", "1099511627775B"}, (Wide{1} << 40) - 1, "1024.00 GB usable"},
+        {{"--disk", "26719GB", "--disks", "5", "--si"},
+         Wide{133'595'000'000'000},
+         "133.60 TB usable: 5 disks of 26719GB"},
+        // The largest disk, however it is written.
+        {{"--disk", "1000000000000000000B", "--si"},
+         Wide{1'000'000'000'000'000'000},
+         "1000.00 PB usable"},
+        {{"--disk", "0000000000000000000000000000000000000000001000PB"},
+         Wide{1'000'000'000'000'000'000},
+         "888.18 PB usable"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--days", "1"};
@@ -214,6 +230,8 @@ TEST_F(Planning, WrongDisksAreRefused) {
         {{"--disk", "8XB"}, {"--disk", "TiB"}},
         {{"--disk", "0TB"}, {"--disk", "'0TB'"}},
         {{"--disk", "1001PB"}, {"--disk", "1000PB"}},
+        {{"--disk", "1000000000000000001B"}, {"--disk", "1000PB"}},
+        {{"--disk", std::string(60, '9') + "PiB"}, {"--disk", "1000PB"}},
         {{"--disk", "-1TB"}, {"--disk", "'-1TB'"}},
         {{"--disk", ".5TB"}, {"--disk"}},
         {{"--disk", "8TB", "--disks", "0"}, {"--disks", "1 to 1000"}},
