@@ -2,6 +2,8 @@
 
 #include "cli/plan_formats.h"
 #include "text/quoted_argument.h"
+#include "text/terminal_controls.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -31,6 +33,7 @@ std::string Count(std::size_t count, std::string_view thing) {
 struct CsvField {
     std::string text;    // unquoted, without the blanks around an unquoted field
     std::size_t offset;  // after the blanks before it: an opening quote, if any
+    std::size_t end;     // at the comma or line end after it
 };
 
 // One line after another, each split into its fields. A quoted field stays on its line.
@@ -87,7 +90,7 @@ private:
             while (i < line.size() && IsBlank(line[i])) {
                 ++i;
             }
-            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i});
+            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0});
             if (i < line.size() && line[i] == '"') {
                 i = ReadQuoted(line, i, field.text);
             } else {
@@ -95,6 +98,7 @@ private:
                 field.text = TrimBlanks(line.substr(i, end - i));
                 i = end;
             }
+            field.end = lineStart_ + i;
             if (i == line.size()) {
                 return;
             }
@@ -189,10 +193,22 @@ private:
                 }
                 continue;
             }
+            if (columns_[i] == PlanColumn::Name) {
+                CheckName(fields[i]);
+            }
             record.cells[static_cast<std::size_t>(columns_[i])] =
                 PlanCell{std::move(fields[i].text), positions_.At(fields[i].offset)};
         }
         return record;
+    }
+
+    // Looks at the name as written, quotes and all, so that the refusal points at the character.
+    void CheckName(const CsvField& field) {
+        const std::string_view written = text_.substr(field.offset, field.end - field.offset);
+        if (const std::optional<std::size_t> found = FindTerminalControl(written)) {
+            Fail(field.offset + *found,
+                 NameCharacterRefusal(Utf8CodePoint(written.substr(*found))));
+        }
     }
 
     std::string_view text_;

@@ -96,6 +96,21 @@ std::optional<PlanColumn> FindPlanColumn(std::string_view name) {
     return std::nullopt;
 }
 
+std::string NameCharacterRefusal(char32_t codePoint) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string code;  // all the refused characters lie below U+10000
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        code += kHex[(codePoint >> shift) & 0xF];
+    }
+    const bool control = codePoint < 0x100;
+    return "name: the " +
+           std::string(control ? "control character" : "bidirectional formatting character") +
+           " U+" + code +
+           " is not accepted; a name is text without control characters (U+0000 to U+001F, "
+           "U+007F to U+009F) or bidirectional embeddings, overrides and isolates (U+202A to "
+           "U+202E, U+2066 to U+2069)";
+}
+
 std::string PlanColumnList() {
     std::string list;
     for (std::string_view name : kColumnNames) {

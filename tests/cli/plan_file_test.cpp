@@ -81,13 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoodPlan{"CsvColumnsCountCharacters", "name,cameras\nCafé Süd,2\n",
                  "2:1 name@2:1=Café Süd cameras@2:10=2"},
         GoodPlan{"JsonStringsNumbersNullsAndEscapes",
-                 "\xEF\xBB\xBF [\n  {\"name\": \"Gate \\\"A\\\"\\t\\u00e9\\ud83d\\ude00\\/\", "
+                 "\xEF\xBB\xBF [\n  {\"name\": \"Gate \\\"A\\\"\\u00e9\\ud83d\\ude00\\/\", "
                  "\"cameras\": 8, \"fps\": 2.5, \"gap\": null},\n"
-                 "{\"Motion\":-1,\"cameras\":\"12\",\"hours_per_day\":1E+1, \"codec\": \" \"}\n]\n",
-                 "2:3 name@2:12=Gate \"A\"\té😀/ cameras@2:59=8 fps@2:69=2.5\n"
-                 "3:1 cameras@3:24=12 hours_per_day@3:45=1E+1 motion@3:11=-1"},
+                 "{\"Motion\":-1,\"cameras\":\"12\",\"hours_per_day\":1E+1, \"codec\": \" \","
+                 "\"quality\":\"\\tGood\"}\n]\n",
+                 "2:3 name@2:12=Gate \"A\"é😀/ cameras@2:57=8 fps@2:67=2.5\n"
+                 "3:1 cameras@3:24=12 quality@3:74=\tGood hours_per_day@3:45=1E+1 motion@3:11=-1"},
         GoodPlan{"JsonOnOneLineCountsCharacters", "[{\"name\":\"Süd\",\"cameras\":0}]",
-                 "1:2 name@1:10=Süd cameras@1:26=0"}),
+                 "1:2 name@1:10=Süd cameras@1:26=0"},
+        // Marks act as a letter of their direction would, and other columns are read later.
+        GoodPlan{"NamesKeepDirectionMarks",
+                 "name,cameras,codec\n\xD7\x90\xE2\x80\x8F,1,\xE2\x80\xAE\n",
+                 "2:1 name@2:1=\xD7\x90\xE2\x80\x8F cameras@2:4=1 codec@2:6=\xE2\x80\xAE"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct BadPlan {
@@ -239,7 +244,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"cameras\":-}]",
                 {1, 14},
                 "expected a digit in the number, found '}'"},
-        BadPlan{"FoundCharacterIsWhole", "[{\"cameras\":1}é]", {1, 15}, "found 'é'"}),
+        BadPlan{"FoundCharacterIsWhole", "[{\"cameras\":1}é]", {1, 15}, "found 'é'"},
+        // A name that could steer a terminal, written or escaped, is refused at the character.
+        BadPlan{"JsonNameEscapedNul",
+                "[{\"name\": \"a\\u0000b\\u001b[31m\", \"cameras\": 1}]",
+                {1, 13},
+                "name: the control character U+0000 is not accepted; a name is text without "
+                "control characters (U+0000 to U+001F, U+007F to U+009F) or bidirectional "
+                "embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069)"},
+        BadPlan{"JsonNameEscapedEscape",
+                "[{\"cameras\": 1},\n {\"name\": \"Gate\\u001b[2J\", \"cameras\": 1}]",
+                {2, 16},
+                "the control character U+001B"},
+        BadPlan{"JsonNameTabEscape", "[{\"name\":\"a\\tb\",\"cameras\":1}]", {1, 12}, "U+0009"},
+        BadPlan{"JsonNameC1Escape", "[{\"name\":\"\\u0085\",\"cameras\":1}]", {1, 11}, "U+0085"},
+        BadPlan{"JsonNameWrittenOverride",
+                "[{\"name\":\"Süd \xE2\x80\xAE 1\",\"cameras\":1}]",
+                {1, 15},
+                "the bidirectional formatting character U+202E"},
+        BadPlan{"JsonNameEscapedIsolate",
+                "[{\"name\":\"x\\u2066\",\"cameras\":1}]",
+                {1, 12},
+                "bidirectional formatting character U+2066"},
+        BadPlan{"CsvNameWrittenDel",
+                "name,cameras\nA\x7f"
+                "B,1\n",
+                {2, 2},
+                "U+007F"},
+        BadPlan{"CsvNameTab", "name,cameras\n Gate\tA ,1\n", {2, 6}, "U+0009"},
+        BadPlan{"CsvQuotedNameC1",
+                "name,cameras\n\"Gate \xC2\x9B"
+                "1\",1\n",
+                {2, 7},
+                "U+009B"},
+        BadPlan{"CsvQuotedNameEmbedding",
+                "cameras,name\n1, \"\"\"A\"\" \xE2\x80\xAA\"\n",
+                {2, 11},
+                "U+202A"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {

@@ -429,21 +429,43 @@ TEST_F(Planning, APlanOnStandardInputReadsAsFromAFile) {
 }
 
 TEST_F(Planning, GroupNamesKeepTheirTextButCannotSteerATerminal) {
-    // A JSON escape can put a control character in a name; the table shows it escaped.
-    const std::string name = "\x1b[2JGate \"A\", north";
+    const std::string name = "Gate \"A\", north";
     const std::string plan =
-        Write("names.json", R"([{"name": "\u001b[2JGate \"A\", north", "cameras": 2}])");
+        Write("names.json", R"([{"name": "Gate \"A\", north", "cameras": 2}])");
 
     const ProcessResult text = RunEstimator({"--plan", plan, "--days", "1"});
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out.find('\x1b'), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("\n\\x1b[2JGate \"A\", north  "), std::string::npos) << text.out;
-
+    EXPECT_NE(text.out.find("\n" + name + "  "), std::string::npos) << text.out;
     const ProcessResult json = RunEstimator({"--plan", plan, "--days", "1", "--json"});
     EXPECT_EQ(Json::parse(json.out)["groups"][0]["name"], name);
-
     const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "1", "--csv"});
-    EXPECT_NE(csv.out.find("\n\"\x1b[2JGate \"\"A\"\", north\",1."), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n\"Gate \"\"A\"\", north\",1."), std::string::npos) << csv.out;
+
+    // No format may carry a control character or a direction override to the terminal.
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string refusal;  // after the file name
+    };
+    const Case cases[] = {
+        {"escape.json", R"([{"name": "\u001b[2JGate", "cameras": 2}])",
+         ":1:12: name: the control character U+001B is not accepted"},
+        {"nul.json", R"([{"name": "a\u0000b", "cameras": 2}])",
+         ":1:13: name: the control character U+0000"},
+        {"override.csv", "name,cameras\n\"\xE2\x80\xAEgate\",2\n",
+         ":2:2: name: the bidirectional formatting character U+202E"},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = Write(c.name, c.content);
+        for (const char* format : {"--si", "--csv", "--json"}) {
+            const ProcessResult result = RunEstimator({"--plan", refused, "--days", "1", format});
+            SCOPED_TRACE(c.name + " " + format);
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err.rfind("morvane-estimate: " + refused + c.refusal, 0), 0u)
+                << result.err;
+        }
+    }
 }
 
 TEST_F(Planning, RetentionPastItsLimitIsSaid) {
