@@ -298,6 +298,20 @@ TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
               "total                 40                78.62   13.29 TB\n");
 }
 
+TEST_F(Planning, WideCharactersLineUpInTheTable) {
+    // 北门 and 东门 take two columns a character: four, one less than "group".
+    // Each camera streams 95 kbit/s, 0.10 Mbit/s of 10^6 bits, and keeps 11 KB a second:
+    // 950400 KB a day, 928.125 MB for one camera and 1.81 GB for both.
+    const std::string plan = Write("wide.csv", "name,cameras\n北门,1\n东门,1\n");
+    const ProcessResult result = RunEstimator({"--plan", plan, "--days", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "group  cameras  Mbit/s each  Mbit/s    storage\n"
+              "北门         1         0.10    0.10  928.13 MB\n"
+              "东门         1         0.10    0.10  928.13 MB\n"
+              "total        2                 0.19    1.81 GB\n");
+}
+
 TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     const std::string plan = Write("site.csv", kSiteCsv);
     const std::vector<std::string> array = {"--plan",  plan, "--disk", "8TB",
@@ -331,11 +345,21 @@ TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {
         Write("one.csv",
               "standard,codec,resolution,quality,fps,gap,cameras,hours_per_day,motion\n"
               "NTSC,H265+,4K,Good,15,4,3,18,45\n");
+    // As spreadsheets save it in countries that write a decimal comma, and as a tab-separated
+    // file.
+    const std::string semicolons =
+        Write("one-semicolons.csv",
+              "standard;codec;resolution;quality;fps;gap;cameras;hours_per_day;motion\r\n"
+              "NTSC;H265+;4K;Good;15;4;3;18;45%\r\n;;;;;;;;\r\n");
+    const std::string tabs =
+        Write("one.tsv",
+              "standard\tcodec\tresolution\tquality\tfps\tgap\tcameras\thours_per_day\tmotion\n"
+              "NTSC\tH265+\t4K(3840*2160)\t3\t15\t4\t3\t18\t45\n");
     const std::string json = Write("one.json",
                                    R"([{"standard": "NTSC", "codec": "H265+", "resolution": "4K",
                                         "quality": "Good", "fps": 15, "gap": 4, "cameras": 3,
                                         "hours_per_day": 18, "motion": "45%"}])");
-    for (const std::string& plan : {csv, json}) {
+    for (const std::string& plan : {csv, semicolons, tabs, json}) {
         const ProcessResult result = RunEstimator({"--plan", plan, "--days", "9", "--json"});
         ASSERT_EQ(result.status, 0) << result.err;
         Json report = Json::parse(result.out);
@@ -369,6 +393,8 @@ TEST_F(Planning, ABadPlanLineIsRefusedWithItsLineAndColumn) {
         {"motion.json", "[{\"cameras\": 2},\n {\"cameras\": 2, \"motion\": 0}]", ":2:27: motion",
          "1 to 100"},
         {"empty.csv", "", ":1:1: ", "header"},
+        {"mac.csv", "name,cameras\rGate,8\rYard,2\r", ":1:13: ", "line ends are CR only"},
+        {"commas.csv", "name,cameras\nGate,8\n,,,\n", ":3:3: ", "has 4 fields"},
         {"garbage.csv",
          std::string("\x7f"
                      "ELF\x02\x01\x00\x00",
