@@ -20,6 +20,10 @@ std::string StorageText(const StorageEstimate& storage) {
     return storage.value + " " + storage.unit;
 }
 
+std::string StorageText(const std::optional<StorageEstimate>& storage) {
+    return storage ? StorageText(*storage) : std::string();
+}
+
 // "41 days 7 hours (3566245 seconds)".
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
     if (!seconds) {

@@ -20,11 +20,15 @@ ReportField Decimal(std::string_view name, std::string text) {
     return {name, std::move(text), Kind::Number};
 }
 
-std::vector<ReportField> StorageFields(const StorageEstimate& storage, UnitBase base,
+ReportField Null(std::string_view name) {
+    return {name, "", Kind::Null};
+}
+
+std::vector<ReportField> StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                                        std::uint64_t cameras, UInt128 kilobytes) {
     return {
-        Text("value", storage.value),
-        Text("unit", storage.unit),
+        storage ? Text("value", storage->value) : Null("value"),
+        storage ? Text("unit", storage->unit) : Null("unit"),
         Number("unit_base", static_cast<unsigned>(base)),
         Number("cameras", cameras),
         Number("kilobytes", kilobytes),
@@ -84,12 +88,12 @@ std::vector<ReportField> DiskFields(const DiskRequest& disk, const DiskFigures& 
     std::vector<ReportField> fields = {
         Number("disk_bytes", disk.array.diskBytes),
         Number("disks", static_cast<unsigned>(disk.array.disks)),
-        raid.empty() ? ReportField{"raid", "", Kind::Null} : Text("raid", raid),
+        raid.empty() ? Null("raid") : Text("raid", raid),
         Number("usable_bytes", figures.usableBytes),
     };
     if (const auto* retention = std::get_if<Retention>(&figures.use)) {
         fields.push_back(retention->seconds ? Number("retention_seconds", *retention->seconds)
-                                            : ReportField{"retention_seconds", "", Kind::Null});
+                                            : Null("retention_seconds"));
         return fields;
     }
     const auto& share = std::get<DiskShare>(figures.use);

@@ -320,7 +320,13 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     asJson.push_back("--json");
     const ProcessResult result = RunEstimator(asJson);
     ASSERT_EQ(result.status, 0) << result.err;
-    const Json disk = Json::parse(result.out)["disk"];
+    const Json report = Json::parse(result.out);
+    // Without a duration there is no storage figure, only the retention.
+    for (const Json& figure : {report["groups"][0], report["total"]}) {
+        EXPECT_TRUE(figure["value"].is_null()) << figure;
+        EXPECT_TRUE(figure["unit"].is_null()) << figure;
+    }
+    const Json& disk = report["disk"];
     const Wide usable = Wide{4} * 8'000'000'000'000;
     ASSERT_EQ(disk["usable_bytes"].dump(), "32000000000000");
     const std::uint64_t seconds = Number(disk["retention_seconds"]);
@@ -332,6 +338,12 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
                              std::to_string(seconds % 86'400 / 3'600) + " hours (" +
                              std::to_string(seconds) + " seconds)";
     EXPECT_NE(text.out.find("\nretention: " + days + "\n"), std::string::npos) << text.out;
+
+    std::vector<std::string> asCsv = array;
+    asCsv.push_back("--csv");
+    const ProcessResult csv = RunEstimator(asCsv);
+    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,"), std::string::npos) << csv.out;
 }
 
 TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {
