@@ -73,6 +73,10 @@ struct Measured {
 };
 
 Measured MeasureFirst(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) {  // most text: no decoding, no search
+        return {lead >= 0x20 && lead != 0x7F ? 1u : 0u, 1};
+    }
     const std::size_t length = Utf8CharacterLength(text);
     if (length == 0) {
         return {1, 1};
