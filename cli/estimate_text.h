@@ -5,8 +5,8 @@
 
 namespace morvane {
 
-// A group's name is cut to this many columns in the table, its last three "...": a long name
-// cannot widen every row. CSV and JSON keep names whole.
+// The table shows a group's name in at most this many columns: a wider one is cut to three fewer
+// and "...", so that a long name cannot widen every row. CSV and JSON keep names whole.
 inline constexpr std::size_t kTableNameColumns = 40;
 
 // The report for people, written to sink line by line: the storage (or, for disks without a
