@@ -3,10 +3,10 @@
 #include <iomanip>
 #include <sstream>
 
-#include "planning/field_values.h"
 #include "core/catalogues.h"
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
+#include "planning/field_values.h"
 #include "text/json_writer.h"
 
 namespace morvane {

@@ -8,12 +8,16 @@ bool RecordsAllTheTime(const CameraGroup& group) {
 }
 
 // One camera recording all the time in binary units is the calculator's own figure, digit for
-// digit; anything else is the exact total.
-StorageEstimate ShownStorage(UInt128 kilobytes, bool calculatorFigure, UnitBase base) {
-    if (calculatorFigure && base == UnitBase::Binary) {
+// digit; anything else is the exact total. None when the disks' retention is the answer.
+std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFigure,
+                                            const EstimateRequest& request) {
+    if (request.disk && !request.durationGiven) {
+        return std::nullopt;
+    }
+    if (calculatorFigure && request.unitBase == UnitBase::Binary) {
         return FormatStorage(static_cast<std::uint64_t>(kilobytes));
     }
-    return FormatExactStorage(kilobytes, base);
+    return FormatExactStorage(kilobytes, request.unitBase);
 }
 
 GroupFigures FiguresOf(const CameraGroup& group, const EstimateRequest& request) {
@@ -23,8 +27,8 @@ GroupFigures FiguresOf(const CameraGroup& group, const EstimateRequest& request)
     figures.kilobytes = GroupKilobytes(group, request.seconds);
     figures.perCamera = CameraStreamRate(group);
     figures.total = GroupStreamRate(group);
-    figures.storage = ShownStorage(
-        figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), request.unitBase);
+    figures.storage =
+        ShownStorage(figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), request);
     return figures;
 }
 
@@ -37,8 +41,7 @@ TotalFigures TotalOf(const EstimateRequest& request) {
     }
     total.kilobytes = PlanKilobytes(request.groups, request.seconds);
     total.rate = PlanStreamRate(request.groups);
-    total.storage =
-        ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, request.unitBase);
+    total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, request);
     return total;
 }
 
@@ -52,7 +55,7 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const EstimateRequest& reques
                           UInt128 totalKilobytes) {
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
-    figures.usable = FormatExactStorage(figures.usableBytes / 1024, request.unitBase);
+    figures.usable = FormatExactCapacity(figures.usableBytes, request.unitBase);
     if (request.durationGiven) {
         const UInt128 bytes = totalKilobytes * 1024;
         figures.use =

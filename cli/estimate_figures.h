@@ -18,14 +18,15 @@ struct GroupFigures {
     UInt128 kilobytes = 0;
     StreamRate perCamera;
     StreamRate total;
-    StorageEstimate storage;  // kilobytes as shown
+    std::optional<StorageEstimate> storage;  // kilobytes as shown; see TotalFigures
 };
 
 struct TotalFigures {
     std::uint64_t cameras = 0;
     UInt128 kilobytes = 0;
     StreamRate rate;
-    StorageEstimate storage;
+    // None with disks and no duration: the retention is the answer, and no storage is shown.
+    std::optional<StorageEstimate> storage;
 };
 
 // Without a duration: how long the disks last, none past the retention limit.

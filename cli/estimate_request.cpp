@@ -107,20 +107,26 @@ std::string HelpText() {
            "K x H x P / 2400 kilobytes, rounded up to a whole kilobyte; a group writes that\n"
            "times its cameras. Bandwidth is what the streams carry while they record, all at\n"
            "once: the rate in kilobits of 1024 bits (two thirds for H264+ and H265+), shown in\n"
-           "Mbit/s of 10^6 bits; the schedule does not lower it.\n"
+           "Mbit/s of 10^6 bits; the schedule does not lower it. As in the calculator, the\n"
+           "storage keeps the rate as whole kilobytes a second, rounded down, so a very low\n"
+           "rate stores less than it streams (15 kbit/s stores 47 % less), and H264+ and\n"
+           "H265+ store two thirds of those kilobytes; retention follows these figures.\n"
            "\n"
            "With --disk and no duration, the report gives how long the recording lasts before\n"
-           "the disks are full; with a duration, the share of the disks it uses and whether it\n"
-           "fits. RAID 0 adds the disks up, 1 keeps one disk's capacity, 5 loses one disk,\n"
-           "6 two, and 10 half of them; without --raid every disk records on its own.\n"
+           "the disks are full, in place of the storage (null in JSON); with a duration, the\n"
+           "share of the disks it uses and whether it fits. RAID 0 adds the disks up, 1 keeps\n"
+           "one disk's capacity, 5 loses one disk, 6 two, and 10 half of them; without --raid\n"
+           "every disk records on its own.\n"
            "\n"
-           "A plan has one camera group per line: CSV with a header naming its columns from\n"
+           "A plan has one camera group per line, at most 1000000 of them: CSV whose header\n"
+           "names its columns, separated by commas, semicolons or tabs, from\n"
            "name,cameras,standard,codec,resolution,quality,fps,gap,hours_per_day,motion, or a\n"
            "JSON array of objects with those names. Only cameras is needed; the values are\n"
-           "those of the options.\n"
+           "those of the options. A name holds no control or direction-override characters;\n"
+           "the table cuts it to 40 columns with \"...\", CSV and JSON keep it whole.\n"
            "\n"
            "Exit status: 0 done (and it fits), 1 it does not fit the disks, 2 a wrong argument\n"
-           "or plan, 3 the output could not be written.\n"
+           "or plan, 3 the output could not be written, 4 out of memory.\n"
            "\n"
            "Examples:\n"
            "  morvane-estimate --resolution 1080P --quality Excellent --fps 25 --days 1\n"
@@ -132,8 +138,8 @@ std::string HelpText() {
 // Options that describe what a site document holds itself.
 void RefuseWithSite(const GivenOptions& given) {
     for (const OptionDefinition& option : Options()) {
-        const bool describesSite = option.name == "--plan" || option.name.starts_with("--disk") ||
-                                   option.name == "--raid";
+        const bool describesSite =
+            option.name == "--plan" || option.name.starts_with("--disk") || option.name == "--raid";
         const bool describesGroups = std::ranges::any_of(
             GroupFieldDefinitions(),
             [&option](const GroupFieldDefinition& field) { return field.option == option.name; });
@@ -185,13 +191,12 @@ Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
         site.retentionDays = days;
     }
     if (request.disk) {
-        site.recorders.push_back(
-            {.name = "recorder",
-             .diskText = request.disk->sizeText,
-             .array = request.disk->array,
-             .hotSpares = 0,
-             .reservePercent = 0,
-             .maxKbps = std::nullopt});
+        site.recorders.push_back({.name = "recorder",
+                                  .diskText = request.disk->sizeText,
+                                  .array = request.disk->array,
+                                  .hotSpares = 0,
+                                  .reservePercent = 0,
+                                  .maxKbps = std::nullopt});
     }
     return site;
 }
@@ -309,8 +314,9 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         return request;
     }
     if (given.Has("--retention-days") && !given.Has("--write-site")) {
-        throw UsageError("--retention-days: needs --site FILE, the site that must keep it, or "
-                         "--write-site FILE");
+        throw UsageError(
+            "--retention-days: needs --site FILE, the site that must keep it, or "
+            "--write-site FILE");
     }
     const EstimateSelection duration = ParseDuration(given);
     request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));

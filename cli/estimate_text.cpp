@@ -2,33 +2,12 @@
 
 #include <variant>
 
-#include "cli/text_table.h"
+#include "planning/report_text.h"
+#include "planning/text_table.h"
 #include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {
-
-constexpr std::uint64_t kSecondsPerDay = 86'400;
-constexpr std::uint64_t kSecondsPerHour = 3'600;
-
-std::string Counted(std::uint64_t count, const std::string& unit) {
-    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
-}
-
-std::string StorageText(const StorageEstimate& storage) {
-    return storage.value + " " + storage.unit;
-}
-
-// "41 days 7 hours (3566245 seconds)".
-std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
-    if (!seconds) {
-        return "more than " + std::to_string(kRetentionLimitSeconds / (365 * kSecondsPerDay)) +
-               " years";
-    }
-    return Counted(*seconds / kSecondsPerDay, "day") + " " +
-           Counted(*seconds % kSecondsPerDay / kSecondsPerHour, "hour") + " (" +
-           Counted(*seconds, "second") + ")";
-}
 
 std::string BandwidthText(const TotalFigures& total, StreamRate perCamera) {
     const std::string each = MegabitsText(perCamera) + " Mbit/s";
@@ -70,15 +49,29 @@ std::string RetentionLine(const Retention& retention) {
     return "retention: " + RetentionText(retention.seconds) + "\n";
 }
 
-std::string SelectionText(const EstimateRequest& request, const EstimateFigures& figures) {
+void WriteSelection(const EstimateRequest& request, const EstimateFigures& figures,
+                    const TextSink& sink) {
     const Retention* retention = RetentionOf(figures);
-    std::string text =
-        retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n";
-    text += "bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n";
-    return text + DiskLines(request, figures);
+    sink(retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n");
+    sink("bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n");
+    sink(DiskLines(request, figures));
 }
 
-std::string PlanText(const EstimateRequest& request, const EstimateFigures& figures) {
+// Hands the table's rows to addRow one by one: the header, a row per group, the total.
+template <typename AddRow>
+void ForEachPlanRow(const EstimateFigures& figures, AddRow addRow) {
+    addRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
+    for (const GroupFigures& group : figures.groups) {
+        addRow({TableName(group.group->name), std::to_string(group.group->cameras),
+                MegabitsText(group.perCamera), MegabitsText(group.total),
+                StorageText(group.storage)});
+    }
+    addRow({"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
+            StorageText(figures.total.storage)});
+}
+
+void WritePlan(const EstimateRequest& request, const EstimateFigures& figures,
+               const TextSink& sink) {
     using Align = TextTable::Align;
     const Retention* retention = RetentionOf(figures);
     // With the retention as the answer, the storage column (of no duration) is left out.
@@ -87,29 +80,28 @@ std::string PlanText(const EstimateRequest& request, const EstimateFigures& figu
         columns.push_back(Align::Right);
     }
     TextTable table(columns);
-    table.AddRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
-    for (const GroupFigures& group : figures.groups) {
-        table.AddRow({PrintableText(group.group->name), std::to_string(group.group->cameras),
-                      MegabitsText(group.perCamera), MegabitsText(group.total),
-                      StorageText(group.storage)});
-    }
-    table.AddRow({"total", std::to_string(figures.total.cameras), "",
-                  MegabitsText(figures.total.rate), StorageText(figures.total.storage)});
-    std::string text = table.Text();
+    ForEachPlanRow(figures, [&table](const std::vector<std::string>& cells) { table.Fit(cells); });
+    ForEachPlanRow(figures, [&table, &sink](const std::vector<std::string>& cells) {
+        sink(table.Line(cells));
+    });
     if (figures.disk) {
-        text += '\n';
+        sink("\n");
         if (retention != nullptr) {
-            text += RetentionLine(*retention);
+            sink(RetentionLine(*retention));
         }
-        text += DiskLines(request, figures);
+        sink(DiskLines(request, figures));
     }
-    return text;
 }
 
 }  // namespace
 
-std::string EstimateText(const EstimateRequest& request, const EstimateFigures& figures) {
-    return request.fromPlan ? PlanText(request, figures) : SelectionText(request, figures);
+void WriteEstimateText(const EstimateRequest& request, const EstimateFigures& figures,
+                       const TextSink& sink) {
+    if (request.fromPlan) {
+        WritePlan(request, figures, sink);
+    } else {
+        WriteSelection(request, figures, sink);
+    }
 }
 
 }  // namespace morvane

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include "cli/estimate_figures.h"
+#include "planning/text_sink.h"
 
 namespace morvane {
 
-// The report for people: the storage (or, for disks without a duration, the retention), the
-// bandwidth and the disks' usage, one labelled line each; a plan's groups and total as a table.
-std::string EstimateText(const EstimateRequest& request, const EstimateFigures& figures);
+// The report for people, written to sink line by line: the storage (or, for disks without a
+// duration, the retention), the bandwidth and the disks' usage, one labelled line each; a plan's
+// groups and total as a table.
+void WriteEstimateText(const EstimateRequest& request, const EstimateFigures& figures,
+                       const TextSink& sink);
 
 }  // namespace morvane

@@ -1,9 +1,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "cli/atomic_file.h"
 #include "cli/catalogue_listing.h"
 #include "cli/estimate_csv.h"
 #include "cli/estimate_figures.h"
@@ -11,74 +13,147 @@
 #include "cli/estimate_request.h"
 #include "cli/estimate_text.h"
 #include "planning/site_document.h"
+#include "planning/site_figures.h"
+#include "planning/site_reports.h"
+#include "text/quoted_argument.h"
 
 namespace {
 
-// Exit statuses: 1 a recording that does not fit the disks, 2 a wrong argument or plan, 3 output
-// that could not be written (a full disk, a closed descriptor).
+// Exit statuses: 1 a recording that does not fit the disks or a site's check that fails, 2 a
+// wrong argument, plan or site, 3 output that could not be written (a full disk, a closed
+// descriptor), 4 out of memory.
 constexpr int kDoesNotFitStatus = 1;
 constexpr int kUsageStatus = 2;
 constexpr int kOutputStatus = 3;
+constexpr int kOutOfMemoryStatus = 4;
 
-struct Output {
-    std::string text;
-    bool fits = true;
+// Standard output, keeping the first failure: a figure that never reached its reader is a
+// failure, not a success. Nothing more is written after one.
+class StandardOutput {
+public:
+    void Write(std::string_view text) {
+        if (error_ == 0 && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+            error_ = errno;
+        }
+    }
+
+    // The error that stopped the output, or 0 when all of it was written.
+    int Finish() {
+        if (error_ == 0 && std::fflush(stdout) != 0) {
+            error_ = errno;
+        }
+        return error_;
+    }
+
+private:
+    int error_ = 0;
 };
 
-std::string ReportFor(const morvane::EstimateRequest& request,
-                      const morvane::EstimateFigures& figures) {
+void WriteReport(const morvane::EstimateRequest& request, const morvane::EstimateFigures& figures,
+                 const morvane::TextSink& sink) {
     using morvane::ReportFormat;
     switch (request.format) {
         case ReportFormat::Csv:
-            return morvane::EstimateCsv(request, figures);
+            sink(morvane::EstimateCsv(request, figures));
+            return;
         case ReportFormat::Json:
-            return morvane::EstimateJson(request, figures);
+            sink(morvane::EstimateJson(request, figures));
+            return;
         case ReportFormat::Text:
             break;
     }
-    return morvane::EstimateText(request, figures);
+    morvane::WriteEstimateText(request, figures, sink);
 }
 
-Output OutputFor(const morvane::EstimateRequest& request) {
+// A site's report; tells whether every check passes.
+bool WriteSiteReport(const morvane::EstimateRequest& request, const morvane::TextSink& sink) {
+    using morvane::ReportFormat;
+    const morvane::SiteFigures figures = ComputeSiteFigures(request.site, request.unitBase);
+    switch (request.format) {
+        case ReportFormat::Csv:
+            morvane::WriteSiteCsv(request.site, figures, request.unitBase, sink);
+            break;
+        case ReportFormat::Json:
+            morvane::WriteSiteJson(request.site, figures, request.unitBase, sink);
+            break;
+        case ReportFormat::Text:
+            morvane::WriteSiteText(request.site, figures, request.unitBase, sink);
+            break;
+    }
+    return figures.checksPassed;
+}
+
+// Writes what the request asks for; tells whether the recording fits its disks or the site
+// passes its checks.
+bool WriteOutput(const morvane::EstimateRequest& request, const morvane::TextSink& sink) {
     using morvane::EstimatorMode;
     switch (request.mode) {
         case EstimatorMode::Help:
         case EstimatorMode::Version:
-            return {request.printedText};
+            sink(request.printedText);
+            return true;
         case EstimatorMode::List:
-            return {request.format == morvane::ReportFormat::Json ? morvane::CatalogueJson()
-                                                                  : morvane::CatalogueListing()};
+            sink(request.format == morvane::ReportFormat::Json ? morvane::CatalogueJson()
+                                                               : morvane::CatalogueListing());
+            return true;
         case EstimatorMode::Site:
+            return WriteSiteReport(request, sink);
         case EstimatorMode::WriteSite:
-            return {morvane::SiteDocumentText(request.site)};
+            if (request.sitePath == "-") {
+                sink(morvane::SiteDocumentText(request.site));
+            }
+            return true;
         case EstimatorMode::Estimate:
             break;
     }
     const morvane::EstimateFigures figures = morvane::ComputeFigures(request);
-    return {ReportFor(request, figures), !figures.disk || figures.disk->Fits()};
+    WriteReport(request, figures, sink);
+    return !figures.disk || figures.disk->Fits();
 }
 
-// A figure that never reached its reader is a failure, not a success.
-bool WriteOutput(const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
+// Saves the site the request describes in its file; false, having said why, when it cannot.
+bool SaveSite(const morvane::EstimateRequest& request) {
+    if (request.mode != morvane::EstimatorMode::WriteSite || request.sitePath == "-") {
+        return true;
+    }
+    const int error =
+        morvane::ReplaceFile(request.sitePath, morvane::SiteDocumentText(request.site));
+    if (error != 0) {
+        std::fprintf(stderr, "morvane-estimate: cannot write the site file %s: %s\n",
+                     morvane::QuotedArgument(request.sitePath).c_str(), std::strerror(error));
+    }
+    return error == 0;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    const morvane::EstimateRequest request = morvane::ParseEstimateRequest(arguments);
+    if (!SaveSite(request)) {
+        return kOutputStatus;
+    }
+    StandardOutput output;
+    const bool fits =
+        WriteOutput(request, [&output](std::string_view text) { output.Write(text); });
+    if (const int error = output.Finish()) {
+        std::fprintf(stderr, "morvane-estimate: cannot write the output: %s\n",
+                     std::strerror(error));
+        return kOutputStatus;
+    }
+    return fits ? 0 : kDoesNotFitStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Output output;
     try {
-        const std::vector<std::string> arguments(argv + 1, argv + argc);
-        output = OutputFor(morvane::ParseEstimateRequest(arguments));
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const morvane::InputError& error) {
         std::fprintf(stderr, "morvane-estimate: %s\n", error.what());
         return kUsageStatus;
+    } catch (const std::bad_alloc&) {
+        std::fputs(
+            "morvane-estimate: out of memory: the plan and its report need more memory than "
+            "this process may take\n",
+            stderr);
+        return kOutOfMemoryStatus;
     }
-    if (!WriteOutput(output.text)) {
-        std::fprintf(stderr, "morvane-estimate: cannot write the output: %s\n",
-                     std::strerror(errno));
-        return kOutputStatus;
-    }
-    return output.fits ? 0 : kDoesNotFitStatus;
 }

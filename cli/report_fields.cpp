@@ -1,7 +1,7 @@
 #include "cli/report_fields.h"
 
-#include "planning/field_values.h"
 #include "core/catalogues.h"
+#include "planning/field_values.h"
 
 namespace morvane {
 
@@ -17,14 +17,15 @@ std::vector<ReportField> GroupFields(const GroupFigures& group, UnitBase base) {
     const auto cameras = static_cast<std::uint64_t>(group.group->cameras);
     const auto rate = static_cast<unsigned>(EffectiveRateKbps(group.group->selection));
     std::vector<ReportField> fields = StorageFields(group.storage, base, cameras, group.kilobytes);
-    fields.insert(fields.end(), {
-                                    NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
-                                    NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
-                                    NumberField("kilobits_per_second", rate),
-                                    NumberField("kilobits_per_second_total", UInt128{rate} * cameras),
-                                    DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
-                                    DecimalField("megabits_per_second_total", MegabitsText(group.total)),
-                                });
+    fields.insert(fields.end(),
+                  {
+                      NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
+                      NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
+                      NumberField("kilobits_per_second", rate),
+                      NumberField("kilobits_per_second_total", UInt128{rate} * cameras),
+                      DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
+                      DecimalField("megabits_per_second_total", MegabitsText(group.total)),
+                  });
     return fields;
 }
 

@@ -1,5 +1,7 @@
 #include "core/exact_storage.h"
 
+#include <span>
+
 #include "core/decimal_text.h"
 
 namespace morvane {
@@ -7,15 +9,12 @@ namespace {
 
 struct ExactUnit {
     const char* name;
-    std::uint64_t size;  // in kilobytes for binary units, in bytes for decimal ones
+    std::uint64_t bytes;
 };
 
-// Largest first; a total shows in the first unit it exceeds.
+// Largest first, down to the kilobyte that smaller sizes are shown in.
 constexpr ExactUnit kBinaryUnits[] = {
-    {"PB", 1ull << 40},
-    {"TB", 1ull << 30},
-    {"GB", 1ull << 20},
-    {"MB", 1ull << 10},
+    {"PB", 1ull << 50}, {"TB", 1ull << 40}, {"GB", 1ull << 30}, {"MB", 1ull << 20}, {"KB", 1024},
 };
 
 constexpr ExactUnit kDecimalUnits[] = {
@@ -23,28 +22,43 @@ constexpr ExactUnit kDecimalUnits[] = {
     {"TB", 1'000'000'000'000},
     {"GB", 1'000'000'000},
     {"MB", 1'000'000},
+    {"kB", 1'000},
 };
 
-constexpr ExactUnit kDecimalKilobyte{"kB", 1'000};
+std::span<const ExactUnit> UnitsOf(UnitBase base) {
+    if (base == UnitBase::Binary) {
+        return kBinaryUnits;
+    }
+    return kDecimalUnits;
+}
+
+// A total shows in the first unit it exceeds, a capacity in the first one it fills.
+enum class Threshold { Exceeded, Filled };
+
+const ExactUnit& UnitFor(UInt128 bytes, UnitBase base, Threshold threshold) {
+    const std::span<const ExactUnit> units = UnitsOf(base);
+    for (const ExactUnit& unit : units.first(units.size() - 1)) {
+        if (bytes > unit.bytes || (threshold == Threshold::Filled && bytes == unit.bytes)) {
+            return unit;
+        }
+    }
+    return units.back();
+}
 
 }  // namespace
 
 StorageEstimate FormatExactStorage(UInt128 kilobytes, UnitBase base) {
-    if (base == UnitBase::Binary) {
-        for (const ExactUnit& unit : kBinaryUnits) {
-            if (kilobytes > unit.size) {
-                return {FormatQuotient(kilobytes, unit.size), unit.name};
-            }
-        }
-        return {WholeNumberText(kilobytes), "KB"};
-    }
     const UInt128 bytes = kilobytes * 1024;
-    for (const ExactUnit& unit : kDecimalUnits) {
-        if (bytes > unit.size) {
-            return {FormatQuotient(bytes, unit.size), unit.name};
-        }
+    const ExactUnit& unit = UnitFor(bytes, base, Threshold::Exceeded);
+    if (unit.bytes == 1024) {
+        return {WholeNumberText(kilobytes), unit.name};  // the calculator's whole kilobytes
     }
-    return {FormatQuotient(bytes, kDecimalKilobyte.size), kDecimalKilobyte.name};
+    return {FormatQuotient(bytes, unit.bytes), unit.name};
+}
+
+StorageEstimate FormatExactCapacity(UInt128 bytes, UnitBase base) {
+    const ExactUnit& unit = UnitFor(bytes, base, Threshold::Filled);
+    return {FormatQuotient(bytes, unit.bytes), unit.name};
 }
 
 }  // namespace morvane

@@ -9,7 +9,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::size_t kMaxWholeDigits = 18;
 constexpr std::size_t kMaxDecimals = 12;
 
 struct SizeUnit {
@@ -55,10 +54,12 @@ std::string_view Digits(std::string_view& text) {
     return digits;
 }
 
+// The number the digits write, held just past the largest size so that no count of digits can
+// overflow it: a whole number of units that large is too large in any unit.
 UInt128 ValueOf(std::string_view digits) {
     UInt128 value = 0;
     for (const char digit : digits) {
-        value = value * 10 + static_cast<unsigned>(digit - '0');
+        value = std::min(value * 10 + static_cast<unsigned>(digit - '0'), kMaxDiskBytes + 1);
     }
     return value;
 }
@@ -78,8 +79,7 @@ std::optional<UInt128> SizeBytes(std::string_view text) {
         text.remove_prefix(1);
     }
     const std::optional<UInt128> unit = UnitBytes(text);
-    if (whole.empty() || whole.size() > kMaxWholeDigits || decimals.size() > kMaxDecimals ||
-        !unit) {
+    if (whole.empty() || decimals.size() > kMaxDecimals || !unit) {
         return std::nullopt;
     }
     const UInt128 scale = Power(10, static_cast<int>(decimals.size()));

@@ -2,6 +2,8 @@
 
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
+#include "text/terminal_controls.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +33,32 @@ std::string Count(std::size_t count, std::string_view thing) {
 struct CsvField {
     std::string text;    // unquoted, without the blanks around an unquoted field
     std::size_t offset;  // after the blanks before it: an opening quote, if any
+    std::size_t end;     // at the delimiter or line end after it
 };
+
+// What separates the fields, as the header line shows it: a comma, or a semicolon or tab as some
+// spreadsheets write. Column names hold none of them.
+char HeaderDelimiter(std::string_view header) {
+    if (header.find(',') != std::string_view::npos) {
+        return ',';
+    }
+    if (header.find(';') != std::string_view::npos) {
+        return ';';
+    }
+    // Tabs between names separate them; at the line's ends alone they are blanks.
+    return TrimBlanks(header).find('\t') != std::string_view::npos ? '\t' : ',';
+}
+
+std::string DelimiterName(char delimiter) {
+    switch (delimiter) {
+        case ';':
+            return "semicolon";
+        case '\t':
+            return "tab";
+        default:
+            return "comma";
+    }
+}
 
 // One line after another, each split into its fields. A quoted field stays on its line.
 class CsvPlanReader {
@@ -43,6 +70,9 @@ public:
         if (!NextLine(fields)) {
             throw PlanSyntaxError({}, std::string(kEmptyPlanMessage));
         }
+        const std::string_view header = text_.substr(lineStart_, lineEnd_ - lineStart_);
+        delimiter_ = HeaderDelimiter(header);
+        Split(header, fields);
         ReadHeader(fields);
         std::size_t groups = 0;
         while (NextLine(fields)) {
@@ -60,7 +90,8 @@ private:
         throw PlanSyntaxError(positions_.At(offset), message);
     }
 
-    // The fields of the next line that has any text in them; false at the end of the text.
+    // The fields of the next line that has any text in them, or more fields than the header
+    // names; false at the end of the text.
     bool NextLine(std::vector<CsvField>& fields) {
         while (next_ < text_.size()) {
             lineStart_ = next_;
@@ -71,39 +102,56 @@ private:
                 line.remove_suffix(1);
             }
             lineEnd_ = lineStart_ + line.size();
+            CheckNoCarriageReturn(line);
             Split(line, fields);
-            // Spreadsheets write an empty row as a line of commas.
-            if (!std::ranges::all_of(fields, [](const CsvField& f) { return IsBlank(f.text); })) {
+            // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
+            const bool tooMany = !columns_.empty() && fields.size() > columns_.size();
+            if (tooMany ||
+                !std::ranges::all_of(fields, [](const CsvField& f) { return IsBlank(f.text); })) {
                 return true;
             }
         }
         return false;
     }
 
+    // A carriage return inside a line ends no line here: the plan's line ends are CR alone.
+    void CheckNoCarriageReturn(std::string_view line) {
+        const std::size_t carriageReturn = line.find('\r');
+        if (carriageReturn != std::string_view::npos) {
+            Fail(lineStart_ + carriageReturn,
+                 "a line ends here with a carriage return (CR) alone, as in a plan whose line "
+                 "ends are CR only; save it with LF or CR LF line ends");
+        }
+    }
+
+    // A blank that pads a field, not one that separates fields.
+    bool IsPadding(char c) const { return c != delimiter_ && IsBlank(c); }
+
     void Split(std::string_view line, std::vector<CsvField>& fields) {
         fields.clear();
         std::size_t i = 0;
         while (true) {
-            while (i < line.size() && IsBlank(line[i])) {
+            while (i < line.size() && IsPadding(line[i])) {
                 ++i;
             }
-            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i});
+            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0});
             if (i < line.size() && line[i] == '"') {
                 i = ReadQuoted(line, i, field.text);
             } else {
-                const std::size_t end = std::min(line.find(',', i), line.size());
+                const std::size_t end = std::min(line.find(delimiter_, i), line.size());
                 field.text = TrimBlanks(line.substr(i, end - i));
                 i = end;
             }
+            field.end = lineStart_ + i;
             if (i == line.size()) {
                 return;
             }
-            ++i;  // the comma
+            ++i;  // the delimiter
         }
     }
 
-    // Reads the quoted field that opens at line[open] into text; returns the offset of the comma
-    // or line end after it.
+    // Reads the quoted field that opens at line[open] into text; returns the offset of the
+    // delimiter or line end after it.
     std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string& text) {
         std::size_t i = open + 1;
         while (true) {
@@ -121,10 +169,10 @@ private:
             text += '"';
             ++i;
         }
-        while (i < line.size() && IsBlank(line[i])) {
+        while (i < line.size() && IsPadding(line[i])) {
             ++i;
         }
-        if (i < line.size() && line[i] != ',') {
+        if (i < line.size() && line[i] != delimiter_) {
             Fail(lineStart_ + i,
                  "unexpected text after a closing quote; a field is either all in quotes or has "
                  "none, and \"\" stands for a quote inside one");
@@ -156,10 +204,11 @@ private:
     }
 
     [[noreturn]] void RefuseColumnName(const CsvField& field, bool first) {
-        // Some spreadsheets separate fields with semicolons or tabs.
-        const bool otherSeparator = field.text.find_first_of(";\t") != std::string::npos;
-        const std::string accepted = "; the columns are " + GroupColumnList() +
-                                     (otherSeparator ? ", separated by commas" : "");
+        // A header that mixes delimiters splits on one of them only.
+        const bool otherDelimiter = field.text.find_first_of(",;\t") != std::string::npos;
+        const std::string accepted =
+            "; the columns are " + GroupColumnList() +
+            (otherDelimiter ? ", all separated by commas, all by semicolons or all by tabs" : "");
         if (first) {
             Fail(field.offset, "the first line must be a header naming the columns, such as " +
                                    std::string(kExampleHeader) + ", but " +
@@ -175,8 +224,9 @@ private:
             const std::string message = "this line has " + Count(fields.size(), "field") +
                                         " but the header names " + Count(columns_.size(), "column");
             if (fields.size() > columns_.size()) {
-                Fail(fields[columns_.size()].offset,
-                     message + "; put a field that holds a comma in double quotes");
+                Fail(fields[columns_.size()].offset, message + "; put a field that holds a " +
+                                                         DelimiterName(delimiter_) +
+                                                         " in double quotes");
             }
             Fail(lineEnd_, message);
         }
@@ -189,10 +239,22 @@ private:
                 }
                 continue;
             }
+            if (columns_[i] == PlanColumn::Name) {
+                CheckName(fields[i]);
+            }
             record.cells[static_cast<std::size_t>(columns_[i])] =
                 PlanCell{std::move(fields[i].text), positions_.At(fields[i].offset)};
         }
         return record;
+    }
+
+    // Looks at the name as written, quotes and all, so that the refusal points at the character.
+    void CheckName(const CsvField& field) {
+        const std::string_view written = text_.substr(field.offset, field.end - field.offset);
+        if (const std::optional<std::size_t> found = FindTerminalControl(written)) {
+            Fail(field.offset + *found,
+                 NameCharacterRefusal(Utf8CodePoint(written.substr(*found))));
+        }
     }
 
     std::string_view text_;
@@ -201,6 +263,7 @@ private:
     std::size_t lineStart_ = 0;  // the current line
     std::size_t lineEnd_ = 0;    // before its line end
     std::vector<PlanColumn> columns_;
+    char delimiter_ = ',';  // until the header shows another
 };
 
 }  // namespace

@@ -63,6 +63,21 @@ std::string Source(const std::string& path, const DocumentKind& kind) {
 PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
     : std::runtime_error(message), position_(position) {}
 
+std::string NameCharacterRefusal(char32_t codePoint) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string code;  // all the refused characters lie below U+10000
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        code += kHex[(codePoint >> shift) & 0xF];
+    }
+    const bool control = codePoint < 0x100;
+    return "name: the " +
+           std::string(control ? "control character" : "bidirectional formatting character") +
+           " U+" + code +
+           " is not accepted; a name is text without control characters (U+0000 to U+001F, "
+           "U+007F to U+009F) or bidirectional embeddings, overrides and isolates (U+202A to "
+           "U+202E, U+2066 to U+2069)";
+}
+
 void CheckRoomForGroup(std::size_t groups, TextPosition position) {
     if (groups >= kMaxPlanGroups) {
         throw PlanSyntaxError(position, "too many camera groups: a plan may have at most " +

@@ -13,7 +13,9 @@
 #include "planning/text_position.h"
 
 // Reads a plan of camera groups, as CSV or JSON, into the texts of its cells and where each stands.
-// What the texts mean is for the caller to decide; only a group without cameras is refused here.
+// What the texts mean is for the caller to decide; only a group without cameras, and a name that
+// could steer a terminal (see IsTerminalControl), are refused here, where the character's place is
+// known.
 namespace morvane {
 
 // A plan's columns are the group's fields.
@@ -49,8 +51,9 @@ inline constexpr std::size_t kMaxPlanGroups = 1'000'000;
 // is never held whole.
 using PlanRecordSink = std::function<void(const PlanRecord&)>;
 
-// CSV with a header line, or a JSON array of objects when the first character after an optional
-// UTF-8 byte order mark and white space is '['. Throws PlanSyntaxError, or what sink throws.
+// CSV with a header line, whose comma, semicolon or tab separates the fields of every line, or a
+// JSON array of objects when the first character after an optional UTF-8 byte order mark and white
+// space is '['. Throws PlanSyntaxError, or what sink throws.
 void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{64} << 20;

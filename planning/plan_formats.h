@@ -18,6 +18,10 @@ inline constexpr std::string_view kEmptyPlanMessage =
     "line per camera group, or a JSON array of camera groups such as [{\"cameras\": 8}]";
 inline constexpr std::string_view kNeedsCameras = "every camera group needs its number of cameras";
 
+// Refuses a character in a group's name that could steer a terminal (see IsTerminalControl): the
+// message, naming it and saying what a name may hold.
+std::string NameCharacterRefusal(char32_t codePoint);
+
 // Throws once groups have been read already, kMaxPlanGroups of them, before the next one at
 // position.
 void CheckRoomForGroup(std::size_t groups, TextPosition position);

@@ -1,5 +1,6 @@
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
+#include "text/terminal_controls.h"
 #include "text/utf8.h"
 
 namespace morvane {
@@ -152,7 +153,7 @@ private:
         const std::string name(DefinitionOf(column).column);
         std::string text;
         if (Peek() == '"') {
-            text = ReadString();
+            text = ReadString(column == PlanColumn::Name);
         } else if (Peek() == '-' || IsDigit(Peek())) {
             text = ReadNumber();
         } else if (text_.substr(at_).starts_with("null")) {
@@ -204,7 +205,8 @@ private:
         return std::string(text_.substr(start, at_ - start));
     }
 
-    std::string ReadString() {
+    // A name is refused at the first character, written or escaped, that could steer a terminal.
+    std::string ReadString(bool name = false) {
         const std::size_t open = at_++;
         std::string out;
         while (true) {
@@ -213,7 +215,11 @@ private:
                    static_cast<unsigned char>(text_[end]) >= 0x20) {
                 ++end;
             }
-            out.append(text_.substr(at_, end - at_));
+            const std::string_view written = text_.substr(at_, end - at_);
+            if (name) {
+                CheckNameCharacters(written, at_);
+            }
+            out.append(written);
             at_ = end;
             const char c = Peek();
             if (c == '"') {
@@ -221,7 +227,12 @@ private:
                 return out;
             }
             if (c == '\\') {
+                const std::size_t escape = at_;
+                const std::size_t before = out.size();
                 ReadEscape(out);
+                if (name) {
+                    CheckNameCharacters(std::string_view(out).substr(before), escape);
+                }
             } else if (c == '\t') {
                 Fail(at_, "a tab in a JSON string must be written as \\t");
             } else {
@@ -279,6 +290,13 @@ private:
             code = code * 16 + static_cast<char32_t>(digit < 16 ? digit : digit - 6);
         }
         return code;
+    }
+
+    // text stands at offset as written, or is the one character an escape there stands for.
+    void CheckNameCharacters(std::string_view text, std::size_t offset) {
+        if (const std::optional<std::size_t> found = FindTerminalControl(text)) {
+            Fail(offset + *found, NameCharacterRefusal(Utf8CodePoint(text.substr(*found))));
+        }
     }
 
     std::string_view text_;

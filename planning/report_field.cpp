@@ -70,11 +70,11 @@ std::vector<ReportField> StreamFields(const CameraGroup& group) {
     };
 }
 
-std::vector<ReportField> StorageFields(const StorageEstimate& storage, UnitBase base,
+std::vector<ReportField> StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                                        std::uint64_t cameras, UInt128 kilobytes) {
     return {
-        TextField("value", storage.value),
-        TextField("unit", storage.unit),
+        storage ? TextField("value", storage->value) : NullField("value"),
+        storage ? TextField("unit", storage->unit) : NullField("unit"),
         NumberField("unit_base", static_cast<unsigned>(base)),
         NumberField("cameras", cameras),
         NumberField("kilobytes", kilobytes),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,9 @@ std::vector<ReportField> DurationFields(const EstimateSelection& selection);
 std::vector<ReportField> ScheduleFields(const RecordingSchedule& schedule);
 // A measured bit rate in Mbit/s (null for the table's) and the audio in kbit/s.
 std::vector<ReportField> StreamFields(const CameraGroup& group);
-// The figure as shown, its unit base, the cameras, and its kilobytes and bytes.
-std::vector<ReportField> StorageFields(const StorageEstimate& storage, UnitBase base,
+// The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
+// bytes.
+std::vector<ReportField> StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                                        std::uint64_t cameras, UInt128 kilobytes);
 
 // "8.39": bits a second in Mbit/s of 10^6 bits, rounded half up.

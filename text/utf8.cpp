@@ -45,6 +45,20 @@ std::size_t Utf8CharacterLength(std::string_view text) {
     return length;
 }
 
+char32_t Utf8CodePoint(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) {
+        return lead;
+    }
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // The lead byte keeps 7 - length bits of the code point, each continuation byte 6.
+    auto code = static_cast<char32_t>(lead & (0x7F >> length));
+    for (std::size_t i = 1; i < length; ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    return code;
+}
+
 void AppendUtf8(std::string& text, char32_t codePoint) {
     const auto append = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
     if (codePoint < 0x80) {

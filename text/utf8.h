@@ -11,6 +11,10 @@ namespace morvane {
 // the text ends inside.
 std::size_t Utf8CharacterLength(std::string_view text);
 
+// The code point of the well-formed UTF-8 character that starts text. Precondition:
+// Utf8CharacterLength(text) > 0.
+char32_t Utf8CodePoint(std::string_view text);
+
 void AppendUtf8(std::string& text, char32_t codePoint);
 
 // The longest prefix of text of at most maxLength bytes that does not end inside a UTF-8

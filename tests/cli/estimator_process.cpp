@@ -20,10 +20,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace
-
-ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output,
-                           std::string_view input) {
+// Runs the program words[0], found on the PATH, with the rest of words as its arguments.
+ProcessResult RunProgram(std::vector<std::string> words, Output output, std::string_view input) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("morvane-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -45,8 +43,6 @@ ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output out
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> words{MORVANE_ESTIMATE_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -55,7 +51,7 @@ ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output out
 
     ProcessResult result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int waitStatus = 0;
         ::waitpid(pid, &waitStatus, 0);
         result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
@@ -65,6 +61,23 @@ ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output out
     result.err = ReadFile(errPath);
     std::filesystem::remove_all(folder);
     return result;
+}
+
+}  // namespace
+
+ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output,
+                           std::string_view input) {
+    std::vector<std::string> words{MORVANE_ESTIMATE_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words), output, input);
+}
+
+ProcessResult RunEstimatorWithin(std::size_t addressSpaceBytes,
+                                 const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{"prlimit", "--as=" + std::to_string(addressSpaceBytes), "--",
+                                   MORVANE_ESTIMATE_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words), Output::File, {});
 }
 
 std::string FirstLine(const std::string& text) {

@@ -20,6 +20,10 @@ struct ProcessResult {
 ProcessResult RunEstimator(const std::vector<std::string>& arguments, Output output = Output::File,
                            std::string_view input = {});
 
+// The same with the estimator's address space limited to this many bytes, as by ulimit -v.
+ProcessResult RunEstimatorWithin(std::size_t addressSpaceBytes,
+                                 const std::vector<std::string>& arguments);
+
 // The first line of a report, with its line end: the storage figure.
 std::string FirstLine(const std::string& text);
 

@@ -289,6 +289,12 @@ TEST(Estimator, HelpVersionAndList) {
                              "1 kB = 1000 bytes",
                              "K x H x P / 2400",
                              "TB is 10^12 bytes",
+                             "15 kbit/s stores 47 % less",
+                             "at most 1000000",
+                             "commas, semicolons or tabs",
+                             "cuts it to 40 columns",
+                             "null in JSON",
+                             "4 out of memory",
                              "Exit status"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }

@@ -15,9 +15,17 @@ using morvane::testing::FirstLine;
 using morvane::testing::Output;
 using morvane::testing::ProcessResult;
 using morvane::testing::RunEstimator;
+using morvane::testing::RunEstimatorWithin;
 using Json = nlohmann::json;
 
 __extension__ typedef unsigned __int128 Wide;
+
+// AddressSanitizer's shadow memory needs more address space than any limit below leaves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // A camera group as the tests work it out, apart from the code: kilobytes a second from the
 // reference rate (kbit/s / 8, rounded down), two thirds of the total for "+" codecs, scaled by
@@ -183,6 +191,22 @@ TEST_F(Planning, DiskSizesAndArrays) {
         {{"--disk", "1.5PB", "--disks", "2", "--raid", "0"},
          Wide{3'000'000'000'000'000},
          "2.66 PB usable"},
+        // Capacities from their exact bytes, half up, in the largest unit they fill.
+        {{"--disk", "1MB"}, Wide{1'000'000}, "976.56 KB usable: 1 disk of 1MB"},
+        {{"--disk", "1TB", "--si"}, Wide{1'000'000'000'000}, "1.00 TB usable: 1 disk of 1TB"},
+        {{"--disk", "999999999999B", "--si"}, Wide{999'999'999'999}, "1000.00 GB usable"},
+        {{"--disk", "1TiB"}, Wide{1} << 40, "1.00 TB usable"},
+        {{"--disk", "1099511627775B"}, (Wide{1} << 40) - 1, "1024.00 GB usable"},
+        {{"--disk", "26719GB", "--disks", "5", "--si"},
+         Wide{133'595'000'000'000},
+         "133.60 TB usable: 5 disks of 26719GB"},
+        // The largest disk, however it is written.
+        {{"--disk", "1000000000000000000B", "--si"},
+         Wide{1'000'000'000'000'000'000},
+         "1000.00 PB usable"},
+        {{"--disk", "0000000000000000000000000000000000000000001000PB"},
+         Wide{1'000'000'000'000'000'000},
+         "888.18 PB usable"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--days", "1"};
@@ -206,6 +230,8 @@ TEST_F(Planning, WrongDisksAreRefused) {
         {{"--disk", "8XB"}, {"--disk", "TiB"}},
         {{"--disk", "0TB"}, {"--disk", "'0TB'"}},
         {{"--disk", "1001PB"}, {"--disk", "1000PB"}},
+        {{"--disk", "1000000000000000001B"}, {"--disk", "1000PB"}},
+        {{"--disk", std::string(60, '9') + "PiB"}, {"--disk", "1000PB"}},
         {{"--disk", "-1TB"}, {"--disk", "'-1TB'"}},
         {{"--disk", ".5TB"}, {"--disk"}},
         {{"--disk", "8TB", "--disks", "0"}, {"--disks", "1 to 1000"}},
@@ -272,6 +298,20 @@ TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
               "total                 40                78.62   13.29 TB\n");
 }
 
+TEST_F(Planning, WideCharactersLineUpInTheTable) {
+    // 北门 and 东门 take two columns a character: four, one less than "group".
+    // Each camera streams 95 kbit/s, 0.10 Mbit/s of 10^6 bits, and keeps 11 KB a second:
+    // 950400 KB a day, 928.125 MB for one camera and 1.81 GB for both.
+    const std::string plan = Write("wide.csv", "name,cameras\n北门,1\n东门,1\n");
+    const ProcessResult result = RunEstimator({"--plan", plan, "--days", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "group  cameras  Mbit/s each  Mbit/s    storage\n"
+              "北门         1         0.10    0.10  928.13 MB\n"
+              "东门         1         0.10    0.10  928.13 MB\n"
+              "total        2                 0.19    1.81 GB\n");
+}
+
 TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     const std::string plan = Write("site.csv", kSiteCsv);
     const std::vector<std::string> array = {"--plan",  plan, "--disk", "8TB",
@@ -280,7 +320,13 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     asJson.push_back("--json");
     const ProcessResult result = RunEstimator(asJson);
     ASSERT_EQ(result.status, 0) << result.err;
-    const Json disk = Json::parse(result.out)["disk"];
+    const Json report = Json::parse(result.out);
+    // Without a duration there is no storage figure, only the retention.
+    for (const Json& figure : {report["groups"][0], report["total"]}) {
+        EXPECT_TRUE(figure["value"].is_null()) << figure;
+        EXPECT_TRUE(figure["unit"].is_null()) << figure;
+    }
+    const Json& disk = report["disk"];
     const Wide usable = Wide{4} * 8'000'000'000'000;
     ASSERT_EQ(disk["usable_bytes"].dump(), "32000000000000");
     const std::uint64_t seconds = Number(disk["retention_seconds"]);
@@ -292,6 +338,12 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
                              std::to_string(seconds % 86'400 / 3'600) + " hours (" +
                              std::to_string(seconds) + " seconds)";
     EXPECT_NE(text.out.find("\nretention: " + days + "\n"), std::string::npos) << text.out;
+
+    std::vector<std::string> asCsv = array;
+    asCsv.push_back("--csv");
+    const ProcessResult csv = RunEstimator(asCsv);
+    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,"), std::string::npos) << csv.out;
 }
 
 TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {
@@ -305,11 +357,21 @@ TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {
         Write("one.csv",
               "standard,codec,resolution,quality,fps,gap,cameras,hours_per_day,motion\n"
               "NTSC,H265+,4K,Good,15,4,3,18,45\n");
+    // As spreadsheets save it in countries that write a decimal comma, and as a tab-separated
+    // file.
+    const std::string semicolons =
+        Write("one-semicolons.csv",
+              "standard;codec;resolution;quality;fps;gap;cameras;hours_per_day;motion\r\n"
+              "NTSC;H265+;4K;Good;15;4;3;18;45%\r\n;;;;;;;;\r\n");
+    const std::string tabs =
+        Write("one.tsv",
+              "standard\tcodec\tresolution\tquality\tfps\tgap\tcameras\thours_per_day\tmotion\n"
+              "NTSC\tH265+\t4K(3840*2160)\t3\t15\t4\t3\t18\t45\n");
     const std::string json = Write("one.json",
                                    R"([{"standard": "NTSC", "codec": "H265+", "resolution": "4K",
                                         "quality": "Good", "fps": 15, "gap": 4, "cameras": 3,
                                         "hours_per_day": 18, "motion": "45%"}])");
-    for (const std::string& plan : {csv, json}) {
+    for (const std::string& plan : {csv, semicolons, tabs, json}) {
         const ProcessResult result = RunEstimator({"--plan", plan, "--days", "9", "--json"});
         ASSERT_EQ(result.status, 0) << result.err;
         Json report = Json::parse(result.out);
@@ -343,6 +405,8 @@ TEST_F(Planning, ABadPlanLineIsRefusedWithItsLineAndColumn) {
         {"motion.json", "[{\"cameras\": 2},\n {\"cameras\": 2, \"motion\": 0}]", ":2:27: motion",
          "1 to 100"},
         {"empty.csv", "", ":1:1: ", "header"},
+        {"mac.csv", "name,cameras\rGate,8\rYard,2\r", ":1:13: ", "line ends are CR only"},
+        {"commas.csv", "name,cameras\nGate,8\n,,,\n", ":3:3: ", "has 4 fields"},
         {"garbage.csv",
          std::string("\x7f"
                      "ELF\x02\x01\x00\x00",
@@ -403,21 +467,43 @@ TEST_F(Planning, APlanOnStandardInputReadsAsFromAFile) {
 }
 
 TEST_F(Planning, GroupNamesKeepTheirTextButCannotSteerATerminal) {
-    // A JSON escape can put a control character in a name; the table shows it escaped.
-    const std::string name = "\x1b[2JGate \"A\", north";
+    const std::string name = "Gate \"A\", north";
     const std::string plan =
-        Write("names.json", R"([{"name": "\u001b[2JGate \"A\", north", "cameras": 2}])");
+        Write("names.json", R"([{"name": "Gate \"A\", north", "cameras": 2}])");
 
     const ProcessResult text = RunEstimator({"--plan", plan, "--days", "1"});
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out.find('\x1b'), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("\n\\x1b[2JGate \"A\", north  "), std::string::npos) << text.out;
-
+    EXPECT_NE(text.out.find("\n" + name + "  "), std::string::npos) << text.out;
     const ProcessResult json = RunEstimator({"--plan", plan, "--days", "1", "--json"});
     EXPECT_EQ(Json::parse(json.out)["groups"][0]["name"], name);
-
     const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "1", "--csv"});
-    EXPECT_NE(csv.out.find("\n\"\x1b[2JGate \"\"A\"\", north\",1."), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n\"Gate \"\"A\"\", north\",1."), std::string::npos) << csv.out;
+
+    // No format may carry a control character or a direction override to the terminal.
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string refusal;  // after the file name
+    };
+    const Case cases[] = {
+        {"escape.json", R"([{"name": "\u001b[2JGate", "cameras": 2}])",
+         ":1:12: name: the control character U+001B is not accepted"},
+        {"nul.json", R"([{"name": "a\u0000b", "cameras": 2}])",
+         ":1:13: name: the control character U+0000"},
+        {"override.csv", "name,cameras\n\"\xE2\x80\xAEgate\",2\n",
+         ":2:2: name: the bidirectional formatting character U+202E"},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = Write(c.name, c.content);
+        for (const char* format : {"--si", "--csv", "--json"}) {
+            const ProcessResult result = RunEstimator({"--plan", refused, "--days", "1", format});
+            SCOPED_TRACE(c.name + " " + format);
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err.rfind("morvane-estimate: " + refused + c.refusal, 0), 0u)
+                << result.err;
+        }
+    }
 }
 
 TEST_F(Planning, RetentionPastItsLimitIsSaid) {
@@ -428,6 +514,50 @@ TEST_F(Planning, RetentionPastItsLimitIsSaid) {
     std::vector<std::string> asJson = arguments;
     asJson.push_back("--json");
     EXPECT_TRUE(Json::parse(RunEstimator(asJson).out)["disk"]["retention_seconds"].is_null());
+}
+
+TEST_F(Planning, MemoryAndOutputStayBoundedByThePlan) {
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer";
+    }
+    constexpr std::size_t kGroups = 3'000;
+    const std::string wide(1'000'000, 'W');
+    std::string csv = "name,cameras\n";
+    csv.append(wide).append(",1\n");
+    for (std::size_t i = 0; i < kGroups; ++i) {
+        csv.append("g").append(std::to_string(i)).append(",1\n");
+    }
+    const std::string plan = Write("wide.csv", csv);
+    constexpr std::size_t kLimit = std::size_t{256} << 20;
+
+    // The table cuts the name to 40 columns, 37 letters and "...", and pads no row past them.
+    const ProcessResult text = RunEstimatorWithin(kLimit, {"--plan", plan, "--days", "1"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(std::ranges::count(text.out, '\n'), kGroups + 3);  // header, groups, total
+    EXPECT_EQ(text.out.rfind("group" + std::string(35, ' ') + "  cameras  ", 0), 0u)
+        << FirstLine(text.out);
+    const std::string cutRow = std::string(37, 'W').append("...  ");
+    EXPECT_NE(text.out.find(cutRow), std::string::npos);
+    EXPECT_LT(text.out.size(), (kGroups + 3) * 100);
+
+    // CSV and JSON keep the name whole.
+    for (const char* format : {"--csv", "--json"}) {
+        const ProcessResult report =
+            RunEstimatorWithin(kLimit, {"--plan", plan, "--days", "1", format});
+        ASSERT_EQ(report.status, 0) << report.err;
+        EXPECT_NE(report.out.find(wide), std::string::npos) << format;
+    }
+
+    // Running out of memory anyway is one line and its own status, not an abort.
+    std::string hugeCsv = "name,cameras\n";
+    hugeCsv.append(std::size_t{40} << 20, 'H').append(",1\n");
+    const std::string huge = Write("huge.csv", hugeCsv);
+    const ProcessResult starved =
+        RunEstimatorWithin(std::size_t{32} << 20, {"--plan", huge, "--days", "1"});
+    EXPECT_EQ(starved.status, 4);
+    EXPECT_EQ(starved.out, "");
+    EXPECT_EQ(starved.err.rfind("morvane-estimate: out of memory", 0), 0u) << starved.err;
+    EXPECT_EQ(starved.err.find('\n'), starved.err.size() - 1) << starved.err;
 }
 
 }  // namespace

@@ -60,5 +60,44 @@ TEST(FormatExactStorage, DecimalUnitsCountTheTotalsBytes) {
     }
 }
 
+struct CapacityCase {
+    UInt128 bytes;
+    StorageEstimate binary;
+    StorageEstimate decimal;
+};
+
+// Exact bytes, rounded half up once, in the largest unit the capacity fills.
+TEST(FormatExactCapacity, ShowsTheExactBytesInTheUnitTheyFill) {
+    constexpr UInt128 kTebibyte = UInt128{1} << 40;
+    const CapacityCase cases[] = {
+        {500, {"0.49", "KB"}, {"0.50", "kB"}},  // 0.48828125 KB
+        {1000, {"0.98", "KB"}, {"1.00", "kB"}},
+        {1024, {"1.00", "KB"}, {"1.02", "kB"}},
+        {1'000'000, {"976.56", "KB"}, {"1.00", "MB"}},  // 976.5625 KB, once cut to 976
+        {(1 << 20) - 1, {"1024.00", "KB"}, {"1.05", "MB"}},
+        {1 << 20, {"1.00", "MB"}, {"1.05", "MB"}},
+        {999'999'999'999, {"931.32", "GB"}, {"1000.00", "GB"}},
+        {1'000'000'000'000, {"931.32", "GB"}, {"1.00", "TB"}},
+        {kTebibyte - 1, {"1024.00", "GB"}, {"1.10", "TB"}},
+        {kTebibyte, {"1.00", "TB"}, {"1.10", "TB"}},
+        {kTebibyte + 1, {"1.00", "TB"}, {"1.10", "TB"}},
+        {8'000'000'000'000, {"7.28", "TB"}, {"8.00", "TB"}},
+        // 5 disks of 26719 GB: 133.595 TB exactly rounds up; a byte less does not.
+        {133'595'000'000'000, {"121.50", "TB"}, {"133.60", "TB"}},
+        {133'594'999'999'999, {"121.50", "TB"}, {"133.59", "TB"}},
+        {UInt128{1} << 50, {"1.00", "PB"}, {"1.13", "PB"}},
+        {1'000'000'000'000'000'000, {"888.18", "PB"}, {"1000.00", "PB"}},  // the largest disk
+        {UInt128{1'000'000'000'000'000'000} * 1000, {"888178.42", "PB"}, {"1000000.00", "PB"}},
+    };
+    for (const CapacityCase& c : cases) {
+        const auto bytes = static_cast<unsigned long long>(c.bytes);
+        const StorageEstimate binary = FormatExactCapacity(c.bytes, UnitBase::Binary);
+        EXPECT_EQ(binary.value + " " + binary.unit, c.binary.value + " " + c.binary.unit) << bytes;
+        const StorageEstimate decimal = FormatExactCapacity(c.bytes, UnitBase::Decimal);
+        EXPECT_EQ(decimal.value + " " + decimal.unit, c.decimal.value + " " + c.decimal.unit)
+            << bytes;
+    }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -78,16 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
         GoodPlan{"CsvCrlfByteOrderMarkAndBlankLines",
                  "\xEF\xBB\xBF\r\nname,cameras\r\n\r\n \t\r\nLobby,3\r\n,\r\n , \r\nYard,5",
                  "5:1 name@5:1=Lobby cameras@5:7=3\n8:1 name@8:1=Yard cameras@8:6=5"},
+        GoodPlan{"CsvSemicolonsFromTheHeader",
+                 "name ; cameras;fps\n\"Car park; north\" ;8; 25\n;;\nGate, east;2;\n",
+                 "2:1 name@2:1=Car park; north cameras@2:20=8 fps@2:23=25\n"
+                 "4:1 name@4:1=Gate, east cameras@4:12=2"},
+        GoodPlan{"CsvTabsFromTheHeader",
+                 "name\tcameras \t fps\n Gate A \t3\t\n\t\t\n\"x\"\t4\t 25\n",
+                 "2:1 name@2:2=Gate A cameras@2:10=3\n4:1 name@4:1=x cameras@4:5=4 fps@4:8=25"},
         GoodPlan{"CsvColumnsCountCharacters", "name,cameras\nCafé Süd,2\n",
                  "2:1 name@2:1=Café Süd cameras@2:10=2"},
         GoodPlan{"JsonStringsNumbersNullsAndEscapes",
-                 "\xEF\xBB\xBF [\n  {\"name\": \"Gate \\\"A\\\"\\t\\u00e9\\ud83d\\ude00\\/\", "
+                 "\xEF\xBB\xBF [\n  {\"name\": \"Gate \\\"A\\\"\\u00e9\\ud83d\\ude00\\/\", "
                  "\"cameras\": 8, \"fps\": 2.5, \"gap\": null},\n"
-                 "{\"Motion\":-1,\"cameras\":\"12\",\"hours_per_day\":1E+1, \"codec\": \" \"}\n]\n",
-                 "2:3 name@2:12=Gate \"A\"\té😀/ cameras@2:59=8 fps@2:69=2.5\n"
-                 "3:1 cameras@3:24=12 hours_per_day@3:45=1E+1 motion@3:11=-1"},
+                 "{\"Motion\":-1,\"cameras\":\"12\",\"hours_per_day\":1E+1, \"codec\": \" \","
+                 "\"quality\":\"\\tGood\"}\n]\n",
+                 "2:3 name@2:12=Gate \"A\"é😀/ cameras@2:57=8 fps@2:67=2.5\n"
+                 "3:1 cameras@3:24=12 quality@3:74=\tGood hours_per_day@3:45=1E+1 motion@3:11=-1"},
         GoodPlan{"JsonOnOneLineCountsCharacters", "[{\"name\":\"Süd\",\"cameras\":0}]",
-                 "1:2 name@1:10=Süd cameras@1:26=0"}),
+                 "1:2 name@1:10=Süd cameras@1:26=0"},
+        // Marks act as a letter of their direction would, and other columns are read later.
+        GoodPlan{"NamesKeepDirectionMarks",
+                 "name,cameras,codec\n\xD7\x90\xE2\x80\x8F,1,\xE2\x80\xAE\n",
+                 "2:1 name@2:1=\xD7\x90\xE2\x80\x8F cameras@2:4=1 codec@2:6=\xE2\x80\xAE"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct BadPlan {
@@ -129,8 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 1},
                 "the first line must be a header naming the columns, such as "
                 "name,cameras,resolution,fps, but 'Entrance' is not a column name"},
-        BadPlan{
-            "SemicolonSeparated", "name;cameras\nA;1\n", {1, 1}, "recorder, separated by commas"},
+        BadPlan{"MixedDelimiters",
+                "name;cameras,fps\n",
+                {1, 1},
+                "'name;cameras' is not a column name; the columns are name, cameras, standard, "
+                "codec, resolution, quality, fps, gap, hours_per_day, motion, bitrate, audio, "
+                "recorder, all separated by commas, all by semicolons or all by tabs"},
         BadPlan{"UnknownColumn",
                 "name, cameras, colour\n",
                 {1, 16},
@@ -148,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "name,cameras\nA,1\nA,1 , 2,3\n",
                 {3, 7},
                 "this line has 4 fields but the header names 2 columns"},
+        BadPlan{"ExtraSemicolonField",
+                "name;cameras\nA;1;2\n",
+                {2, 5},
+                "this line has 3 fields but the header names 2 columns; put a field that holds a "
+                "semicolon in double quotes"},
+        BadPlan{"BlankLineWithTooManyFields",
+                "name,cameras\nA,1\n , ,\n",
+                {3, 5},
+                "this line has 3 fields but the header names 2 columns"},
+        BadPlan{"CarriageReturnLineEnds",
+                "name,cameras\rA,1\r",
+                {1, 13},
+                "a line ends here with a carriage return (CR) alone, as in a plan whose line ends "
+                "are CR only; save it with LF or CR LF line ends"},
+        BadPlan{"CarriageReturnInALaterLine", "name,cameras\nA,1\rB,2\n", {2, 4}, "CR only"},
         BadPlan{"MissingField",
                 "name,cameras,fps\nA,1\r\n",
                 {2, 4},
@@ -240,7 +271,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"cameras\":-}]",
                 {1, 14},
                 "expected a digit in the number, found '}'"},
-        BadPlan{"FoundCharacterIsWhole", "[{\"cameras\":1}é]", {1, 15}, "found 'é'"}),
+        BadPlan{"FoundCharacterIsWhole", "[{\"cameras\":1}é]", {1, 15}, "found 'é'"},
+        // A name that could steer a terminal, written or escaped, is refused at the character.
+        BadPlan{"JsonNameEscapedNul",
+                "[{\"name\": \"a\\u0000b\\u001b[31m\", \"cameras\": 1}]",
+                {1, 13},
+                "name: the control character U+0000 is not accepted; a name is text without "
+                "control characters (U+0000 to U+001F, U+007F to U+009F) or bidirectional "
+                "embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069)"},
+        BadPlan{"JsonNameEscapedEscape",
+                "[{\"cameras\": 1},\n {\"name\": \"Gate\\u001b[2J\", \"cameras\": 1}]",
+                {2, 16},
+                "the control character U+001B"},
+        BadPlan{"JsonNameTabEscape", "[{\"name\":\"a\\tb\",\"cameras\":1}]", {1, 12}, "U+0009"},
+        BadPlan{"JsonNameC1Escape", "[{\"name\":\"\\u0085\",\"cameras\":1}]", {1, 11}, "U+0085"},
+        BadPlan{"JsonNameWrittenOverride",
+                "[{\"name\":\"Süd \xE2\x80\xAE 1\",\"cameras\":1}]",
+                {1, 15},
+                "the bidirectional formatting character U+202E"},
+        BadPlan{"JsonNameEscapedIsolate",
+                "[{\"name\":\"x\\u2066\",\"cameras\":1}]",
+                {1, 12},
+                "bidirectional formatting character U+2066"},
+        BadPlan{"CsvNameWrittenDel",
+                "name,cameras\nA\x7f"
+                "B,1\n",
+                {2, 2},
+                "U+007F"},
+        BadPlan{"CsvNameTab", "name,cameras\n Gate\tA ,1\n", {2, 6}, "U+0009"},
+        BadPlan{"CsvQuotedNameC1",
+                "name,cameras\n\"Gate \xC2\x9B"
+                "1\",1\n",
+                {2, 7},
+                "U+009B"},
+        BadPlan{"CsvQuotedNameEmbedding",
+                "cameras,name\n1, \"\"\"A\"\" \xE2\x80\xAA\"\n",
+                {2, 11},
+                "U+202A"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {

@@ -1,0 +1,45 @@
+#include "planning/report_text.h"
+
+#include <string_view>
+
+#include "core/recording_plan.h"
+#include "text/display_width.h"
+#include "text/quoted_argument.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::uint64_t kSecondsPerDay = 86'400;
+constexpr std::uint64_t kSecondsPerHour = 3'600;
+
+}  // namespace
+
+std::string Counted(std::uint64_t count, const std::string& unit) {
+    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+}
+
+std::string StorageText(const std::optional<StorageEstimate>& storage) {
+    return storage ? storage->value + " " + storage->unit : std::string();
+}
+
+std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
+    if (!seconds) {
+        return "more than " + std::to_string(kRetentionLimitSeconds / (365 * kSecondsPerDay)) +
+               " years";
+    }
+    return Counted(*seconds / kSecondsPerDay, "day") + " " +
+           Counted(*seconds % kSecondsPerDay / kSecondsPerHour, "hour") + " (" +
+           Counted(*seconds, "second") + ")";
+}
+
+std::string TableName(const std::string& name) {
+    constexpr std::string_view kCut = "...";
+    std::string shown = PrintableText(name);
+    if (DisplayPrefixLength(shown, kTableNameColumns) < shown.size()) {
+        shown.resize(DisplayPrefixLength(shown, kTableNameColumns - kCut.size()));
+        shown += kCut;
+    }
+    return shown;
+}
+
+}  // namespace morvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/storage_estimate.h"
+
+// Texts the reports for people share.
+namespace morvane {
+
+// A table shows a name in at most this many columns: a wider one is cut to three fewer and "...",
+// so that a long name cannot widen every row. CSV and JSON keep names whole.
+inline constexpr std::size_t kTableNameColumns = 40;
+
+// "3 disks", "1 disk".
+std::string Counted(std::uint64_t count, const std::string& unit);
+// "9.89 TB"; empty for none.
+std::string StorageText(const std::optional<StorageEstimate>& storage);
+// "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
+std::string RetentionText(const std::optional<std::uint64_t>& seconds);
+// As a table shows a name: escaped, and cut when it is wider than kTableNameColumns.
+std::string TableName(const std::string& name);
+
+}  // namespace morvane

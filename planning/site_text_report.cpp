@@ -1,0 +1,128 @@
+#include "planning/report_field.h"
+#include "planning/report_text.h"
+#include "planning/site_reports.h"
+#include "planning/text_table.h"
+#include "text/quoted_argument.h"
+
+namespace morvane {
+namespace {
+
+// Hands the group table's rows to addRow one by one: the header, a row per group, the total.
+template <typename AddRow>
+void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow) {
+    const std::string storage =
+        site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
+    addRow({"group", "recorder", "cameras", "Mbit/s each", "Mbit/s", storage});
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        const SiteGroupFigures& group = figures.groups[i];
+        const std::optional<std::size_t> recorder = group.recorder;
+        addRow({TableName(site.groups[i].name),
+                recorder ? TableName(site.recorders[*recorder].name) : "",
+                std::to_string(site.groups[i].cameras), MegabitsText(group.perCamera),
+                MegabitsText(group.total), group.target ? StorageText(group.target->storage) : ""});
+    }
+    const SiteTotals& total = figures.total;
+    addRow({"total", "", std::to_string(total.cameras), "", MegabitsText(total.rate),
+            total.target ? StorageText(total.target->storage) : ""});
+}
+
+void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSink& sink) {
+    using Align = TextTable::Align;
+    std::vector<Align> columns = {Align::Left, Align::Left, Align::Right, Align::Right,
+                                  Align::Right};
+    if (site.retentionDays) {
+        columns.push_back(Align::Right);
+    }
+    TextTable table(columns);
+    ForEachGroupRow(site, figures,
+                    [&table](const std::vector<std::string>& row) { table.Fit(row); });
+    ForEachGroupRow(site, figures, [&table, &sink](const std::vector<std::string>& row) {
+        sink(table.Line(row));
+    });
+}
+
+// "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
+std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, UnitBase base) {
+    const RaidRule& rule = RuleOf(recorder.array.raid);
+    std::string line = StorageText(FormatExactCapacity(figures.usableBytes, base)) + " usable: " +
+                       (rule.name.empty() ? "" : "RAID " + std::string(rule.name) + " of ") +
+                       Counted(static_cast<std::uint64_t>(recorder.array.disks), "disk") + " of " +
+                       PrintableText(recorder.diskText);
+    if (recorder.hotSpares > 0) {
+        line += ", " + Counted(static_cast<std::uint64_t>(recorder.hotSpares), "hot spare");
+    }
+    if (recorder.reservePercent > 0) {
+        line += "; " + StorageText(FormatExactCapacity(figures.recordingBytes, base)) +
+                " after a " + std::to_string(recorder.reservePercent) + " % reserve";
+    }
+    return line;
+}
+
+// "needs 9.89 TB, kept; 4 disks needed (5 bays)".
+std::string TargetLine(const Recorder& recorder, const RecorderTarget& target, UnitBase base) {
+    std::string line = "needs " + StorageText(FormatExactCapacity(target.neededBytes, base)) +
+                       (target.targetKept ? ", kept; " : ", NOT kept; ");
+    if (!target.disksNeeded) {
+        return line + "no array of up to 1000 such disks keeps it";
+    }
+    line += Counted(static_cast<std::uint64_t>(*target.disksNeeded), "disk") + " needed";
+    if (recorder.hotSpares > 0) {
+        line += " (" + Counted(static_cast<std::uint64_t>(*target.baysNeeded), "bay") + ")";
+    }
+    return line;
+}
+
+void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figures, UnitBase base,
+                   const TextSink& sink) {
+    const Recorder& recorder = site.recorders[index];
+    const RecorderFigures& figure = figures.recorders[index];
+    std::string text = "\nrecorder " + PrintableText(recorder.name) + ": " +
+                       Counted(figure.cameras, "camera") + ", " + MegabitsText(figure.incoming) +
+                       " Mbit/s";
+    if (recorder.maxKbps) {
+        text += " of at most " + ExactMegabitsText(*recorder.maxKbps) + ", " +
+                (*figure.bandwidthKept ? "within the limit" : "OVER the limit");
+    }
+    text += "\n  disk: " + DiskLine(recorder, figure, base) + "\n";
+    text += "  retention: " +
+            (figure.cameras == 0 ? std::string("nothing recorded")
+                                 : RetentionText(figure.retentionSeconds)) +
+            "\n";
+    if (figure.target) {
+        text += "  target " + Counted(static_cast<std::uint64_t>(*site.retentionDays), "day") +
+                ": " + TargetLine(recorder, *figure.target, base) + "\n";
+    }
+    sink(text);
+}
+
+// "checks: 3 of 3 passed", or "checks: 1 of 3 FAILED".
+std::string ChecksLine(const SiteFigures& figures) {
+    std::size_t failed = 0;
+    for (const SiteCheck& check : figures.checks) {
+        failed += check.passed ? 0 : 1;
+    }
+    const std::string of = " of " + std::to_string(figures.checks.size());
+    return "checks: " +
+           (failed == 0 ? std::to_string(figures.checks.size()) + of + " passed"
+                        : std::to_string(failed) + of + " FAILED") +
+           "\n";
+}
+
+}  // namespace
+
+void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
+                   const TextSink& sink) {
+    if (!site.name.empty()) {
+        sink("site: " + PrintableText(site.name) + "\n\n");
+    }
+    WriteGroupTable(site, figures, sink);
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        WriteRecorder(site, recorder, figures, base, sink);
+    }
+    if (!figures.checks.empty()) {
+        sink("\n");
+        sink(ChecksLine(figures));
+    }
+}
+
+}  // namespace morvane

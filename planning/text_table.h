@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// Rows of cells in columns as wide as their widest cell, two spaces apart; text to the left,
+// numbers to the right. Widths count the columns a terminal gives the text, so that wide
+// characters line up. Every row is fitted first, then made into its line on its own: a long table
+// is never held whole. Cells past the last column are left out.
+class TextTable {
+public:
+    enum class Align { Left, Right };
+
+    explicit TextTable(std::vector<Align> columns);
+    // Widens the columns to hold these cells.
+    void Fit(const std::vector<std::string>& cells);
+    // The cells padded to the columns' widths, with a line end.
+    std::string Line(const std::vector<std::string>& cells) const;
+
+private:
+    std::vector<Align> columns_;
+    std::vector<std::size_t> widths_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,38 @@
+#include "planning/text_table.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(TextTable, ColumnsAlignByTheColumnsATerminalGives) {
+    using Align = TextTable::Align;
+    const std::vector<std::vector<std::string>> rows = {
+        {"group", "cameras", "note"},
+        {"Eingang Süd", "8", ""},  // ü is two bytes, one column
+        {"Été", "12", "east"},
+        {"北门", "3", "西"},  // two columns a character
+        {"ｱｲ", "4", "x"},     // halfwidth katakana: one each
+        {"Yard", "100", "x"},
+    };
+    TextTable table({Align::Left, Align::Right, Align::Left});
+    for (const auto& row : rows) {
+        table.Fit(row);
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        text += table.Line(row);
+    }
+    EXPECT_EQ(text,
+              "group        cameras  note\n"
+              "Eingang Süd        8\n"  // nothing trails an empty last cell
+              "Été"
+              "               12  east\n"
+              "北门"
+              "               3  西\n"
+              "ｱｲ                 4  x\n"
+              "Yard             100  x\n");
+}
+
+}  // namespace
+}  // namespace morvane
