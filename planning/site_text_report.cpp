@@ -80,8 +80,8 @@ void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figur
                        Counted(figure.cameras, "camera") + ", " + MegabitsText(figure.incoming) +
                        " Mbit/s";
     if (recorder.maxKbps) {
-        text += " of at most " + ExactMegabitsText(*recorder.maxKbps) + ", " +
-                (*figure.bandwidthKept ? "within the limit" : "OVER the limit");
+        text += std::string(*figure.bandwidthKept ? ", within" : ", OVER") + " its limit of " +
+                ExactMegabitsText(*recorder.maxKbps) + " Mbit/s";
     }
     text += "\n  disk: " + DiskLine(recorder, figure, base) + "\n";
     text += "  retention: " +
