@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/invariants.h"
 #include "planning/plan_file.h"
 #include "planning/plan_groups.h"
-#include "fuzz/invariants.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     if (!record.cells[IndexOf(GroupField::Cameras)]) {
         Fail("a group without cameras", "");
     }
-    const std::optional<PlanCell>& name = record.cells[static_cast<std::size_t>(PlanColumn::Name)];
+    const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)];
     if (name && HoldsTerminalControl(name->text)) {
         Fail("a name that could steer a terminal", morvane::fuzz::Shown(name->text));
     }

@@ -1,6 +1,8 @@
 #include "planning/json_reader.h"
 
+#include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
+#include "text/terminal_controls.h"
 #include "text/utf8.h"
 
 namespace morvane {
@@ -45,11 +47,11 @@ void JsonReader::Expect(char c, const std::string& expected) {
     ++at_;
 }
 
-JsonScalar JsonReader::ReadScalar(const std::string& expected, const std::string& hint) {
+JsonScalar JsonReader::ReadScalar(const std::string& expected, const std::string& hint, bool name) {
     JsonScalar scalar{.kind = JsonScalar::Kind::Null, .text = {}, .offset = at_};
     const std::string_view rest = text_.substr(at_);
     if (Peek() == '"') {
-        scalar = {JsonScalar::Kind::String, ReadString(), scalar.offset};
+        scalar = {JsonScalar::Kind::String, ReadString(name), scalar.offset};
     } else if (Peek() == '-' || IsDigit(Peek())) {
         scalar = {JsonScalar::Kind::Number, ReadNumber(), scalar.offset};
     } else if (rest.starts_with("null")) {
@@ -95,7 +97,7 @@ std::string JsonReader::ReadNumber() {
     return std::string(text_.substr(start, at_ - start));
 }
 
-std::string JsonReader::ReadString() {
+std::string JsonReader::ReadString(bool name) {
     const std::size_t open = at_++;
     std::string out;
     while (true) {
@@ -104,7 +106,11 @@ std::string JsonReader::ReadString() {
                static_cast<unsigned char>(text_[end]) >= 0x20) {
             ++end;
         }
-        out.append(text_.substr(at_, end - at_));
+        const std::string_view written = text_.substr(at_, end - at_);
+        if (name) {
+            CheckNameCharacters(written, at_);
+        }
+        out.append(written);
         at_ = end;
         const char c = Peek();
         if (c == '"') {
@@ -112,7 +118,12 @@ std::string JsonReader::ReadString() {
             return out;
         }
         if (c == '\\') {
+            const std::size_t escape = at_;
+            const std::size_t before = out.size();
             ReadEscape(out);
+            if (name) {
+                CheckNameCharacters(std::string_view(out).substr(before), escape);
+            }
         } else if (c == '\t') {
             Fail(at_, "a tab in a JSON string must be written as \\t");
         } else {
@@ -169,6 +180,12 @@ char32_t JsonReader::ReadHexDigits(std::size_t escape) {
         code = code * 16 + static_cast<char32_t>(digit < 16 ? digit : digit - 6);
     }
     return code;
+}
+
+void JsonReader::CheckNameCharacters(std::string_view text, std::size_t offset) {
+    if (const std::optional<std::size_t> found = FindTerminalControl(text)) {
+        Fail(offset + *found, NameCharacterRefusal(Utf8CodePoint(text.substr(*found))));
+    }
 }
 
 }  // namespace morvane

@@ -38,16 +38,20 @@ public:
     [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {});
     void Expect(char c, const std::string& expected);
 
-    std::string ReadString();
+    // A name is refused at the first character, written or escaped, that could steer a terminal.
+    std::string ReadString(bool name = false);
     // Kept as written: the caller reads "25" and "2.5" as the options would.
     std::string ReadNumber();
     // A string, number, true, false or null; anything else is refused with expected and hint.
-    JsonScalar ReadScalar(const std::string& expected, const std::string& hint);
+    // A string read for a name is checked as ReadString checks it.
+    JsonScalar ReadScalar(const std::string& expected, const std::string& hint, bool name = false);
 
 private:
     void ReadEscape(std::string& out);
     void ReadCodePoint(std::size_t escape, std::string& out);
     char32_t ReadHexDigits(std::size_t escape);
+    // text stands at offset as written, or is the one character an escape there stands for.
+    void CheckNameCharacters(std::string_view text, std::size_t offset);
 
     std::string_view text_;
     std::string document_;

@@ -181,13 +181,13 @@ private:
     }
 
     void ReadHeader(const std::vector<CsvField>& fields) {
-        std::array<bool, kPlanColumnCount> named{};
+        std::array<bool, kGroupFieldCount> named{};
         for (const CsvField& field : fields) {
-            const std::optional<PlanColumn> column = FindGroupField(TrimBlanks(field.text));
+            const std::optional<GroupField> column = FindGroupField(TrimBlanks(field.text));
             if (!column) {
                 RefuseColumnName(field, &field == &fields.front());
             }
-            const auto index = static_cast<std::size_t>(*column);
+            const std::size_t index = IndexOf(*column);
             if (named[index]) {
                 Fail(field.offset, "the header names the column " +
                                        std::string(DefinitionOf(*column).column) +
@@ -196,7 +196,7 @@ private:
             named[index] = true;
             columns_.push_back(*column);
         }
-        if (!named[static_cast<std::size_t>(PlanColumn::Cameras)]) {
+        if (!named[IndexOf(GroupField::Cameras)]) {
             Fail(fields.front().offset, "the header has no cameras column; " +
                                             std::string(kNeedsCameras) + ", as in " +
                                             std::string(kExampleHeader));
@@ -233,16 +233,16 @@ private:
         PlanRecord record{.position = positions_.At(lineStart_), .cells = {}};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (IsBlank(fields[i].text)) {
-                if (columns_[i] == PlanColumn::Cameras) {
+                if (columns_[i] == GroupField::Cameras) {
                     Fail(fields[i].offset,
                          "the cameras cell is empty; " + std::string(kNeedsCameras));
                 }
                 continue;
             }
-            if (columns_[i] == PlanColumn::Name) {
+            if (columns_[i] == GroupField::Name) {
                 CheckName(fields[i]);
             }
-            record.cells[static_cast<std::size_t>(columns_[i])] =
+            record.cells[IndexOf(columns_[i])] =
                 PlanCell{std::move(fields[i].text), positions_.At(fields[i].offset)};
         }
         return record;
@@ -262,7 +262,7 @@ private:
     std::size_t next_ = 0;       // where the next line starts
     std::size_t lineStart_ = 0;  // the current line
     std::size_t lineEnd_ = 0;    // before its line end
-    std::vector<PlanColumn> columns_;
+    std::vector<GroupField> columns_;
     char delimiter_ = ',';  // until the header shows another
 };
 

@@ -18,10 +18,6 @@
 // known.
 namespace morvane {
 
-// A plan's columns are the group's fields.
-using PlanColumn = GroupField;
-inline constexpr std::size_t kPlanColumnCount = kGroupFieldCount;
-
 struct PlanCell {
     std::string text;
     TextPosition position;  // the cell's first character: an opening quote when it has one
@@ -29,8 +25,8 @@ struct PlanCell {
 
 // One camera group as written: a cell for every column the line or object gives a value to.
 struct PlanRecord {
-    TextPosition position;  // where the line or the object starts
-    std::array<std::optional<PlanCell>, kPlanColumnCount> cells;  // indexed by PlanColumn
+    TextPosition position;                         // where the line or the object starts
+    PerGroupField<std::optional<PlanCell>> cells;  // a plan's columns are the group's fields
 };
 
 // A fault in the plan text: where, and a complete one-line message saying what is wrong and what

@@ -171,11 +171,13 @@ private:
         return *index;
     }
 
-    // A string, number or boolean as written; none for null or a blank string.
-    std::optional<PlacedValue> ReadValue(const std::string& path) {
+    // A string, number or boolean as written; none for null or a blank string. A name is refused
+    // at a character that could steer a terminal.
+    std::optional<PlacedValue> ReadValue(const std::string& path, bool name = false) {
         const JsonScalar scalar = json_.ReadScalar(
             "a value for " + path,
-            "a value is a string such as \"1080P\", a number such as 25, or null to leave it out");
+            "a value is a string such as \"1080P\", a number such as 25, or null to leave it out",
+            name);
         if (scalar.text.find_first_not_of(" \t") == std::string::npos) {
             return std::nullopt;
         }
@@ -198,7 +200,7 @@ private:
                 ReadVersion();
                 break;
             case SiteKey::Name:
-                if (const auto name = ReadValue(path)) {
+                if (const auto name = ReadValue(path, true)) {
                     site_.name = name->text;
                 }
                 break;
@@ -258,7 +260,8 @@ private:
                 json_.Fail(at, path + " gives " + column + " twice; give each key once");
             }
             seen[i] = true;
-            if (const auto value = ReadValue(path + "." + column)) {
+            const bool name = *field == GroupField::Name || *field == GroupField::Recorder;
+            if (const auto value = ReadValue(path + "." + column, name)) {
                 texts[i] = FieldText{value->text, value->path};
                 offsets[i] = value->offset;
             }
@@ -302,7 +305,8 @@ private:
         std::array<bool, kRecorderKeys.size()> seen{};
         ReadObject(path, KeyList(kRecorderKeys), [&](const std::string& key, std::size_t at) {
             const std::size_t i = Known(kRecorderKeys, key, at, path, seen);
-            values[i] = ReadValue(path + "." + std::string(kRecorderKeys[i]));
+            values[i] = ReadValue(path + "." + std::string(kRecorderKeys[i]),
+                                  i == static_cast<std::size_t>(RecorderKey::Name));
         });
         const auto value = [&values](RecorderKey key) -> const std::optional<PlacedValue>& {
             return values[static_cast<std::size_t>(key)];

@@ -33,7 +33,7 @@ std::string Describe(const std::vector<PlanRecord>& records) {
             text += '\n';
         }
         text += Describe(record.position);
-        for (std::size_t i = 0; i < kPlanColumnCount; ++i) {
+        for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
             if (const std::optional<PlanCell>& cell = record.cells[i]) {
                 text.append(" ")
                     .append(GroupFieldDefinitions()[i].column)
