@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "core/disk_array.h"
-#include "core/exact_storage.h"
-#include "core/recording_plan.h"
+#include "planning/plan_estimate.h"
 #include "planning/site.h"
 
 namespace morvane {
@@ -19,21 +17,10 @@ namespace morvane {
 enum class EstimatorMode { Estimate, Site, WriteSite, List, Help, Version };
 enum class ReportFormat { Text, Csv, Json };
 
-// The disks a recording goes to, and the size as the person wrote it ("8TB").
-struct DiskRequest {
-    DiskArray array;
-    std::string sizeText;
-};
-
-// What the person asked the command-line estimator for, already checked against the lists.
-struct EstimateRequest {
+// What the person asked the command-line estimator for, already checked against the lists: for
+// Estimate, the plan's or the options' groups (the options alone give one).
+struct EstimateRequest : PlanEstimate {
     EstimatorMode mode = EstimatorMode::Estimate;
-    std::vector<CameraGroup> groups;  // the options alone give one group
-    bool fromPlan = false;            // the groups come from --plan and are reported one by one
-    std::uint64_t seconds = 0;        // the duration
-    bool durationGiven = false;
-    std::optional<DiskRequest> disk;
-    UnitBase unitBase = UnitBase::Binary;
     ReportFormat format = ReportFormat::Text;
     std::string printedText;  // what Help and Version print
     Site site;                // what Site reports and WriteSite saves

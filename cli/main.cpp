@@ -7,11 +7,9 @@
 
 #include "cli/atomic_file.h"
 #include "cli/catalogue_listing.h"
-#include "cli/estimate_csv.h"
-#include "cli/estimate_figures.h"
-#include "cli/estimate_json.h"
 #include "cli/estimate_request.h"
-#include "cli/estimate_text.h"
+#include "planning/plan_figures.h"
+#include "planning/plan_reports.h"
 #include "planning/site_document.h"
 #include "planning/site_figures.h"
 #include "planning/site_reports.h"
@@ -54,15 +52,15 @@ void WriteReport(const morvane::EstimateRequest& request, const morvane::Estimat
     using morvane::ReportFormat;
     switch (request.format) {
         case ReportFormat::Csv:
-            sink(morvane::EstimateCsv(request, figures));
+            morvane::WritePlanCsv(request, figures, sink);
             return;
         case ReportFormat::Json:
-            sink(morvane::EstimateJson(request, figures));
+            morvane::WritePlanJson(request, figures, sink);
             return;
         case ReportFormat::Text:
             break;
     }
-    morvane::WriteEstimateText(request, figures, sink);
+    morvane::WritePlanText(request, figures, sink);
 }
 
 // A site's report; tells whether every check passes.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "planning/csv_lines.h"
 #include "planning/site_report_fields.h"
 #include "planning/site_reports.h"
 
@@ -34,39 +35,6 @@ std::vector<std::string_view> ColumnsFor(const Site& site, UnitBase base) {
     return columns;
 }
 
-class CsvLines {
-public:
-    CsvLines(std::vector<std::string_view> columns, const TextSink& sink)
-        : columns_(std::move(columns)), sink_(sink) {}
-
-    void Header() {
-        std::string line;
-        for (std::string_view column : columns_) {
-            line.append(line.empty() ? "" : ",").append(column);
-        }
-        sink_(line + "\n");
-    }
-
-    // The fields under their columns; a column without a field stays empty.
-    void Row(std::string_view kind, const std::vector<ReportField>& fields) {
-        std::vector<std::string_view> cells(columns_.size());
-        cells[0] = kind;
-        for (const ReportField& field : fields) {
-            const auto column = std::ranges::find(columns_, field.name);
-            cells[static_cast<std::size_t>(column - columns_.begin())] = field.text;
-        }
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            line.append(i == 0 ? "" : ",").append(CsvField(cells[i]));
-        }
-        sink_(line + "\n");
-    }
-
-private:
-    std::vector<std::string_view> columns_;
-    const TextSink& sink_;
-};
-
 }  // namespace
 
 void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
@@ -77,14 +45,18 @@ void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
         std::vector<ReportField> fields = SiteGroupFields(site, group, figures, base);
         const std::vector<ReportField> selection = SiteSelectionFields(site.groups[group]);
         fields.insert(fields.end(), selection.begin(), selection.end());
-        csv.Row("group", fields);
+        fields.insert(fields.begin(), TextField("kind", "group"));
+        csv.Row(fields);
     }
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
-        csv.Row("recorder", RecorderFields(site.recorders[recorder], figures.recorders[recorder]));
+        std::vector<ReportField> fields =
+            RecorderFields(site.recorders[recorder], figures.recorders[recorder]);
+        fields.insert(fields.begin(), TextField("kind", "recorder"));
+        csv.Row(fields);
     }
     std::vector<ReportField> total = SiteTotalFields(figures, base);
-    total.insert(total.begin(), TextField("name", "total"));
-    csv.Row("total", total);
+    total.insert(total.begin(), {TextField("kind", "total"), TextField("name", "total")});
+    csv.Row(total);
 }
 
 }  // namespace morvane

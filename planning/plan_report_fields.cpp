@@ -1,4 +1,4 @@
-#include "cli/report_fields.h"
+#include "planning/plan_report_fields.h"
 
 #include "core/catalogues.h"
 #include "planning/field_values.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/estimate_figures.h"
+#include "planning/plan_figures.h"
 #include "planning/report_field.h"
 
 // The named values behind a report, in the order JSON and CSV give them; the names are the JSON

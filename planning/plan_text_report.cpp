@@ -1,7 +1,6 @@
-#include "cli/estimate_text.h"
-
 #include <variant>
 
+#include "planning/plan_reports.h"
 #include "planning/report_text.h"
 #include "planning/text_table.h"
 #include "text/quoted_argument.h"
@@ -27,12 +26,12 @@ std::string ArrayText(const DiskRequest& disk, const DiskFigures& figures) {
            PrintableText(disk.sizeText);
 }
 
-std::string DiskLines(const EstimateRequest& request, const EstimateFigures& figures) {
+std::string DiskLines(const PlanEstimate& estimate, const EstimateFigures& figures) {
     if (!figures.disk) {
         return {};
     }
     const DiskFigures& disk = *figures.disk;
-    std::string lines = "disk: " + ArrayText(*request.disk, disk) + "\n";
+    std::string lines = "disk: " + ArrayText(*estimate.disk, disk) + "\n";
     if (const auto* share = std::get_if<DiskShare>(&disk.use)) {
         lines +=
             "used: " + share->usedPercent + " %, " + (share->fits ? "fits" : "does not fit") + "\n";
@@ -49,12 +48,12 @@ std::string RetentionLine(const Retention& retention) {
     return "retention: " + RetentionText(retention.seconds) + "\n";
 }
 
-void WriteSelection(const EstimateRequest& request, const EstimateFigures& figures,
+void WriteSelection(const PlanEstimate& estimate, const EstimateFigures& figures,
                     const TextSink& sink) {
     const Retention* retention = RetentionOf(figures);
     sink(retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n");
     sink("bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n");
-    sink(DiskLines(request, figures));
+    sink(DiskLines(estimate, figures));
 }
 
 // Hands the table's rows to addRow one by one: the header, a row per group, the total.
@@ -70,8 +69,7 @@ void ForEachPlanRow(const EstimateFigures& figures, AddRow addRow) {
             StorageText(figures.total.storage)});
 }
 
-void WritePlan(const EstimateRequest& request, const EstimateFigures& figures,
-               const TextSink& sink) {
+void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, const TextSink& sink) {
     using Align = TextTable::Align;
     const Retention* retention = RetentionOf(figures);
     // With the retention as the answer, the storage column (of no duration) is left out.
@@ -89,18 +87,18 @@ void WritePlan(const EstimateRequest& request, const EstimateFigures& figures,
         if (retention != nullptr) {
             sink(RetentionLine(*retention));
         }
-        sink(DiskLines(request, figures));
+        sink(DiskLines(estimate, figures));
     }
 }
 
 }  // namespace
 
-void WriteEstimateText(const EstimateRequest& request, const EstimateFigures& figures,
-                       const TextSink& sink) {
-    if (request.fromPlan) {
-        WritePlan(request, figures, sink);
+void WritePlanText(const PlanEstimate& estimate, const EstimateFigures& figures,
+                   const TextSink& sink) {
+    if (estimate.fromPlan) {
+        WritePlan(estimate, figures, sink);
     } else {
-        WriteSelection(request, figures, sink);
+        WriteSelection(estimate, figures, sink);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/estimate_figures.h"
+#include "planning/plan_figures.h"
 
 namespace morvane {
 namespace {
@@ -10,38 +10,38 @@ bool RecordsAllTheTime(const CameraGroup& group) {
 // One camera recording all the time in binary units is the calculator's own figure, digit for
 // digit; anything else is the exact total. None when the disks' retention is the answer.
 std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFigure,
-                                            const EstimateRequest& request) {
-    if (request.disk && !request.durationGiven) {
+                                            const PlanEstimate& estimate) {
+    if (estimate.disk && !estimate.durationGiven) {
         return std::nullopt;
     }
-    if (calculatorFigure && request.unitBase == UnitBase::Binary) {
+    if (calculatorFigure && estimate.unitBase == UnitBase::Binary) {
         return FormatStorage(static_cast<std::uint64_t>(kilobytes));
     }
-    return FormatExactStorage(kilobytes, request.unitBase);
+    return FormatExactStorage(kilobytes, estimate.unitBase);
 }
 
-GroupFigures FiguresOf(const CameraGroup& group, const EstimateRequest& request) {
+GroupFigures FiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
     GroupFigures figures;
     figures.group = &group;
-    figures.kilobytesPerCamera = CameraKilobytes(group, request.seconds);
-    figures.kilobytes = GroupKilobytes(group, request.seconds);
+    figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
+    figures.kilobytes = GroupKilobytes(group, estimate.seconds);
     figures.perCamera = CameraStreamRate(group);
     figures.total = GroupStreamRate(group);
     figures.storage =
-        ShownStorage(figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), request);
+        ShownStorage(figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), estimate);
     return figures;
 }
 
-TotalFigures TotalOf(const EstimateRequest& request) {
+TotalFigures TotalOf(const PlanEstimate& estimate) {
     TotalFigures total;
     bool allTheTime = true;
-    for (const CameraGroup& group : request.groups) {
+    for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
         allTheTime = allTheTime && RecordsAllTheTime(group);
     }
-    total.kilobytes = PlanKilobytes(request.groups, request.seconds);
-    total.rate = PlanStreamRate(request.groups);
-    total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, request);
+    total.kilobytes = PlanKilobytes(estimate.groups, estimate.seconds);
+    total.rate = PlanStreamRate(estimate.groups);
+    total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, estimate);
     return total;
 }
 
@@ -51,17 +51,17 @@ std::string PercentRoundedUp(UInt128 part, UInt128 whole) {
     return FormatQuotient(hundredths, 100);
 }
 
-DiskFigures DiskFiguresOf(const DiskRequest& disk, const EstimateRequest& request,
+DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
                           UInt128 totalKilobytes) {
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
-    figures.usable = FormatExactCapacity(figures.usableBytes, request.unitBase);
-    if (request.durationGiven) {
+    figures.usable = FormatExactCapacity(figures.usableBytes, estimate.unitBase);
+    if (estimate.durationGiven) {
         const UInt128 bytes = totalKilobytes * 1024;
         figures.use =
             DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        figures.use = Retention{RetentionSeconds(request.groups, figures.usableBytes)};
+        figures.use = Retention{RetentionSeconds(estimate.groups, figures.usableBytes)};
     }
     return figures;
 }
@@ -73,15 +73,15 @@ bool DiskFigures::Fits() const {
     return share == nullptr || share->fits;
 }
 
-EstimateFigures ComputeFigures(const EstimateRequest& request) {
+EstimateFigures ComputeFigures(const PlanEstimate& estimate) {
     EstimateFigures figures;
-    figures.groups.reserve(request.groups.size());
-    for (const CameraGroup& group : request.groups) {
-        figures.groups.push_back(FiguresOf(group, request));
+    figures.groups.reserve(estimate.groups.size());
+    for (const CameraGroup& group : estimate.groups) {
+        figures.groups.push_back(FiguresOf(group, estimate));
     }
-    figures.total = TotalOf(request);
-    if (request.disk) {
-        figures.disk = DiskFiguresOf(*request.disk, request, figures.total.kilobytes);
+    figures.total = TotalOf(estimate);
+    if (estimate.disk) {
+        figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes);
     }
     return figures;
 }

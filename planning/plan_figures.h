@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/estimate_request.h"
+#include "planning/plan_estimate.h"
 #include "planning/report_field.h"
 
 // The figures a report shows, worked out once for every format.
@@ -55,6 +55,6 @@ struct EstimateFigures {
     std::optional<DiskFigures> disk;
 };
 
-EstimateFigures ComputeFigures(const EstimateRequest& request);
+EstimateFigures ComputeFigures(const PlanEstimate& estimate);
 
 }  // namespace morvane

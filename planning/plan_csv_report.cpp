@@ -1,0 +1,42 @@
+#include <algorithm>
+
+#include "planning/csv_lines.h"
+#include "planning/plan_report_fields.h"
+#include "planning/plan_reports.h"
+
+namespace morvane {
+namespace {
+
+std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base) {
+    std::vector<ReportField> row = {TextField("name", group.group->name)};
+    for (auto fields : {GroupFields(group, base), SelectionFields(*group.group)}) {
+        row.insert(row.end(), fields.begin(), fields.end());
+    }
+    return row;
+}
+
+}  // namespace
+
+void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
+                  const TextSink& sink) {
+    std::vector<ReportField> columns = GroupRow(figures.groups.front(), estimate.unitBase);
+    std::vector<ReportField> total = TotalFields(figures.total, estimate.unitBase);
+    total.push_back(TextField("name", "total"));
+    if (figures.disk) {
+        const std::vector<ReportField> disk = DiskFields(*estimate.disk, *figures.disk);
+        columns.insert(columns.end(), disk.begin(), disk.end());
+        total.insert(total.end(), disk.begin(), disk.end());
+    }
+    std::vector<std::string_view> names;
+    for (const ReportField& column : columns) {
+        names.push_back(column.name);
+    }
+    CsvLines csv(std::move(names), sink);
+    csv.Header();
+    for (const GroupFigures& group : figures.groups) {
+        csv.Row(GroupRow(group, estimate.unitBase));
+    }
+    csv.Row(total);
+}
+
+}  // namespace morvane

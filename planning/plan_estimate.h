@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/disk_array.h"
+#include "core/exact_storage.h"
+#include "core/recording_plan.h"
+
+namespace morvane {
+
+// The disks a recording goes to, and the size as the person wrote it ("8TB").
+struct DiskRequest {
+    DiskArray array;
+    std::string sizeText;
+};
+
+// What a plan's report covers: the groups of a plan, or the one group of a selection, recording
+// for a duration, on disks when given.
+struct PlanEstimate {
+    std::vector<CameraGroup> groups;
+    bool fromPlan = false;      // the groups come from a plan and are reported one by one
+    std::uint64_t seconds = 0;  // the duration
+    bool durationGiven = false;
+    std::optional<DiskRequest> disk;
+    UnitBase unitBase = UnitBase::Binary;
+};
+
+}  // namespace morvane
