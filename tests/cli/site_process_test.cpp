@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "estimator_process.h"
+#include "temp_folder.h"
+
+namespace {
+
+using morvane::testing::ProcessResult;
+using morvane::testing::RunEstimator;
+using Json = nlohmann::json;
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kDay = 86'400;
+
+// Two recorders, a 30-day target and a measured bit rate with audio. The entrances' 1080P Good
+// at 25 fps is the table's 4096 kbit/s of 1024 bits: 512 KB a second.
+constexpr char kSite[] = R"({
+  "morvane_site": 1,
+  "name": "North campus",
+  "retention_days": 30,
+  "groups": [
+    {"name": "Entrances", "cameras": 8, "resolution": "1080P", "quality": "Good", "fps": 25, "recorder": "nvr-1"},
+    {"name": "Warehouse", "cameras": 4, "bitrate": 4.5, "audio": 64, "hours_per_day": 12, "recorder": "nvr-2"}
+  ],
+  "recorders": [
+    {"name": "nvr-1", "disk": "8TB", "disks": 6, "raid": 6, "hot_spares": 1, "reserve": 5, "max_mbps": 200},
+    {"name": "nvr-2", "disk": "4TB", "disks": 4, "raid": 5, "max_mbps": 10}
+  ]
+}
+)";
+
+// The entrances: 8 cameras writing 512 KB a second, all day.
+Wide EntrancesKilobytes(std::uint64_t seconds) {
+    return Wide{8} * 512 * seconds;
+}
+
+// The warehouse: 4 cameras streaming 4,564,000 bits a second (the measured 4.5 Mbit/s and 64
+// kbit/s of audio), half the day, each rounded up once to a whole kilobyte of 1024 bytes.
+Wide WarehouseKilobytes(std::uint64_t seconds) {
+    const Wide bits = Wide{4'564'000} * seconds * 12;
+    const Wide perKilobyteAllDay = Wide{8} * 1024 * 24;
+    return 4 * ((bits + perKilobyteAllDay - 1) / perKilobyteAllDay);
+}
+
+// The last whole second whose kilobytes stay within the capacity's whole kilobytes.
+template <typename Kilobytes>
+std::uint64_t Retention(Kilobytes kilobytes, Wide capacityBytes) {
+    std::uint64_t within = 0;
+    std::uint64_t beyond = 1ull << 40;
+    while (beyond - within > 1) {
+        const std::uint64_t middle = within + (beyond - within) / 2;
+        (kilobytes(middle) <= capacityBytes / 1024 ? within : beyond) = middle;
+    }
+    return within;
+}
+
+std::uint64_t Number(const Json& value) {
+    return value.get<std::uint64_t>();
+}
+
+// Bytes in the JSON report, which may pass 64 bits, compared as their digits.
+std::string Digits(Wide value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+class Sites : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& content) const {
+        return folder_.Write(name, content);
+    }
+
+    Json Report(const std::vector<std::string>& arguments, int status) const {
+        std::vector<std::string> all = arguments;
+        all.push_back("--json");
+        const ProcessResult result = RunEstimator(all);
+        EXPECT_EQ(result.status, status) << result.err;
+        return Json::parse(result.out);
+    }
+
+    morvane::testing::TempFolder folder_;
+};
+
+TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
+    const Json report = Report({"--site", Write("north.morvane", kSite)}, 1);
+    const Json& first = report["recorders"][0];
+    const Json& second = report["recorders"][1];
+
+    // nvr-1: RAID 6 of 6 disks of 8 TB keeps 4 disks' worth; 5 % is kept free.
+    const Wide usable = Wide{4} * 8'000'000'000'000;
+    const Wide recording = usable * 95 / 100;
+    const Wide needed = EntrancesKilobytes(30 * kDay) * 1024;
+    EXPECT_EQ(first["usable_bytes"].dump(), Digits(usable));
+    EXPECT_EQ(first["recording_bytes"].dump(), Digits(recording));
+    EXPECT_EQ(Number(first["retention_seconds"]), Retention(EntrancesKilobytes, recording));
+    EXPECT_EQ(first["needed_bytes"].dump(), Digits(needed));
+    EXPECT_EQ(first["target_kept"], true);
+    // The fewest disks whose two fewer data disks, less the reserve, hold what is needed.
+    int disks = 4;
+    while (Wide(disks - 2) * 8'000'000'000'000 * 95 / 100 < needed) {
+        ++disks;
+    }
+    EXPECT_EQ(first["disks_needed"], disks);
+    EXPECT_EQ(first["bays_needed"], disks + 1);
+    EXPECT_EQ(first["bandwidth_kept"], true);
+
+    // nvr-2: RAID 5 of 4 disks of 4 TB keeps 3; 4 cameras of 4.564 Mbit/s pass its 10 Mbit/s.
+    const Wide secondUsable = Wide{3} * 4'000'000'000'000;
+    EXPECT_EQ(second["usable_bytes"].dump(), Digits(secondUsable));
+    EXPECT_EQ(Number(second["retention_seconds"]), Retention(WarehouseKilobytes, secondUsable));
+    EXPECT_EQ(second["needed_bytes"].dump(), Digits(WarehouseKilobytes(30 * kDay) * 1024));
+    EXPECT_EQ(second["megabits_per_second_total"].dump(), "18.26");
+    EXPECT_EQ(second["bandwidth_kept"], false);
+
+    EXPECT_EQ(report["checks_passed"], false);
+    EXPECT_EQ(report["total"]["kilobytes"].dump(),
+              Digits(EntrancesKilobytes(30 * kDay) + WarehouseKilobytes(30 * kDay)));
+}
+
+TEST_F(Sites, DisksNeededStopAtTheExactBoundary) {
+    // One 1080P camera for 1 day writes 44,236,800 KB: 45,298,483,200 bytes, which RAID 5 of 3
+    // disks of half that size holds exactly. A byte less on each disk needs a fourth disk.
+    const std::string exact = "22649241600B";
+    const std::string shortByOne = "22649241599B";
+    // A target the 3 disks do not keep fails its check: status 1.
+    const auto disksNeeded = [this](const std::string& disk, int status) {
+        const std::string site =
+            R"({"morvane_site": 1, "retention_days": 1, "groups": [{"cameras": 1, "resolution": "1080P", "quality": "Good", "fps": 25}], "recorders": [{"name": "r", "disk": ")" +
+            disk + R"(", "disks": 3, "raid": 5}]})";
+        return Report({"--site", Write("boundary.morvane", site)}, status)["recorders"][0];
+    };
+    EXPECT_EQ(disksNeeded(exact, 0)["disks_needed"], 3);
+    EXPECT_EQ(disksNeeded(exact, 0)["retention_seconds"], kDay);
+    EXPECT_EQ(disksNeeded(shortByOne, 1)["disks_needed"], 4);
+    EXPECT_EQ(disksNeeded(shortByOne, 1)["retention_seconds"], kDay - 1);
+}
+
+TEST_F(Sites, RetentionDaysAskWhatALongerTargetNeeds) {
+    const std::string site = Write("north.morvane", kSite);
+    const Json sixty = Report({"--site", site, "--retention-days", "60"}, 1);
+    EXPECT_EQ(sixty["retention_days"], 60);
+    EXPECT_EQ(sixty["recorders"][0]["needed_bytes"].dump(),
+              Digits(EntrancesKilobytes(60 * kDay) * 1024));
+}
+
+TEST_F(Sites, AWrittenSiteReportsWhatItsCommandLineDid) {
+    const std::string plan = Write("site.csv",
+                                   "name,cameras,resolution,quality,fps,codec,motion\n"
+                                   "Entrances,8,1080P,Good,25,H264,100\n"
+                                   "Car park,12,4K,General,15,H265+,40\n");
+    const std::string site = folder_.Path() + "site.morvane";
+    const std::vector<std::string> disks = {"--disk", "8TB", "--disks", "6", "--raid", "6"};
+    std::vector<std::string> write = {"--plan", plan, "--days", "30", "--write-site", site};
+    write.insert(write.end(), disks.begin(), disks.end());
+    const ProcessResult written = RunEstimator(write);
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+
+    std::vector<std::string> retention = {"--plan", plan};
+    retention.insert(retention.end(), disks.begin(), disks.end());
+    const Json planned = Report(retention, 0);
+    const Json storage = Report({"--plan", plan, "--days", "30"}, 0);
+    const Json reported = Report({"--site", site}, 0);
+    EXPECT_EQ(reported["retention_days"], 30);
+    EXPECT_EQ(reported["total"]["kilobytes"], storage["total"]["kilobytes"]);
+    EXPECT_EQ(reported["recorders"][0]["usable_bytes"], planned["disk"]["usable_bytes"]);
+    EXPECT_EQ(reported["recorders"][0]["retention_seconds"], planned["disk"]["retention_seconds"]);
+
+    // To standard output, the same document.
+    write[5] = "-";
+    std::ifstream file(site);
+    std::stringstream saved;
+    saved << file.rdbuf();
+    EXPECT_EQ(RunEstimator(write).out, saved.str());
+}
+
+TEST_F(Sites, ASavedSiteKeepsThePermissionsOfTheFileItReplaces) {
+    const std::string site = Write("kept.morvane", "old");
+    ASSERT_EQ(::chmod(site.c_str(), 0640), 0);
+    ASSERT_EQ(RunEstimator({"--cameras", "2", "--write-site", site}).status, 0);
+    struct stat status {};
+    ASSERT_EQ(::stat(site.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(RunEstimator({"--site", site}).status, 0);
+}
+
+TEST_F(Sites, WrongCombinationsAndFilesAreRefusedInOneLine) {
+    const std::string site = Write("north.morvane", kSite);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--site", site, "--fps", "25"},
+         2,
+         "morvane-estimate: --fps: not with --site, whose groups and recorders give their own\n"},
+        {{"--site", site, "--days", "3"},
+         2,
+         "morvane-estimate: --days: not with --site; give the retention it must keep with "
+         "--retention-days N\n"},
+        {{"--retention-days", "30"},
+         2,
+         "morvane-estimate: --retention-days: needs --site FILE, the site that must keep it, or "
+         "--write-site FILE\n"},
+        {{"--site", site, "--retention-days", "3651"},
+         2,
+         "morvane-estimate: --retention-days: '3651' is not accepted; expected a whole number "
+         "from 1 to 3650\n"},
+        {{"--site", Write("bad.morvane",
+                          "{\"morvane_site\": 1, \"groups\": [{\"cameras\": 0, "
+                          "\"bitrate\": 2}]}")},
+         2,
+         "morvane-estimate: " + folder_.Path() +
+             "bad.morvane:1:44: groups[0].cameras: '0' is not accepted; expected a whole number "
+             "from 1 to 100000\n"},
+        {{"--cameras", "2", "--write-site", folder_.Path() + "missing/site.morvane"},
+         3,
+         "morvane-estimate: cannot write the site file '" + folder_.Path() +
+             "missing/site.morvane': No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunEstimator(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments.back();
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+}  // namespace
