@@ -45,7 +45,7 @@ std::string CatalogueListing() {
     ListResolutions(out);
     out << "Qualities (--quality NAME or INDEX):\n";
     for (int quality = 0; quality < kQualityLevels; ++quality) {
-        out << "  " << quality << "  " << QualityName(quality) << "\n";
+        out << "  " << quality << "  " << QualityNames()[quality] << "\n";
     }
     out << "I-frame interval (--gap): " << RangeText(kIntervalRange) << "\n"
         << "Years (--years): " << RangeText(kYears.range) << "\n"
@@ -92,7 +92,7 @@ std::string CatalogueJson() {
     }
     json.EndArray().Key("quality").BeginArray();
     for (int quality = 0; quality < kQualityLevels; ++quality) {
-        json.Text(QualityName(quality));
+        json.Text(QualityNames()[quality]);
     }
     json.EndArray();
     const std::pair<const char*, NumericRange> ranges[] = {

@@ -62,9 +62,8 @@ constexpr ResolutionColumn NtscResolutions() {
 
 constexpr ResolutionColumn kNtscResolutions = NtscResolutions();
 
-constexpr std::array<std::string_view, kQualityLevels> kQualityKeys{
-    "Velnor.Worst", "Velnor.Worse",  "Velnor.General",
-    "Velnor.Good",  "Velnor.Better", "Velnor.Excellent",
+constexpr std::array<std::string_view, kQualityLevels> kQualityNames{
+    "Worst", "Worse", "General", "Good", "Better", "Excellent",
 };
 
 using RateRow = std::array<std::int32_t, kQualityLevels>;
@@ -152,7 +151,7 @@ std::span<const std::string_view> VideoStandardLabels() {
 }
 
 int MaxFrameRate(int standard) {
-    return standard == 0 ? 25 : 30;
+    return standard == PositionOf(VideoStandard::Pal) ? 25 : 30;
 }
 
 std::span<const std::string_view> CodecLabels() {
@@ -160,28 +159,28 @@ std::span<const std::string_view> CodecLabels() {
 }
 
 RateTable CodecRateTable(int codec) {
-    switch (codec) {
-        case 0:
-        case 2:
+    switch (static_cast<Codec>(codec)) {
+        case Codec::H264:
+        case Codec::H264Plus:
             return RateTable::H264;
-        case 1:
-        case 3:
+        case Codec::H265:
+        case Codec::H265Plus:
             return RateTable::H265;
-        default:
-            return RateTable::None;
     }
+    return RateTable::None;
 }
 
 bool CodecReducesToTwoThirds(int codec) {
-    return codec == 2 || codec == 3;
+    const auto named = static_cast<Codec>(codec);
+    return named == Codec::H264Plus || named == Codec::H265Plus;
 }
 
 std::span<const std::string_view> ResolutionLabels(int standard) {
-    return standard == 0 ? kPalResolutions : kNtscResolutions;
+    return standard == PositionOf(VideoStandard::Pal) ? kPalResolutions : kNtscResolutions;
 }
 
-std::span<const std::string_view> QualityKeys() {
-    return kQualityKeys;
+std::span<const std::string_view> QualityNames() {
+    return kQualityNames;
 }
 
 std::int32_t ReferenceRate(RateTable table, int row, int quality) {

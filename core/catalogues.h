@@ -15,6 +15,14 @@ inline constexpr int kCodecCount = 4;
 inline constexpr int kResolutionRows = 32;
 inline constexpr int kQualityLevels = 6;
 
+// The video standards and codecs by name; a selection holds them as their list positions.
+enum class VideoStandard { Pal, Ntsc };
+enum class Codec { H264, H265, H264Plus, H265Plus };
+
+constexpr int PositionOf(VideoStandard standard) {
+    return static_cast<int>(standard);
+}
+
 // "PAL", "NTSC".
 std::span<const std::string_view> VideoStandardLabels();
 // 25 for PAL (index 0), 30 for any other index.
@@ -30,8 +38,8 @@ bool CodecReducesToTwoThirds(int codec);
 // The 32 resolution labels of a standard: index 0 gives the PAL column, any other the NTSC one.
 std::span<const std::string_view> ResolutionLabels(int standard);
 
-// Language keys of the quality grades, worst first ("Velnor.Worst" ... "Velnor.Excellent").
-std::span<const std::string_view> QualityKeys();
+// The quality grades, worst first: "Worst", "Worse", "General", "Good", "Better", "Excellent".
+std::span<const std::string_view> QualityNames();
 
 // Reference bit rate in kilobits per second at the standard's maximum frame rate.
 // Precondition: row 0-31, quality 0-5, table not None.

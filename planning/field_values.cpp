@@ -63,14 +63,6 @@ std::optional<int> FindResolutionName(std::span<const std::string_view> labels,
     return std::nullopt;
 }
 
-std::array<std::string_view, kQualityLevels> QualityNames() {
-    std::array<std::string_view, kQualityLevels> names;
-    for (int quality = 0; quality < kQualityLevels; ++quality) {
-        names[quality] = QualityName(quality);
-    }
-    return names;
-}
-
 }  // namespace
 
 int ParseStandard(std::string_view field, const std::string& text) {
@@ -94,7 +86,10 @@ int ParseResolution(std::string_view field, const std::string& text, int standar
         return *byName;
     }
     const std::string standardName(VideoStandardLabels()[standard]);
-    if (FindIgnoringCase(ResolutionLabels(1 - standard), text)) {
+    const int otherStandard = standard == PositionOf(VideoStandard::Pal)
+                                  ? PositionOf(VideoStandard::Ntsc)
+                                  : PositionOf(VideoStandard::Pal);
+    if (FindIgnoringCase(ResolutionLabels(otherStandard), text)) {
         RefuseValue(field, text,
                     "that label belongs to the other video format; see --list for the " +
                         standardName + " column");
@@ -187,11 +182,6 @@ std::uint64_t ParseMegabits(std::string_view field, const std::string& text,
 
 std::string RangeText(NumericRange range) {
     return std::to_string(range.first) + " to " + std::to_string(range.last);
-}
-
-std::string_view QualityName(int quality) {
-    const std::string_view key = QualityKeys()[quality];
-    return key.substr(key.find('.') + 1);
 }
 
 }  // namespace morvane

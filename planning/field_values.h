@@ -44,7 +44,4 @@ std::uint64_t ParseMegabits(std::string_view field, const std::string& text, std
 // "1 to 25": a range as messages and listings show it.
 std::string RangeText(NumericRange range);
 
-// "Worst" for "Velnor.Worst": the grade's name without its language-key prefix.
-std::string_view QualityName(int quality);
-
 }  // namespace morvane

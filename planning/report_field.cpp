@@ -36,7 +36,7 @@ std::vector<ReportField> VideoFields(const EstimateSelection& selection) {
         TextField("codec", CodecLabels()[selection.codec]),
         TextField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
         NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
-        TextField("quality", QualityName(selection.quality)),
+        TextField("quality", QualityNames()[selection.quality]),
         NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
         NumberField("gap", value(kIntervalRange, selection.gap)),
     };

@@ -426,7 +426,7 @@ std::string GroupLine(const CameraGroup& group) {
         .Key("resolution")
         .Text(ResolutionLabels(selection.standard)[selection.resolution])
         .Key("quality")
-        .Text(QualityName(selection.quality))
+        .Text(QualityNames()[selection.quality])
         .Key("fps")
         .Number(
             static_cast<std::uint64_t>(FrameRateRange(selection.standard).ValueAt(selection.fps)))

@@ -55,4 +55,8 @@ const DialogTemplate kCalculatorTemplate{282, 148,  "Velnor.Title", "Tahoma",
                                          9,   true, true,           kCalculatorControls};
 const DialogTemplate kAboutTemplate{106, 66, "Morvane", "Tahoma", 9, false, false, kAboutControls};
 
+std::string QualityKey(std::string_view name) {
+    return "Velnor." + std::string(name);
+}
+
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/dialog_template.h"
 
 namespace morvane {
@@ -24,5 +27,8 @@ inline constexpr int kCompressionList = 1021;
 
 extern const DialogTemplate kCalculatorTemplate;
 extern const DialogTemplate kAboutTemplate;
+
+// The language key of a quality grade the core names: "Velnor.Good" for "Good".
+std::string QualityKey(std::string_view name);
 
 }  // namespace morvane

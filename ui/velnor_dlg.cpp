@@ -45,8 +45,8 @@ QStringList ToStringList(const Texts& texts) {
 
 QStringList QualityTexts() {
     QStringList list;
-    for (const std::string_view key : QualityKeys()) {
-        list.append(ToDisplayText(CMultiLanguage::TranslateText(std::string(key))));
+    for (const std::string_view name : QualityNames()) {
+        list.append(ToDisplayText(CMultiLanguage::TranslateText(QualityKey(name))));
     }
     return list;
 }

@@ -42,10 +42,10 @@ TEST(Catalogues, ResolutionColumnsDifferOnlyInRowsZeroToFourAndTen) {
     EXPECT_EQ(pal[31], "4K_N(1920*2160)");
 }
 
-TEST(Catalogues, QualityKeysWorstFirst) {
-    EXPECT_EQ(std::vector<std::string_view>(QualityKeys().begin(), QualityKeys().end()),
-              (std::vector<std::string_view>{"Velnor.Worst", "Velnor.Worse", "Velnor.General",
-                                             "Velnor.Good", "Velnor.Better", "Velnor.Excellent"}));
+TEST(Catalogues, QualityNamesWorstFirst) {
+    EXPECT_EQ(std::vector<std::string_view>(QualityNames().begin(), QualityNames().end()),
+              (std::vector<std::string_view>{"Worst", "Worse", "General", "Good", "Better",
+                                             "Excellent"}));
 }
 
 TEST(Catalogues, NumericListsIncludeTheirUpperEnds) {

@@ -102,16 +102,17 @@ TEST_P(ShippedCaptions, QualityGradesShowWholeInTheClosedList) {
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
             .width() -
         2;
-    const auto keys = QualityKeys();
-    ASSERT_EQ(static_cast<std::size_t>(list->count()), keys.size());
+    const auto names = QualityNames();
+    ASSERT_EQ(static_cast<std::size_t>(list->count()), names.size());
     for (int index = 0; index < list->count(); ++index) {
         const QString grade = list->itemText(index);
-        if (!CanBeMeasured(GetParam(), keys[index], grade, list->font())) {
+        const std::string key = QualityKey(names[index]);
+        if (!CanBeMeasured(GetParam(), key, grade, list->font())) {
             continue;
         }
         const int needed = DrawnSize(grade, list->font()).width();
-        EXPECT_LE(needed, available) << GetParam() << ": " << keys[index] << " is clipped by "
-                                     << needed - available << " px across";
+        EXPECT_LE(needed, available)
+            << GetParam() << ": " << key << " is clipped by " << needed - available << " px across";
     }
 }
 
