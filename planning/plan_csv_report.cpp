@@ -7,9 +7,9 @@
 namespace morvane {
 namespace {
 
-std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base) {
+std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base, bool withStreams) {
     std::vector<ReportField> row = {TextField("name", group.group->name)};
-    for (auto fields : {GroupFields(group, base), SelectionFields(*group.group)}) {
+    for (auto fields : {GroupFields(group, base), SelectionFields(*group.group, withStreams)}) {
         row.insert(row.end(), fields.begin(), fields.end());
     }
     return row;
@@ -19,7 +19,9 @@ std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base) {
 
 void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
                   const TextSink& sink) {
-    std::vector<ReportField> columns = GroupRow(figures.groups.front(), estimate.unitBase);
+    const bool withStreams = GivesOwnStreams(estimate);
+    std::vector<ReportField> columns =
+        GroupRow(figures.groups.front(), estimate.unitBase, withStreams);
     std::vector<ReportField> total = TotalFields(figures.total, estimate.unitBase);
     total.push_back(TextField("name", "total"));
     if (figures.disk) {
@@ -34,7 +36,7 @@ void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
     CsvLines csv(std::move(names), sink);
     csv.Header();
     for (const GroupFigures& group : figures.groups) {
-        csv.Row(GroupRow(group, estimate.unitBase));
+        csv.Row(GroupRow(group, estimate.unitBase, withStreams));
     }
     csv.Row(total);
 }

@@ -3,8 +3,9 @@
 namespace morvane {
 namespace {
 
-bool RecordsAllTheTime(const CameraGroup& group) {
-    return group.schedule == RecordingSchedule{};
+// What the calculator itself records: the table's rate, all the time, without audio.
+bool RecordsAsTheCalculator(const CameraGroup& group) {
+    return group.schedule == RecordingSchedule{} && !group.customKbps && group.audioKbps == 0;
 }
 
 // One camera recording all the time in binary units is the calculator's own figure, digit for
@@ -27,8 +28,8 @@ GroupFigures FiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
     figures.kilobytes = GroupKilobytes(group, estimate.seconds);
     figures.perCamera = CameraStreamRate(group);
     figures.total = GroupStreamRate(group);
-    figures.storage =
-        ShownStorage(figures.kilobytes, group.cameras == 1 && RecordsAllTheTime(group), estimate);
+    figures.storage = ShownStorage(figures.kilobytes,
+                                   group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
     return figures;
 }
 
@@ -37,7 +38,7 @@ TotalFigures TotalOf(const PlanEstimate& estimate) {
     bool allTheTime = true;
     for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
-        allTheTime = allTheTime && RecordsAllTheTime(group);
+        allTheTime = allTheTime && RecordsAsTheCalculator(group);
     }
     total.kilobytes = PlanKilobytes(estimate.groups, estimate.seconds);
     total.rate = PlanStreamRate(estimate.groups);

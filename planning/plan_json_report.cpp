@@ -9,10 +9,11 @@ namespace {
 // the plan.
 constexpr std::size_t kBatchBytes = 1 << 16;
 
-void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base) {
+void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base,
+                       bool withStreams) {
     WriteJsonFields(json, GroupFields(group, base));
     json.Key("selection").BeginObject();
-    WriteJsonFields(json, SelectionFields(*group.group));
+    WriteJsonFields(json, SelectionFields(*group.group, withStreams));
     json.EndObject();
 }
 
@@ -29,7 +30,7 @@ void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
     json.Key("groups").BeginArray();
     for (const GroupFigures& group : figures.groups) {
         json.BeginObject().Key("name").Text(group.group->name);
-        WriteGroupMembers(json, group, estimate.unitBase);
+        WriteGroupMembers(json, group, estimate.unitBase, GivesOwnStreams(estimate));
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Take());
@@ -49,7 +50,8 @@ void WritePlanJson(const PlanEstimate& estimate, const EstimateFigures& figures,
     if (estimate.fromPlan) {
         WritePlanMembers(json, estimate, figures, sink);
     } else {
-        WriteGroupMembers(json, figures.groups.front(), estimate.unitBase);
+        WriteGroupMembers(json, figures.groups.front(), estimate.unitBase,
+                          GivesOwnStreams(estimate));
     }
     WriteDisk(json, estimate, figures);
     json.EndObject();

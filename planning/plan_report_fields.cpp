@@ -1,14 +1,26 @@
 #include "planning/plan_report_fields.h"
 
+#include <algorithm>
+
 #include "core/catalogues.h"
 #include "planning/field_values.h"
 
 namespace morvane {
 
-std::vector<ReportField> SelectionFields(const CameraGroup& group) {
+bool GivesOwnStreams(const PlanEstimate& estimate) {
+    return std::ranges::any_of(estimate.groups, [](const CameraGroup& group) {
+        return group.customKbps || group.audioKbps != 0;
+    });
+}
+
+std::vector<ReportField> SelectionFields(const CameraGroup& group, bool withStreams) {
     std::vector<ReportField> fields = VideoFields(group.selection);
     for (auto more : {DurationFields(group.selection), ScheduleFields(group.schedule)}) {
         fields.insert(fields.end(), more.begin(), more.end());
+    }
+    if (withStreams) {
+        const std::vector<ReportField> streams = StreamFields(group);
+        fields.insert(fields.end(), streams.begin(), streams.end());
     }
     return fields;
 }
@@ -16,16 +28,19 @@ std::vector<ReportField> SelectionFields(const CameraGroup& group) {
 std::vector<ReportField> GroupFields(const GroupFigures& group, UnitBase base) {
     const auto cameras = static_cast<std::uint64_t>(group.group->cameras);
     const auto rate = static_cast<unsigned>(EffectiveRateKbps(group.group->selection));
+    const bool tableRate = !group.group->customKbps && group.group->audioKbps == 0;
     std::vector<ReportField> fields = StorageFields(group.storage, base, cameras, group.kilobytes);
-    fields.insert(fields.end(),
-                  {
-                      NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
-                      NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
-                      NumberField("kilobits_per_second", rate),
-                      NumberField("kilobits_per_second_total", UInt128{rate} * cameras),
-                      DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
-                      DecimalField("megabits_per_second_total", MegabitsText(group.total)),
-                  });
+    fields.insert(
+        fields.end(),
+        {
+            NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
+            NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
+            tableRate ? NumberField("kilobits_per_second", rate) : NullField("kilobits_per_second"),
+            tableRate ? NumberField("kilobits_per_second_total", UInt128{rate} * cameras)
+                      : NullField("kilobits_per_second_total"),
+            DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
+            DecimalField("megabits_per_second_total", MegabitsText(group.total)),
+        });
     return fields;
 }
 

@@ -11,9 +11,13 @@
 // members and the CSV columns.
 namespace morvane {
 
-// The selection as understood, with its duration and schedule.
-std::vector<ReportField> SelectionFields(const CameraGroup& group);
-// A group's storage and streams: the figure, its unit base, the cameras, totals and rates.
+// Whether any group gives its own bit rate or audio: the reports then show both for every group.
+bool GivesOwnStreams(const PlanEstimate& estimate);
+// The selection as understood, with its duration and schedule, and with its own streams when
+// asked for.
+std::vector<ReportField> SelectionFields(const CameraGroup& group, bool withStreams);
+// A group's storage and streams: the figure, its unit base, the cameras, totals and rates. The
+// table's rate (kilobits_per_second) is null for a group with its own bit rate or audio.
 std::vector<ReportField> GroupFields(const GroupFigures& group, UnitBase base);
 // The same for all groups together, without the per-camera figures.
 std::vector<ReportField> TotalFields(const TotalFigures& total, UnitBase base);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -180,11 +181,31 @@ TEST_F(Sites, AWrittenSiteReportsWhatItsCommandLineDid) {
     EXPECT_EQ(reported["recorders"][0]["retention_seconds"], planned["disk"]["retention_seconds"]);
 
     // To standard output, the same document.
-    write[5] = "-";
+    std::vector<std::string> toOutput = write;
+    std::ranges::replace(toOutput, site, std::string("-"));
     std::ifstream file(site);
     std::stringstream saved;
     saved << file.rdbuf();
-    EXPECT_EQ(RunEstimator(write).out, saved.str());
+    EXPECT_EQ(RunEstimator(toOutput).out, saved.str());
+}
+
+TEST_F(Sites, PlansAndOptionsTakeAMeasuredRateAndAudio) {
+    // 4.5 Mbit/s for a day: 388,800,000,000 bits, 47,460,937.5 KB, rounded up once.
+    const Json option = Report({"--bitrate", "4.5", "--days", "1"}, 0);
+    EXPECT_EQ(Number(option["kilobytes"]), 47'460'938u);
+    EXPECT_EQ(option["megabits_per_second"], 4.5);
+    EXPECT_TRUE(option["kilobits_per_second"].is_null());
+    EXPECT_EQ(option["selection"]["bitrate"], 4.5);
+
+    // Two cameras with 64 kbit/s of audio on 12 hours a day, beside a group of the table's.
+    const std::string plan = Write("measured.csv",
+                                   "name;cameras;bitrate;audio;hours_per_day\n"
+                                   "Yard;2;4.5;64;12\n"
+                                   "Gate;1;;;\n");
+    const Json report = Report({"--plan", plan, "--days", "30"}, 0);
+    EXPECT_EQ(report["groups"][0]["kilobytes"].dump(), Digits(WarehouseKilobytes(30 * kDay) / 2));
+    EXPECT_EQ(report["groups"][1]["selection"]["bitrate"], nullptr);
+    EXPECT_EQ(report["groups"][1]["selection"]["audio"], 0);
 }
 
 TEST_F(Sites, ASavedSiteKeepsThePermissionsOfTheFileItReplaces) {
