@@ -1,6 +1,6 @@
 // Starts a program on the X display in DISPLAY, notes how long its first window takes to be
 // mapped, waits until the program has gone idle (its first paint done), then asks the window to
-// close as a window manager's close box does.
+// close as a window manager's close box does. The pointer waits in a corner, off the window.
 // Prints "window_ms=<time to the mapped window> peak_kb=<peak resident memory> status=<exit>".
 // The program needs no hook of its own, so the floor and the calculator end the same way.
 #include <X11/Xlib.h>
@@ -71,6 +71,15 @@ void WaitUntilIdle(pid_t pid, std::chrono::milliseconds idle, Clock::time_point 
     }
 }
 
+// The X server starts with the pointer in the middle of the screen, where a centred window
+// appears under it and the control beneath is drawn once more, highlighted. In a corner, no
+// program measured starts with the pointer over it, wherever it places its window.
+void MovePointerOutOfTheWay(Display* display) {
+    const int screen = DefaultScreen(display);
+    XWarpPointer(display, None, RootWindow(display, screen), 0, 0, 0, 0,
+                 DisplayWidth(display, screen) - 1, DisplayHeight(display, screen) - 1);
+}
+
 // The exit status, or -1 when the program had to be killed.
 int WaitForExit(pid_t pid, Clock::time_point deadline, rusage& usage) {
     int status = 0;
@@ -100,6 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    MovePointerOutOfTheWay(display);
     XSync(display, False);
 
     const Clock::time_point start = Clock::now();

@@ -2,8 +2,9 @@
 # Measures the program against floors built in the same run and prints each figure as a ratio to
 # its floor, with its target:
 #   - library calls, with Google Benchmark (CPU time, median of repetitions);
-#   - start-up to the shown calculator against an empty Qt dialog with one label: instructions
-#     counted by callgrind, peak memory and time to the mapped window, under Xvfb;
+#   - start-up to the shown calculator against two Qt dialogs: an empty one with one label, and
+#     the calculator's controls and list entries written out by hand: instructions counted by
+#     callgrind, peak memory and time to the mapped window, under Xvfb;
 #   - the estimator on a site plan of 100,000 groups against awk summing the same file;
 #   - a clean Release build of the two programs on two cores, and its heaviest translation units.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost]
@@ -58,7 +59,8 @@ section "Library calls: CPU time, median of 5 repetitions"
 "$bin/morvane_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_color=false | tee "$work/library"
 
-section "Start-up under Xvfb: the calculator against an empty Qt dialog with one label"
+section "Start-up under Xvfb: the calculator against an empty dialog and the same controls by hand"
+cmake --build "$build" -j2 --target morvane-floor-same-controls >/dev/null
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -83,12 +85,14 @@ probe() {
 }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-declare -A programs=([floor]="$bin/morvane-floor-dialog" [calculator]="$bin/morvane")
-# One start each first, so that both find their files in the page cache.
-probe floor 200 "${programs[floor]}" >/dev/null
-probe calculator 200 "${programs[calculator]}" >/dev/null
+declare -A programs=([floor]="$bin/morvane-floor-dialog"
+    [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane")
+# One start each first, so that all find their files in the page cache.
+for name in floor controls calculator; do
+    probe "$name" 200 "${programs[$name]}" >/dev/null
+done
 for run in $(seq "$runs"); do
-    for name in floor calculator; do
+    for name in floor controls calculator; do
         result=$(probe "$name" 200 "${programs[$name]}")
         echo "run $run $name: $result"
         field window_ms <<<"$result" >>"$work/$name.window_ms"
@@ -105,15 +109,21 @@ instructions() {
 }
 echo "counting instructions with callgrind (slow)"
 floor_instructions=$(instructions floor)
+controls_instructions=$(instructions controls)
 calculator_instructions=$(instructions calculator)
 
 section "Start-up figures (median of $runs starts; instructions from one start each)"
 ratio_header
-ratio_line "start-up instructions" "$calculator_instructions" "$floor_instructions" 1.10
-ratio_line "peak memory (KB)" "$(median <"$work/calculator.peak_kb")" \
+ratio_line "instructions/empty dialog" "$calculator_instructions" "$floor_instructions" 1.10
+ratio_line "instructions/same controls" "$calculator_instructions" "$controls_instructions" 1.02
+ratio_line "peak KB/empty dialog" "$(median <"$work/calculator.peak_kb")" \
     "$(median <"$work/floor.peak_kb")" 1.05
-ratio_line "time to window (ms)" "$(median <"$work/calculator.window_ms")" \
+ratio_line "peak KB/same controls" "$(median <"$work/calculator.peak_kb")" \
+    "$(median <"$work/controls.peak_kb")" ""
+ratio_line "window ms/empty dialog" "$(median <"$work/calculator.window_ms")" \
     "$(median <"$work/floor.window_ms")" ""
+ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
+    "$(median <"$work/controls.window_ms")" ""
 
 section "A site plan of 100,000 groups: the estimator against awk reading the same file"
 plan="$work/plan.csv"
