@@ -31,13 +31,20 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
     return flags;
 }
 
+// Looked up in the list of families: the font system's own check resolves the name as an alias
+// first, which costs about as much as making all the dialog's controls. A template names a family,
+// not an alias.
+bool SystemHasFamily(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 // The template's font at its size or, when the system lacks that family, the application's font at
 // that size: matching a missing family would search the system's whole fallback list for a
 // stand-in, which costs more than making all the dialog's controls.
 QFont DialogFontOf(const DialogTemplate& dialogTemplate) {
     QFont font = QApplication::font();
     const QString family = ToDisplayText(dialogTemplate.fontFamily);
-    if (QFontDatabase::hasFamily(family)) {
+    if (SystemHasFamily(family)) {
         font.setFamilies({family});
     }
     font.setPointSize(dialogTemplate.pointSize);
