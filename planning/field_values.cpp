@@ -13,7 +13,7 @@
 namespace morvane {
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text) {
+std::optional<int> WholeNumberOf(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
@@ -74,7 +74,7 @@ int ParseCodec(std::string_view field, const std::string& text) {
 }
 
 int ParseResolution(std::string_view field, const std::string& text, int standard) {
-    const std::optional<int> row = WholeNumber(text);
+    const std::optional<int> row = WholeNumberOf(text);
     if (row && *row >= 0 && *row < kResolutionRows) {
         return *row;
     }
@@ -100,7 +100,7 @@ int ParseResolution(std::string_view field, const std::string& text, int standar
 }
 
 int ParseQuality(std::string_view field, const std::string& text) {
-    const std::optional<int> index = WholeNumber(text);
+    const std::optional<int> index = WholeNumberOf(text);
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
     }
@@ -113,7 +113,7 @@ int ParseQuality(std::string_view field, const std::string& text) {
 
 int ParseListValue(std::string_view field, const std::string& text, NumericRange range,
                    std::string_view listName) {
-    const std::optional<int> value = WholeNumber(text);
+    const std::optional<int> value = WholeNumberOf(text);
     if (!value || !range.Contains(*value)) {
         RefuseValue(field, text,
                     "expected a whole number from " + RangeText(range) + std::string(listName));
@@ -130,7 +130,7 @@ int ParsePercent(std::string_view field, const std::string& text, NumericRange r
     if (number.ends_with('%')) {
         number.remove_suffix(1);
     }
-    const std::optional<int> value = WholeNumber(number);
+    const std::optional<int> value = WholeNumberOf(number);
     if (!value || !range.Contains(*value)) {
         RefuseValue(field, text,
                     "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");

@@ -24,7 +24,7 @@ constexpr std::uint64_t kDay = 86'400;
 
 // Two recorders, a 30-day target and a measured bit rate with audio. The entrances' 1080P Good
 // at 25 fps is the table's 4096 kbit/s of 1024 bits: 512 KB a second.
-constexpr char kSite[] = R"({
+constexpr char kSiteDocument[] = R"({
   "morvane_site": 1,
   "name": "North campus",
   "retention_days": 30,
@@ -64,7 +64,7 @@ std::uint64_t Retention(Kilobytes kilobytes, Wide capacityBytes) {
     return within;
 }
 
-std::uint64_t Number(const Json& value) {
+std::uint64_t AsUnsigned(const Json& value) {
     return value.get<std::uint64_t>();
 }
 
@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
-    const Json report = Report({"--site", Write("north.morvane", kSite)}, 1);
+    const Json report = Report({"--site", Write("north.morvane", kSiteDocument)}, 1);
     const Json& first = report["recorders"][0];
     const Json& second = report["recorders"][1];
 
@@ -106,7 +106,7 @@ TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
     const Wide needed = EntrancesKilobytes(30 * kDay) * 1024;
     EXPECT_EQ(first["usable_bytes"].dump(), Digits(usable));
     EXPECT_EQ(first["recording_bytes"].dump(), Digits(recording));
-    EXPECT_EQ(Number(first["retention_seconds"]), Retention(EntrancesKilobytes, recording));
+    EXPECT_EQ(AsUnsigned(first["retention_seconds"]), Retention(EntrancesKilobytes, recording));
     EXPECT_EQ(first["needed_bytes"].dump(), Digits(needed));
     EXPECT_EQ(first["target_kept"], true);
     // The fewest disks whose two fewer data disks, less the reserve, hold what is needed.
@@ -121,7 +121,7 @@ TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
     // nvr-2: RAID 5 of 4 disks of 4 TB keeps 3; 4 cameras of 4.564 Mbit/s pass its 10 Mbit/s.
     const Wide secondUsable = Wide{3} * 4'000'000'000'000;
     EXPECT_EQ(second["usable_bytes"].dump(), Digits(secondUsable));
-    EXPECT_EQ(Number(second["retention_seconds"]), Retention(WarehouseKilobytes, secondUsable));
+    EXPECT_EQ(AsUnsigned(second["retention_seconds"]), Retention(WarehouseKilobytes, secondUsable));
     EXPECT_EQ(second["needed_bytes"].dump(), Digits(WarehouseKilobytes(30 * kDay) * 1024));
     EXPECT_EQ(second["megabits_per_second_total"].dump(), "18.26");
     EXPECT_EQ(second["bandwidth_kept"], false);
@@ -150,7 +150,7 @@ TEST_F(Sites, DisksNeededStopAtTheExactBoundary) {
 }
 
 TEST_F(Sites, RetentionDaysAskWhatALongerTargetNeeds) {
-    const std::string site = Write("north.morvane", kSite);
+    const std::string site = Write("north.morvane", kSiteDocument);
     const Json sixty = Report({"--site", site, "--retention-days", "60"}, 1);
     EXPECT_EQ(sixty["retention_days"], 60);
     EXPECT_EQ(sixty["recorders"][0]["needed_bytes"].dump(),
@@ -192,7 +192,7 @@ TEST_F(Sites, AWrittenSiteReportsWhatItsCommandLineDid) {
 TEST_F(Sites, PlansAndOptionsTakeAMeasuredRateAndAudio) {
     // 4.5 Mbit/s for a day: 388,800,000,000 bits, 47,460,937.5 KB, rounded up once.
     const Json option = Report({"--bitrate", "4.5", "--days", "1"}, 0);
-    EXPECT_EQ(Number(option["kilobytes"]), 47'460'938u);
+    EXPECT_EQ(AsUnsigned(option["kilobytes"]), 47'460'938u);
     EXPECT_EQ(option["megabits_per_second"], 4.5);
     EXPECT_TRUE(option["kilobits_per_second"].is_null());
     EXPECT_EQ(option["selection"]["bitrate"], 4.5);
@@ -219,7 +219,7 @@ TEST_F(Sites, ASavedSiteKeepsThePermissionsOfTheFileItReplaces) {
 }
 
 TEST_F(Sites, WrongCombinationsAndFilesAreRefusedInOneLine) {
-    const std::string site = Write("north.morvane", kSite);
+    const std::string site = Write("north.morvane", kSiteDocument);
     struct Case {
         std::vector<std::string> arguments;
         int status;

@@ -9,7 +9,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kDay = 86'400;
+constexpr std::uint64_t kSecondsInADay = 86'400;
 constexpr std::int32_t kH264Plus = 2;
 
 CameraGroup GroupOn(std::string recorder, EstimateSelection selection, int cameras,
@@ -56,7 +56,7 @@ Site TwoRecorderSite() {
 
 TEST(SiteFigures, TwoRecordersWithATargetAndAMeasuredRate) {
     const SiteFigures figures = ComputeSiteFigures(TwoRecorderSite(), UnitBase::Decimal);
-    const std::uint64_t month = 30 * kDay;
+    const std::uint64_t month = 30 * kSecondsInADay;
 
     // 4,564,000 bits a second for 30 days: 11,829,888,000,000 bits, 1,444,078,125 KB a camera.
     const UInt128 gatesCamera = UInt128{4'564'000} * month / 8192;
