@@ -96,33 +96,7 @@ private:
     // Every member of the object that starts here, given to onMember with its key's offset.
     template <typename OnMember>
     void ReadObject(const std::string& what, const std::string& keys, OnMember onMember) {
-        json_.Skip();  // '{'
-        json_.SkipWhiteSpace();
-        if (json_.Peek() == '}') {
-            json_.Skip();
-            return;
-        }
-        while (true) {
-            json_.SkipWhiteSpace();
-            if (json_.Peek() != '"') {
-                json_.Peek() == '}' ? json_.Unexpected("another key after the comma",
-                                                       "the last value has no comma after it")
-                                    : json_.Unexpected("a key in double quotes",
-                                                       "the keys of " + what + " are " + keys);
-            }
-            const std::size_t keyOffset = json_.Offset();
-            const std::string key = json_.ReadString();
-            json_.SkipWhiteSpace();
-            json_.Expect(':', "':' after the key");
-            json_.SkipWhiteSpace();
-            onMember(key, keyOffset);
-            json_.SkipWhiteSpace();
-            if (json_.Peek() == '}') {
-                json_.Skip();
-                return;
-            }
-            json_.Expect(',', "',' or '}' after the value");
-        }
+        json_.ReadObject("key", "the keys of " + what + " are " + keys, onMember);
     }
 
     // Each object of the array that starts here, given to onElement with its index.
