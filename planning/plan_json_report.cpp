@@ -27,10 +27,11 @@ void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFig
 
 void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                       const EstimateFigures& figures, const TextSink& sink) {
+    const bool withStreams = GivesOwnStreams(estimate);
     json.Key("groups").BeginArray();
     for (const GroupFigures& group : figures.groups) {
         json.BeginObject().Key("name").Text(group.group->name);
-        WriteGroupMembers(json, group, estimate.unitBase, GivesOwnStreams(estimate));
+        WriteGroupMembers(json, group, estimate.unitBase, withStreams);
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Take());
