@@ -172,7 +172,7 @@ std::optional<int> ParseRetentionDays(const GivenOptions& given) {
 // The site a document gives, with the target --retention-days asks for.
 Site ParseSite(const GivenOptions& given) {
     RefuseWithSite(given);
-    Site site = ReadSiteDocument(given.Value("--site"));
+    Site site = ReadSiteDocument(std::string(given.Value("--site")));
     if (const std::optional<int> days = ParseRetentionDays(given)) {
         site.retentionDays = days;
     }
@@ -224,7 +224,7 @@ GroupTexts OptionTexts(const GivenOptions& given) {
         if (!definition.option.empty() &&
             (given.Has(definition.option) || !definition.defaultValue.empty())) {
             texts[IndexOf(definition.field)] =
-                FieldText{given.Value(definition.option), std::string(definition.option)};
+                FieldText{given.Value(definition.option), definition.option};
         }
     }
     return texts;
@@ -237,7 +237,7 @@ std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
     if (given.Has("--cameras")) {
         throw UsageError("--cameras: not with --plan, whose groups give their own cameras");
     }
-    return ReadPlanGroups(given.Value("--plan"), OptionTexts(given));
+    return ReadPlanGroups(std::string(given.Value("--plan")), OptionTexts(given));
 }
 
 void RequireDisk(const GivenOptions& given, std::string_view option) {
