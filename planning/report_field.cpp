@@ -111,21 +111,21 @@ void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     }
 }
 
-std::string CsvField(std::string_view text) {
+void AppendCsvField(std::string& line, std::string_view text) {
     const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
                        (text.empty() || (text.front() != ' ' && text.back() != ' '));
     if (plain) {
-        return std::string(text);
+        line += text;
+        return;
     }
-    std::string quoted = "\"";
+    line += '"';
     for (const char c : text) {
-        quoted += c;
+        line += c;
         if (c == '"') {
-            quoted += c;
+            line += c;
         }
     }
-    quoted += '"';
-    return quoted;
+    line += '"';
 }
 
 }  // namespace morvane

@@ -51,7 +51,7 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond);
 
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);
-// A CSV field, quoted when a reader would otherwise split or trim it.
-std::string CsvField(std::string_view text);
+// A CSV field, quoted when a reader would otherwise split or trim it, appended to line.
+void AppendCsvField(std::string& line, std::string_view text);
 
 }  // namespace morvane
