@@ -8,10 +8,9 @@ namespace morvane {
 namespace {
 
 std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base, bool withStreams) {
-    std::vector<ReportField> row = {TextField("name", group.group->name)};
-    for (auto fields : {GroupFields(group, base), SelectionFields(*group.group, withStreams)}) {
-        row.insert(row.end(), fields.begin(), fields.end());
-    }
+    std::vector<ReportField> row = GroupFields(group, base);
+    row.insert(row.begin(), TextField("name", group.group->name));
+    AppendFields(row, SelectionFields(*group.group, withStreams));
     return row;
 }
 
