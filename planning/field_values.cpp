@@ -53,14 +53,18 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-std::optional<int> FindResolutionName(std::span<const std::string_view> labels,
-                                      std::string_view text) {
+// The row whose label the text is, or else the first whose name before the parenthesis it is.
+std::optional<int> FindResolution(std::span<const std::string_view> labels, std::string_view text) {
+    std::optional<int> byName;
     for (std::size_t row = 0; row < labels.size(); ++row) {
-        if (EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
+        if (EqualsIgnoringCase(labels[row], text)) {
             return static_cast<int>(row);
         }
+        if (!byName && EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
+            byName = static_cast<int>(row);
+        }
     }
-    return std::nullopt;
+    return byName;
 }
 
 }  // namespace
@@ -78,12 +82,8 @@ int ParseResolution(std::string_view field, std::string_view text, int standard)
     if (row && *row >= 0 && *row < kResolutionRows) {
         return *row;
     }
-    const auto labels = ResolutionLabels(standard);
-    if (const auto byLabel = FindIgnoringCase(labels, text)) {
-        return *byLabel;
-    }
-    if (const auto byName = FindResolutionName(labels, text)) {
-        return *byName;
+    if (const auto found = FindResolution(ResolutionLabels(standard), text)) {
+        return *found;
     }
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
