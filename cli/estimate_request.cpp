@@ -204,12 +204,20 @@ Site ParseSite(const GivenOptions& given) {
     return site;
 }
 
-// The site the options describe: their groups, the duration's whole days as the target, and the
-// disks as the one recorder.
+// The site the options describe: their groups, each named, the duration's whole days as the
+// target, and the disks as the one recorder, which records every group whatever recorder a
+// plan's column names.
 Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
     constexpr std::uint64_t kSecondsPerDay = 86'400;
     Site site;
     site.groups = request.groups;
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        CameraGroup& group = site.groups[i];
+        group.recorder.clear();
+        if (group.name.empty()) {
+            group.name = "group " + std::to_string(i + 1);
+        }
+    }
     const auto days = static_cast<int>(request.seconds / kSecondsPerDay);
     site.retentionDays = ParseRetentionDays(given);
     if (!site.retentionDays && days > 0) {
