@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace morvane {
@@ -38,7 +40,17 @@ int WriteAll(int file, std::string_view text) {
 
 }  // namespace
 
-int ReplaceFile(const std::string& path, std::string_view text) {
+int ReplaceFile(const std::string& given, std::string_view text) {
+    // A link is followed, so that the file it names is replaced, not the link.
+    std::error_code error;
+    const bool link =
+        std::filesystem::symlink_status(given, error).type() == std::filesystem::file_type::symlink;
+    const std::filesystem::path followed =
+        link ? std::filesystem::canonical(given, error) : std::filesystem::path(given);
+    if (link && error) {
+        return error.value();
+    }
+    const std::string path = followed.string();
     std::vector<char> temporary(path.begin(), path.end());
     const std::string_view suffix = ".tmp-XXXXXX";
     temporary.insert(temporary.end(), suffix.begin(), suffix.end());
@@ -47,20 +59,20 @@ int ReplaceFile(const std::string& path, std::string_view text) {
     if (file < 0) {
         return errno;
     }
-    int error = ::fchmod(file, ModeFor(path)) == 0 ? WriteAll(file, text) : errno;
-    if (error == 0 && ::fsync(file) != 0) {
-        error = errno;
+    int failure = ::fchmod(file, ModeFor(path)) == 0 ? WriteAll(file, text) : errno;
+    if (failure == 0 && ::fsync(file) != 0) {
+        failure = errno;
     }
-    if (::close(file) != 0 && error == 0) {
-        error = errno;
+    if (::close(file) != 0 && failure == 0) {
+        failure = errno;
     }
-    if (error == 0 && std::rename(temporary.data(), path.c_str()) != 0) {
-        error = errno;
+    if (failure == 0 && std::rename(temporary.data(), path.c_str()) != 0) {
+        failure = errno;
     }
-    if (error != 0) {
+    if (failure != 0) {
         ::unlink(temporary.data());
     }
-    return error;
+    return failure;
 }
 
 }  // namespace morvane

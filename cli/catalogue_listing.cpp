@@ -7,6 +7,8 @@
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
 #include "planning/field_values.h"
+#include "planning/site.h"
+#include "planning/site_document.h"
 #include "text/json_writer.h"
 
 namespace morvane {
@@ -14,6 +16,12 @@ namespace {
 
 void WriteRange(JsonWriter& json, NumericRange range) {
     json.BeginObject().Key("min").Number(range.first).Key("max").Number(range.last).EndObject();
+}
+
+// Mbit/s from a thousandth up to the most, as JSON numbers.
+void WriteMegabitRange(JsonWriter& json, std::string_view key, std::uint64_t maxKbps) {
+    json.Key(key).BeginObject().Key("min").Decimal("0.001").Key("max");
+    json.Number(maxKbps / 1000).EndObject();
 }
 
 void ListResolutions(std::ostream& out) {
@@ -61,7 +69,13 @@ std::string CatalogueListing() {
     for (const RaidRule& rule : RaidRules()) {
         out << " " << rule.name;
     }
-    out << "\n";
+    out << "\n"
+        << "Measured bit rate in Mbit/s (--bitrate): 0.001 to " << kMaxCustomKbps / 1000 << "\n"
+        << "Audio in kbit/s (--audio): " << RangeText(kAudioRange) << "\n"
+        << "Target retention in days (--retention-days): " << RangeText(kRetentionDaysRange) << "\n"
+        << "A site's recorders: hot_spares " << RangeText(kHotSpareRange) << ", reserve "
+        << RangeText(kReserveRange) << " percent, max_mbps 0.001 to " << kMaxRecorderKbps / 1000
+        << "\n";
     return out.str();
 }
 
@@ -96,11 +110,13 @@ std::string CatalogueJson() {
     }
     json.EndArray();
     const std::pair<const char*, NumericRange> ranges[] = {
-        {"gap", kIntervalRange},   {"years", kYears.range},
-        {"months", kMonths.range}, {"days", kDays.range},
-        {"hours", kHours.range},   {"minutes", kMinutes.range},
-        {"cameras", kCameraRange}, {"hours_per_day", kHoursPerDayRange},
-        {"motion", kMotionRange},  {"disks", kDiskCountRange},
+        {"gap", kIntervalRange},        {"years", kYears.range},
+        {"months", kMonths.range},      {"days", kDays.range},
+        {"hours", kHours.range},        {"minutes", kMinutes.range},
+        {"cameras", kCameraRange},      {"hours_per_day", kHoursPerDayRange},
+        {"motion", kMotionRange},       {"disks", kDiskCountRange},
+        {"audio", kAudioRange},         {"retention_days", kRetentionDaysRange},
+        {"hot_spares", kHotSpareRange}, {"reserve", kReserveRange},
     };
     for (const auto& [option, range] : ranges) {
         json.Key(option);
@@ -110,7 +126,10 @@ std::string CatalogueJson() {
     for (const RaidRule& rule : RaidRules()) {
         json.Text(rule.name);
     }
-    json.EndArray().EndObject();
+    json.EndArray();
+    WriteMegabitRange(json, "bitrate", kMaxCustomKbps);
+    WriteMegabitRange(json, "max_mbps", kMaxRecorderKbps);
+    json.EndObject();
     return std::move(json).Line();
 }
 

@@ -61,12 +61,12 @@ bool GivenOptions::Has(std::string_view name) const {
     return values_.contains(name);
 }
 
-std::string GivenOptions::Value(std::string_view name) const {
+std::string_view GivenOptions::Value(std::string_view name) const {
     if (const auto found = values_.find(name); found != values_.end()) {
         return found->second;
     }
     const OptionDefinition* definition = FindDefinition(definitions_, name);
-    return definition == nullptr ? std::string() : std::string(definition->defaultValue);
+    return definition == nullptr ? std::string_view() : definition->defaultValue;
 }
 
 GivenOptions ParseOptions(std::span<const OptionDefinition> definitions,

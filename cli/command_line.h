@@ -33,8 +33,8 @@ public:
     explicit GivenOptions(std::span<const OptionDefinition> definitions);
     void Set(std::string_view name, std::string value);
     bool Has(std::string_view name) const;
-    // The value given, or the option's default when it was not given.
-    std::string Value(std::string_view name) const;
+    // The value given, or the option's default when it was not given; kept as long as this.
+    std::string_view Value(std::string_view name) const;
 
 private:
     std::span<const OptionDefinition> definitions_;

@@ -89,50 +89,75 @@ constexpr DurationOption kDurationOptions[] = {
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
            "Estimates the storage, the retention on disks and the bandwidth of video\n"
-           "recordings, with the calculator's figures.\n"
+           "recordings, with the calculator's figures, and checks sites against the\n"
+           "retention they must keep.\n"
            "\n"
            "Options:\n" +
            OptionsHelp(Options()) +
            "\n"
-           "An option takes its value as --fps 25 or --fps=25. Given twice, the last one counts.\n"
+           "An option takes its value as --fps 25 or --fps=25.\n"
+           "Given twice, the last one counts.\n"
            "\n"
-           "Units are binary: 1 KB = 1024 bytes, 1 MB = 1024 KB, 1 GB = 1024 MB, 1 TB = 1024 GB,\n"
-           "1 PB = 1024 TB. For one camera the figure is the calculator's own; for several it is\n"
-           "the exact total, rounded half up to two decimals. --si prints the exact total in\n"
-           "decimal units, as disk labels count: 1 kB = 1000 bytes, 1 MB = 1000 kB, and so on.\n"
-           "--disk reads sizes as labels write them: TB is 10^12 bytes, TiB 2^40 bytes.\n"
+           "Units are binary: 1 KB = 1024 bytes, 1 MB = 1024 KB, 1 GB = 1024 MB,\n"
+           "1 TB = 1024 GB, 1 PB = 1024 TB. For one camera the figure is the calculator's\n"
+           "own; for several it is the exact total, rounded half up to two decimals. --si\n"
+           "prints the exact total in decimal units, as disk labels count:\n"
+           "1 kB = 1000 bytes, 1 MB = 1000 kB, and so on. --disk reads sizes as labels\n"
+           "write them: TB is 10^12 bytes, TiB 2^40 bytes.\n"
            "\n"
-           "Schedule: a camera writes K kilobytes in the duration when it records all the time\n"
-           "(the calculator's figure); on H hours a day and P percent motion it writes\n"
-           "K x H x P / 2400 kilobytes, rounded up to a whole kilobyte; a group writes that\n"
-           "times its cameras. Bandwidth is what the streams carry while they record, all at\n"
-           "once: the rate in kilobits of 1024 bits (two thirds for H264+ and H265+), shown in\n"
-           "Mbit/s of 10^6 bits; the schedule does not lower it. As in the calculator, the\n"
-           "storage keeps the rate as whole kilobytes a second, rounded down, so a very low\n"
-           "rate stores less than it streams (15 kbit/s stores 47 % less), and H264+ and\n"
-           "H265+ store two thirds of those kilobytes; retention follows these figures.\n"
+           "Schedule: a camera writes K kilobytes in the duration when it records all the\n"
+           "time (the calculator's figure); on H hours a day and P percent motion it\n"
+           "writes K x H x P / 2400 kilobytes, rounded up to a whole kilobyte; a group\n"
+           "writes that times its cameras. Bandwidth is what the streams carry while they\n"
+           "record, all at once: the rate in kilobits of 1024 bits (two thirds for H264+\n"
+           "and H265+), shown in Mbit/s of 10^6 bits; the schedule does not lower it. As\n"
+           "in the calculator, the storage keeps the rate as whole kilobytes a second,\n"
+           "rounded down, so a very low rate stores less than it streams\n"
+           "(15 kbit/s stores 47 % less), and H264+ and H265+ store two thirds of those\n"
+           "kilobytes; retention follows these figures. --bitrate replaces the table's\n"
+           "rate, for storage and bandwidth alike, and is not reduced for H264+ and H265+;\n"
+           "--audio adds to it. K is then the measured rate's exact bits over the duration\n"
+           "(or the table's kilobytes) plus the audio's, rounded up once after the\n"
+           "schedule.\n"
            "\n"
-           "With --disk and no duration, the report gives how long the recording lasts before\n"
-           "the disks are full, in place of the storage (null in JSON); with a duration, the\n"
-           "share of the disks it uses and whether it fits. RAID 0 adds the disks up, 1 keeps\n"
-           "one disk's capacity, 5 loses one disk, 6 two, and 10 half of them; without --raid\n"
-           "every disk records on its own.\n"
+           "With --disk and no duration, the report gives how long the recording lasts\n"
+           "before the disks are full, in place of the storage (null in JSON); with a\n"
+           "duration, the share of the disks it uses and whether it fits. RAID 0 adds the\n"
+           "disks up, 1 keeps one disk's capacity, 5 loses one disk, 6 two, and 10 half\n"
+           "of them; without --raid every disk records on its own.\n"
            "\n"
-           "A plan has one camera group per line, at most 1000000 of them: CSV whose header\n"
-           "names its columns, separated by commas, semicolons or tabs, from\n"
-           "name,cameras,standard,codec,resolution,quality,fps,gap,hours_per_day,motion, or a\n"
-           "JSON array of objects with those names. Only cameras is needed; the values are\n"
-           "those of the options. A name holds no control or direction-override characters;\n"
-           "the table cuts it to 40 columns with \"...\", CSV and JSON keep it whole.\n"
+           "A plan has one camera group per line, at most 1000000 of them: CSV whose\n"
+           "header names its columns, separated by commas, semicolons or tabs, from name,\n"
+           "cameras, standard, codec, resolution, quality, fps, gap, hours_per_day, motion,\n"
+           "bitrate, audio and recorder, or a JSON array of objects with those names. Only\n"
+           "cameras is needed; the values are those of the options. A name holds no\n"
+           "control or direction-override characters; the table cuts it to 40 columns\n"
+           "with \"...\", CSV and JSON keep it whole.\n"
            "\n"
-           "Exit status: 0 done (and it fits), 1 it does not fit the disks, 2 a wrong argument\n"
-           "or plan, 3 the output could not be written, 4 out of memory.\n"
+           "A site document (--site, usually NAME.morvane) is one JSON object:\n"
+           "{\"morvane_site\": 1, \"name\": ..., \"retention_days\": D, \"groups\": [...],\n"
+           "\"recorders\": [...]}. A group has the plan's keys; it gives its cameras, and\n"
+           "its resolution, quality and fps unless it gives its bitrate. A recorder has\n"
+           "name, disk, disks, raid (0, 1, 5, 6 or 10; absent for none), hot_spares\n"
+           "(0-100, holding no data), reserve (0-50 percent of the usable capacity, kept\n"
+           "free) and max_mbps. Each recorder reports its bandwidth against max_mbps, its\n"
+           "capacity less the reserve (rounded down) and the retention it gives; with a\n"
+           "target of D days, the bytes its groups need for them, whether it keeps them,\n"
+           "and the disks needed: the fewest of its size and level that keep them (at\n"
+           "least the level's minimum, even for RAID 10, none past 1000), plus its hot\n"
+           "spares as bays. Its checks: the target kept, the bandwidth within its limit.\n"
+           "\n"
+           "Exit status: 0 done (and it fits, every check passes), 1 it does not fit the\n"
+           "disks or a site's check fails, 2 a wrong argument, plan or site, 3 the output\n"
+           "or site file could not be written, 4 out of memory.\n"
            "\n"
            "Examples:\n"
            "  morvane-estimate --resolution 1080P --quality Excellent --fps 25 --days 1\n"
-           "  morvane-estimate --standard NTSC --codec H265+ --resolution 4K --days 30 --json\n"
+           "  morvane-estimate --standard NTSC --codec H265+ --resolution 4K --days 7 --json\n"
            "  morvane-estimate --resolution 4K --fps 25 --months 1 --cameras 16 --si\n"
-           "  morvane-estimate --plan site.csv --disk 8TB --disks 6 --raid 6\n";
+           "  morvane-estimate --plan site.csv --disk 8TB --disks 6 --raid 6\n"
+           "  morvane-estimate --plan site.csv --days 30 --disk 8TB --write-site new.morvane\n"
+           "  morvane-estimate --site new.morvane --retention-days 60\n";
 }
 
 // Options that describe what a site document holds itself.
@@ -172,19 +197,27 @@ std::optional<int> ParseRetentionDays(const GivenOptions& given) {
 // The site a document gives, with the target --retention-days asks for.
 Site ParseSite(const GivenOptions& given) {
     RefuseWithSite(given);
-    Site site = ReadSiteDocument(given.Value("--site"));
+    Site site = ReadSiteDocument(std::string(given.Value("--site")));
     if (const std::optional<int> days = ParseRetentionDays(given)) {
         site.retentionDays = days;
     }
     return site;
 }
 
-// The site the options describe: their groups, the duration's whole days as the target, and the
-// disks as the one recorder.
+// The site the options describe: their groups, each named, the duration's whole days as the
+// target, and the disks as the one recorder, which records every group whatever recorder a
+// plan's column names.
 Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
     constexpr std::uint64_t kSecondsPerDay = 86'400;
     Site site;
     site.groups = request.groups;
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        CameraGroup& group = site.groups[i];
+        group.recorder.clear();
+        if (group.name.empty()) {
+            group.name = "group " + std::to_string(i + 1);
+        }
+    }
     const auto days = static_cast<int>(request.seconds / kSecondsPerDay);
     site.retentionDays = ParseRetentionDays(given);
     if (!site.retentionDays && days > 0) {
@@ -224,7 +257,7 @@ GroupTexts OptionTexts(const GivenOptions& given) {
         if (!definition.option.empty() &&
             (given.Has(definition.option) || !definition.defaultValue.empty())) {
             texts[IndexOf(definition.field)] =
-                FieldText{given.Value(definition.option), std::string(definition.option)};
+                FieldText{given.Value(definition.option), definition.option};
         }
     }
     return texts;
@@ -237,7 +270,7 @@ std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
     if (given.Has("--cameras")) {
         throw UsageError("--cameras: not with --plan, whose groups give their own cameras");
     }
-    return ReadPlanGroups(given.Value("--plan"), OptionTexts(given));
+    return ReadPlanGroups(std::string(given.Value("--plan")), OptionTexts(given));
 }
 
 void RequireDisk(const GivenOptions& given, std::string_view option) {

@@ -56,8 +56,16 @@ _morvane_estimate()
             _filedir '@(csv|json)'
             return
             ;;
+        --site)
+            _filedir morvane
+            return
+            ;;
+        --write-site)
+            _filedir
+            return
+            ;;
         --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras | \
-            --hours-per-day | --motion | --disk | --disks)
+            --hours-per-day | --motion | --bitrate | --audio | --retention-days | --disk | --disks)
             # Numbers: nothing sensible to offer.
             return
             ;;

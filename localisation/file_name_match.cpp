@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "localisation/ascii_case.h"
+#include "text/ascii.h"
 
 namespace morvane {
 namespace {
@@ -32,8 +32,8 @@ Directory ListFolder(const FileDescriptor& folder) {
 // A dangling link or an entry that vanished is no candidate, and no reason to stop looking.
 bool IsCandidate(const FileDescriptor& folder, const char* name, const std::string& wanted) {
     struct stat status;
-    return EqualsIgnoringAsciiCase(name, wanted) &&
-           ::fstatat(folder.Get(), name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    return EqualsIgnoringCase(name, wanted) && ::fstatat(folder.Get(), name, &status, 0) == 0 &&
+           S_ISREG(status.st_mode);
 }
 
 FileDescriptor OpenDifferingInCase(const std::string& folderPath, const std::string& name) {

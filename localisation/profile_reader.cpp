@@ -10,8 +10,8 @@
 #include <new>
 #include <optional>
 
-#include "localisation/ascii_case.h"
 #include "localisation/profile_encoding.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace morvane {
@@ -63,12 +63,12 @@ public:
             if (inSection_) {
                 return true;
             }
-            inSection_ = EqualsIgnoringAsciiCase(SectionName(line), section_);
+            inSection_ = EqualsIgnoringCase(SectionName(line), section_);
             return false;
         }
         const auto equals = line.find('=');
         if (inSection_ && equals != std::string_view::npos &&
-            EqualsIgnoringAsciiCase(Trim(line.substr(0, equals)), key_)) {
+            EqualsIgnoringCase(Trim(line.substr(0, equals)), key_)) {
             value_ = Trim(line.substr(equals + 1));
             return true;
         }

@@ -14,8 +14,8 @@ public:
     auto Read(GroupField field, Parse parse) const {
         const std::optional<FieldText>& given = texts_[IndexOf(field)];
         const GroupFieldDefinition& definition = DefinitionOf(field);
-        const std::string blame = given ? given->blame : std::string(definition.column);
-        const std::string text = given ? given->text : std::string(definition.defaultValue);
+        const std::string_view blame = given ? given->blame : definition.column;
+        const std::string_view text = given ? given->text : definition.defaultValue;
         try {
             return parse(blame, text);
         } catch (const ValueRefusal& refusal) {
@@ -25,7 +25,7 @@ public:
 
     bool Has(GroupField field) const { return texts_[IndexOf(field)].has_value(); }
     std::string Text(GroupField field) const {
-        return Has(field) ? texts_[IndexOf(field)]->text : std::string();
+        return Has(field) ? std::string(texts_[IndexOf(field)]->text) : std::string();
     }
 
 private:
@@ -39,15 +39,17 @@ EstimateSelection ParseSelection(const GroupReader& reader) {
     selection.codec = reader.Read(Codec, ParseCodec);
     const int standard = selection.standard;
     selection.resolution =
-        reader.Read(Resolution, [standard](std::string_view field, const std::string& text) {
+        reader.Read(Resolution, [standard](std::string_view field, std::string_view text) {
             return ParseResolution(field, text, standard);
         });
     selection.quality = reader.Read(Quality, ParseQuality);
-    const std::string forStandard = " for " + std::string(VideoStandardLabels()[standard]);
-    selection.fps = reader.Read(Fps, [&](std::string_view field, const std::string& text) {
-        return ParseListValue(field, text, FrameRateRange(standard), forStandard);
-    });
-    selection.gap = reader.Read(Gap, [](std::string_view field, const std::string& text) {
+    // Frame rates are refused with the standard that limits them.
+    constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
+    selection.fps =
+        reader.Read(Fps, [standard, &kForStandard](std::string_view field, std::string_view text) {
+            return ParseListValue(field, text, FrameRateRange(standard), kForStandard[standard]);
+        });
+    selection.gap = reader.Read(Gap, [](std::string_view field, std::string_view text) {
         return ParseListValue(field, text, kIntervalRange);
     });
     return selection;
@@ -69,10 +71,9 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
         reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
     group.schedule.motionPercent = reader.Read(Motion, InRange(ParsePercent, kMotionRange));
     if (reader.Has(Bitrate)) {
-        group.customKbps =
-            reader.Read(Bitrate, [](std::string_view field, const std::string& text) {
-                return ParseMegabits(field, text, kMaxCustomKbps);
-            });
+        group.customKbps = reader.Read(Bitrate, [](std::string_view field, std::string_view text) {
+            return ParseMegabits(field, text, kMaxCustomKbps);
+        });
     }
     group.audioKbps = reader.Read(Audio, InRange(ParseWholeNumber, kAudioRange));
     group.recorder = reader.Text(Recorder);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/recording_plan.h"
 #include "planning/group_fields.h"
@@ -10,10 +11,11 @@
 namespace morvane {
 
 // One value of a group as written, and whom a refusal blames: an option ("--fps"), a plan's
-// column ("fps") or a document's path ("groups[3].fps").
+// column ("fps") or a document's path ("groups[3].fps"). Both are the caller's, kept while the
+// group is parsed.
 struct FieldText {
-    std::string text;
-    std::string blame;
+    std::string_view text;
+    std::string_view blame;
 };
 
 // The values a group is given; a field without one takes the field's default.

@@ -18,17 +18,27 @@ void CsvLines::Header() {
 
 void CsvLines::Row(const std::vector<ReportField>& fields) {
     std::vector<std::string_view> cells(columns_.size());
+    // Fields mostly come in the columns' order: look from after the last one found.
+    std::size_t next = 0;
     for (const ReportField& field : fields) {
-        const auto column = std::ranges::find(columns_, field.name);
-        if (column != columns_.end()) {
-            cells[static_cast<std::size_t>(column - columns_.begin())] = field.text;
+        for (std::size_t step = 0; step < columns_.size(); ++step) {
+            const std::size_t column = (next + step) % columns_.size();
+            if (columns_[column] == field.name) {
+                cells[column] = field.text;
+                next = column + 1;
+                break;
+            }
         }
     }
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        line.append(i == 0 ? "" : ",").append(CsvField(cells[i]));
+        if (i != 0) {
+            line += ',';
+        }
+        AppendCsvField(line, cells[i]);
     }
-    sink_(line + "\n");
+    line += '\n';
+    sink_(line);
 }
 
 }  // namespace morvane

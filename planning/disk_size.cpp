@@ -88,7 +88,7 @@ std::optional<UInt128> SizeBytes(std::string_view text) {
 
 }  // namespace
 
-UInt128 ParseDiskSize(std::string_view field, const std::string& text) {
+UInt128 ParseDiskSize(std::string_view field, std::string_view text) {
     const std::optional<UInt128> bytes = SizeBytes(text);
     if (!bytes || *bytes == 0 || *bytes > kMaxDiskBytes) {
         RefuseValue(field, text,

@@ -14,6 +14,6 @@ inline constexpr UInt128 kMaxDiskBytes = UInt128{1'000'000'000'000'000'000};
 // GB, TB or PB in powers of 1000, or KiB, MiB, GiB, TiB or PiB in powers of 1024, in any case,
 // with or without a space: "8TB", "7.3TiB", "500 GB". Returns whole bytes, rounded down. Throws
 // ValueRefusal naming the field.
-UInt128 ParseDiskSize(std::string_view field, const std::string& text);
+UInt128 ParseDiskSize(std::string_view field, std::string_view text);
 
 }  // namespace morvane

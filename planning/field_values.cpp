@@ -53,37 +53,37 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-std::optional<int> FindResolutionName(std::span<const std::string_view> labels,
-                                      std::string_view text) {
+// The row whose label the text is, or else the first whose name before the parenthesis it is.
+std::optional<int> FindResolution(std::span<const std::string_view> labels, std::string_view text) {
+    std::optional<int> byName;
     for (std::size_t row = 0; row < labels.size(); ++row) {
-        if (EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
+        if (EqualsIgnoringCase(labels[row], text)) {
             return static_cast<int>(row);
         }
+        if (!byName && EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
+            byName = static_cast<int>(row);
+        }
     }
-    return std::nullopt;
+    return byName;
 }
 
 }  // namespace
 
-int ParseStandard(std::string_view field, const std::string& text) {
+int ParseStandard(std::string_view field, std::string_view text) {
     return IndexOf(VideoStandardLabels(), text, field);
 }
 
-int ParseCodec(std::string_view field, const std::string& text) {
+int ParseCodec(std::string_view field, std::string_view text) {
     return IndexOf(CodecLabels(), text, field);
 }
 
-int ParseResolution(std::string_view field, const std::string& text, int standard) {
+int ParseResolution(std::string_view field, std::string_view text, int standard) {
     const std::optional<int> row = WholeNumberOf(text);
     if (row && *row >= 0 && *row < kResolutionRows) {
         return *row;
     }
-    const auto labels = ResolutionLabels(standard);
-    if (const auto byLabel = FindIgnoringCase(labels, text)) {
-        return *byLabel;
-    }
-    if (const auto byName = FindResolutionName(labels, text)) {
-        return *byName;
+    if (const auto found = FindResolution(ResolutionLabels(standard), text)) {
+        return *found;
     }
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
@@ -99,7 +99,7 @@ int ParseResolution(std::string_view field, const std::string& text, int standar
                     " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
 }
 
-int ParseQuality(std::string_view field, const std::string& text) {
+int ParseQuality(std::string_view field, std::string_view text) {
     const std::optional<int> index = WholeNumberOf(text);
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
@@ -111,7 +111,7 @@ int ParseQuality(std::string_view field, const std::string& text) {
     RefuseValue(field, text, "expected one of " + Join(names) + " or 0 to 5");
 }
 
-int ParseListValue(std::string_view field, const std::string& text, NumericRange range,
+int ParseListValue(std::string_view field, std::string_view text, NumericRange range,
                    std::string_view listName) {
     const std::optional<int> value = WholeNumberOf(text);
     if (!value || !range.Contains(*value)) {
@@ -121,11 +121,11 @@ int ParseListValue(std::string_view field, const std::string& text, NumericRange
     return *value - range.first;
 }
 
-int ParseWholeNumber(std::string_view field, const std::string& text, NumericRange range) {
+int ParseWholeNumber(std::string_view field, std::string_view text, NumericRange range) {
     return range.ValueAt(ParseListValue(field, text, range));
 }
 
-int ParsePercent(std::string_view field, const std::string& text, NumericRange range) {
+int ParsePercent(std::string_view field, std::string_view text, NumericRange range) {
     std::string_view number = text;
     if (number.ends_with('%')) {
         number.remove_suffix(1);
@@ -138,7 +138,7 @@ int ParsePercent(std::string_view field, const std::string& text, NumericRange r
     return *value;
 }
 
-RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
+RaidLevel ParseRaidLevel(std::string_view field, std::string_view text) {
     std::vector<std::string_view> names;
     for (const RaidRule& rule : RaidRules()) {
         if (rule.name == text) {
@@ -149,8 +149,7 @@ RaidLevel ParseRaidLevel(std::string_view field, const std::string& text) {
     RefuseValue(field, text, "expected one of " + Join(names));
 }
 
-std::uint64_t ParseMegabits(std::string_view field, const std::string& text,
-                            std::uint64_t maxKbps) {
+std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::uint64_t maxKbps) {
     constexpr std::size_t kDecimals = 3;
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view whole = std::string_view(text).substr(0, point);

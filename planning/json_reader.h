@@ -46,6 +46,40 @@ public:
     // A string read for a name is checked as ReadString checks it.
     JsonScalar ReadScalar(const std::string& expected, const std::string& hint, bool name = false);
 
+    // The members of the object whose '{' stands here, up to and with its '}': each is handed to
+    // onMember(key, keyOffset) with the reader at its value, which onMember reads. keyWord names
+    // a key in messages ("column name"), and keysHint says which there are.
+    template <typename OnMember>
+    void ReadObject(const std::string& keyWord, const std::string& keysHint, OnMember onMember) {
+        Skip();  // '{'
+        SkipWhiteSpace();
+        if (Peek() == '}') {
+            Skip();
+            return;
+        }
+        while (true) {
+            SkipWhiteSpace();
+            if (Peek() != '"') {
+                // Only a comma comes before a '}' here.
+                Peek() == '}' ? Unexpected("another " + keyWord + " after the comma",
+                                           "the last value has no comma after it")
+                              : Unexpected("a " + keyWord + " in double quotes", keysHint);
+            }
+            const std::size_t keyOffset = at_;
+            const std::string key = ReadString();
+            SkipWhiteSpace();
+            Expect(':', "':' after the " + keyWord);
+            SkipWhiteSpace();
+            onMember(key, keyOffset);
+            SkipWhiteSpace();
+            if (Peek() == '}') {
+                Skip();
+                return;
+            }
+            Expect(',', "',' or '}' after the value");
+        }
+    }
+
 private:
     void ReadEscape(std::string& out);
     void ReadCodePoint(std::size_t escape, std::string& out);

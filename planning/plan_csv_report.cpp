@@ -8,10 +8,9 @@ namespace morvane {
 namespace {
 
 std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base, bool withStreams) {
-    std::vector<ReportField> row = {TextField("name", group.group->name)};
-    for (auto fields : {GroupFields(group, base), SelectionFields(*group.group, withStreams)}) {
-        row.insert(row.end(), fields.begin(), fields.end());
-    }
+    std::vector<ReportField> row = GroupFields(group, base);
+    row.insert(row.begin(), TextField("name", group.group->name));
+    AppendFields(row, SelectionFields(*group.group, withStreams));
     return row;
 }
 
@@ -21,7 +20,7 @@ void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
                   const TextSink& sink) {
     const bool withStreams = GivesOwnStreams(estimate);
     std::vector<ReportField> columns =
-        GroupRow(figures.groups.front(), estimate.unitBase, withStreams);
+        GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, withStreams);
     std::vector<ReportField> total = TotalFields(figures.total, estimate.unitBase);
     total.push_back(TextField("name", "total"));
     if (figures.disk) {
@@ -35,8 +34,8 @@ void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
     }
     CsvLines csv(std::move(names), sink);
     csv.Header();
-    for (const GroupFigures& group : figures.groups) {
-        csv.Row(GroupRow(group, estimate.unitBase, withStreams));
+    for (const CameraGroup& group : estimate.groups) {
+        csv.Row(GroupRow(GroupFiguresOf(group, estimate), estimate.unitBase, withStreams));
     }
     csv.Row(total);
 }

@@ -21,7 +21,9 @@ std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFi
     return FormatExactStorage(kilobytes, estimate.unitBase);
 }
 
-GroupFigures FiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
+}  // namespace
+
+GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
     GroupFigures figures;
     figures.group = &group;
     figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
@@ -32,6 +34,8 @@ GroupFigures FiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
     return figures;
 }
+
+namespace {
 
 TotalFigures TotalOf(const PlanEstimate& estimate) {
     TotalFigures total;
@@ -76,10 +80,6 @@ bool DiskFigures::Fits() const {
 
 EstimateFigures ComputeFigures(const PlanEstimate& estimate) {
     EstimateFigures figures;
-    figures.groups.reserve(estimate.groups.size());
-    for (const CameraGroup& group : estimate.groups) {
-        figures.groups.push_back(FiguresOf(group, estimate));
-    }
     figures.total = TotalOf(estimate);
     if (estimate.disk) {
         figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes);

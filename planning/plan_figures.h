@@ -49,12 +49,14 @@ struct DiskFigures {
     bool Fits() const;
 };
 
+// The figures for all groups together; a report works out each group's as it writes it, so that
+// they are never all held.
 struct EstimateFigures {
-    std::vector<GroupFigures> groups;
     TotalFigures total;
     std::optional<DiskFigures> disk;
 };
 
 EstimateFigures ComputeFigures(const PlanEstimate& estimate);
+GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estimate);
 
 }  // namespace morvane

@@ -29,6 +29,10 @@ std::string HexByte(unsigned char byte) {
 // ends.
 void CheckIsText(std::string_view text, const DocumentKind& kind) {
     for (std::size_t offset = 0; offset < text.size();) {
+        offset += PrintableAsciiRun(text.substr(offset));
+        if (offset == text.size()) {
+            break;
+        }
         const auto byte = static_cast<unsigned char>(text[offset]);
         const std::size_t length = Utf8CharacterLength(text.substr(offset));
         const bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';

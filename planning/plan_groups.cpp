@@ -12,8 +12,7 @@ CameraGroup GroupOf(const PlanRecord& record, const GroupTexts& defaults) {
     GroupTexts texts = defaults;
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         if (const std::optional<PlanCell>& cell = record.cells[IndexOf(definition.field)]) {
-            texts[IndexOf(definition.field)] =
-                FieldText{cell->text, std::string(definition.column)};
+            texts[IndexOf(definition.field)] = FieldText{cell->text, definition.column};
         }
     }
     return ParseCameraGroup(texts);

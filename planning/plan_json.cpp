@@ -55,13 +55,10 @@ private:
         const std::size_t start = json_.Offset();
         PlanRecord record{.position = json_.PositionOf(start), .cells = {}};
         PerGroupField<bool> given{};
-        json_.Skip();  // '{'
-        json_.SkipWhiteSpace();
-        if (json_.Peek() == '}') {
-            json_.Skip();
-        } else {
-            ReadMembers(record, given);
-        }
+        json_.ReadObject("column name", "the columns are " + GroupColumnList(),
+                         [&](const std::string& key, std::size_t offset) {
+                             ReadValue(Column(key, offset, given), record);
+                         });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
                                   ", " + std::string(kGroupExample));
@@ -69,34 +66,8 @@ private:
         return record;
     }
 
-    // The "column": value pairs of a group, up to and with its closing '}'.
-    void ReadMembers(PlanRecord& record, PerGroupField<bool>& given) {
-        while (true) {
-            json_.SkipWhiteSpace();
-            if (json_.Peek() != '"') {
-                // Only a comma comes before a '}' here.
-                json_.Peek() == '}' ? json_.Unexpected("another column name after the comma",
-                                                       "the last value has no comma after it")
-                                    : json_.Unexpected("a column name in double quotes",
-                                                       "the columns are " + GroupColumnList());
-            }
-            const GroupField column = ReadKey(given);
-            json_.SkipWhiteSpace();
-            json_.Expect(':', "':' after the column name");
-            json_.SkipWhiteSpace();
-            ReadValue(column, record);
-            json_.SkipWhiteSpace();
-            if (json_.Peek() == '}') {
-                json_.Skip();
-                return;
-            }
-            json_.Expect(',', "',' or '}' after the value");
-        }
-    }
-
-    GroupField ReadKey(PerGroupField<bool>& given) {
-        const std::size_t offset = json_.Offset();
-        const std::string key = json_.ReadString();
+    // The column a key names, given once in the group.
+    GroupField Column(const std::string& key, std::size_t offset, PerGroupField<bool>& given) {
         const std::optional<GroupField> column = FindGroupField(key);
         if (!column) {
             json_.Fail(offset, "unknown column " + QuotedArgument(key) + "; the columns are " +

@@ -27,10 +27,11 @@ void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFig
 
 void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                       const EstimateFigures& figures, const TextSink& sink) {
+    const bool withStreams = GivesOwnStreams(estimate);
     json.Key("groups").BeginArray();
-    for (const GroupFigures& group : figures.groups) {
-        json.BeginObject().Key("name").Text(group.group->name);
-        WriteGroupMembers(json, group, estimate.unitBase, GivesOwnStreams(estimate));
+    for (const CameraGroup& group : estimate.groups) {
+        json.BeginObject().Key("name").Text(group.name);
+        WriteGroupMembers(json, GroupFiguresOf(group, estimate), estimate.unitBase, withStreams);
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Take());
@@ -50,8 +51,8 @@ void WritePlanJson(const PlanEstimate& estimate, const EstimateFigures& figures,
     if (estimate.fromPlan) {
         WritePlanMembers(json, estimate, figures, sink);
     } else {
-        WriteGroupMembers(json, figures.groups.front(), estimate.unitBase,
-                          GivesOwnStreams(estimate));
+        WriteGroupMembers(json, GroupFiguresOf(estimate.groups.front(), estimate),
+                          estimate.unitBase, GivesOwnStreams(estimate));
     }
     WriteDisk(json, estimate, figures);
     json.EndObject();

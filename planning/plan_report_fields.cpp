@@ -15,12 +15,10 @@ bool GivesOwnStreams(const PlanEstimate& estimate) {
 
 std::vector<ReportField> SelectionFields(const CameraGroup& group, bool withStreams) {
     std::vector<ReportField> fields = VideoFields(group.selection);
-    for (auto more : {DurationFields(group.selection), ScheduleFields(group.schedule)}) {
-        fields.insert(fields.end(), more.begin(), more.end());
-    }
+    AppendFields(fields, DurationFields(group.selection));
+    AppendFields(fields, ScheduleFields(group.schedule));
     if (withStreams) {
-        const std::vector<ReportField> streams = StreamFields(group);
-        fields.insert(fields.end(), streams.begin(), streams.end());
+        AppendFields(fields, StreamFields(group));
     }
     return fields;
 }

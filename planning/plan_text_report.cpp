@@ -52,15 +52,17 @@ void WriteSelection(const PlanEstimate& estimate, const EstimateFigures& figures
                     const TextSink& sink) {
     const Retention* retention = RetentionOf(figures);
     sink(retention ? RetentionLine(*retention) : StorageText(figures.total.storage) + "\n");
-    sink("bandwidth: " + BandwidthText(figures.total, figures.groups.front().perCamera) + "\n");
+    sink("bandwidth: " + BandwidthText(figures.total, CameraStreamRate(estimate.groups.front())) +
+         "\n");
     sink(DiskLines(estimate, figures));
 }
 
 // Hands the table's rows to addRow one by one: the header, a row per group, the total.
 template <typename AddRow>
-void ForEachPlanRow(const EstimateFigures& figures, AddRow addRow) {
+void ForEachPlanRow(const PlanEstimate& estimate, const EstimateFigures& figures, AddRow addRow) {
     addRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
-    for (const GroupFigures& group : figures.groups) {
+    for (const CameraGroup& camera : estimate.groups) {
+        const GroupFigures group = GroupFiguresOf(camera, estimate);
         addRow({TableName(group.group->name), std::to_string(group.group->cameras),
                 MegabitsText(group.perCamera), MegabitsText(group.total),
                 StorageText(group.storage)});
@@ -78,8 +80,9 @@ void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, con
         columns.push_back(Align::Right);
     }
     TextTable table(columns);
-    ForEachPlanRow(figures, [&table](const std::vector<std::string>& cells) { table.Fit(cells); });
-    ForEachPlanRow(figures, [&table, &sink](const std::vector<std::string>& cells) {
+    ForEachPlanRow(estimate, figures,
+                   [&table](const std::vector<std::string>& cells) { table.Fit(cells); });
+    ForEachPlanRow(estimate, figures, [&table, &sink](const std::vector<std::string>& cells) {
         sink(table.Line(cells));
     });
     if (figures.disk) {

@@ -1,5 +1,7 @@
 #include "planning/report_field.h"
 
+#include <algorithm>
+
 #include "core/catalogues.h"
 #include "planning/field_values.h"
 
@@ -93,6 +95,11 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
     return decimals.empty() ? whole : whole + "." + decimals;
 }
 
+void AppendFields(std::vector<ReportField>& fields, std::vector<ReportField>&& more) {
+    fields.insert(fields.end(), std::make_move_iterator(more.begin()),
+                  std::make_move_iterator(more.end()));
+}
+
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     for (const ReportField& field : fields) {
         json.Key(field.name);
@@ -111,21 +118,22 @@ void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     }
 }
 
-std::string CsvField(std::string_view text) {
-    const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
-                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
-    if (plain) {
-        return std::string(text);
+void AppendCsvField(std::string& line, std::string_view text) {
+    const bool splits = std::ranges::any_of(
+        text, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    if (!splits && !trimmed) {
+        line += text;
+        return;
     }
-    std::string quoted = "\"";
+    line += '"';
     for (const char c : text) {
-        quoted += c;
+        line += c;
         if (c == '"') {
-            quoted += c;
+            line += c;
         }
     }
-    quoted += '"';
-    return quoted;
+    line += '"';
 }
 
 }  // namespace morvane

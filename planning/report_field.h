@@ -49,9 +49,12 @@ std::string MegabitsText(StreamRate rate);
 // "4.5" for 4500 kbit/s: Mbit/s exactly, without trailing zeros.
 std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond);
 
+// more after fields, moved.
+void AppendFields(std::vector<ReportField>& fields, std::vector<ReportField>&& more);
+
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);
-// A CSV field, quoted when a reader would otherwise split or trim it.
-std::string CsvField(std::string_view text);
+// A CSV field, quoted when a reader would otherwise split or trim it, appended to line.
+void AppendCsvField(std::string& line, std::string_view text);
 
 }  // namespace morvane

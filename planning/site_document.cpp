@@ -96,33 +96,7 @@ private:
     // Every member of the object that starts here, given to onMember with its key's offset.
     template <typename OnMember>
     void ReadObject(const std::string& what, const std::string& keys, OnMember onMember) {
-        json_.Skip();  // '{'
-        json_.SkipWhiteSpace();
-        if (json_.Peek() == '}') {
-            json_.Skip();
-            return;
-        }
-        while (true) {
-            json_.SkipWhiteSpace();
-            if (json_.Peek() != '"') {
-                json_.Peek() == '}' ? json_.Unexpected("another key after the comma",
-                                                       "the last value has no comma after it")
-                                    : json_.Unexpected("a key in double quotes",
-                                                       "the keys of " + what + " are " + keys);
-            }
-            const std::size_t keyOffset = json_.Offset();
-            const std::string key = json_.ReadString();
-            json_.SkipWhiteSpace();
-            json_.Expect(':', "':' after the key");
-            json_.SkipWhiteSpace();
-            onMember(key, keyOffset);
-            json_.SkipWhiteSpace();
-            if (json_.Peek() == '}') {
-                json_.Skip();
-                return;
-            }
-            json_.Expect(',', "',' or '}' after the value");
-        }
+        json_.ReadObject("key", "the keys of " + what + " are " + keys, onMember);
     }
 
     // Each object of the array that starts here, given to onElement with its index.
@@ -207,7 +181,7 @@ private:
             case SiteKey::RetentionDays:
                 if (const auto days = ReadValue(path)) {
                     site_.retentionDays =
-                        Parsed(*days, [](std::string_view field, const std::string& text) {
+                        Parsed(*days, [](std::string_view field, std::string_view text) {
                             return ParseWholeNumber(field, text, kRetentionDaysRange);
                         });
                 }
@@ -244,8 +218,7 @@ private:
         CheckRoomForGroup(site_.groups.size(), json_.PositionOf(json_.Offset()));
         const std::string path = Indexed("groups", index);
         const std::size_t start = json_.Offset();
-        GroupTexts texts;
-        PerGroupField<std::size_t> offsets{};
+        PerGroupField<std::optional<PlacedValue>> values;
         PerGroupField<bool> seen{};
         ReadObject(path, GroupColumnList(), [&](const std::string& key, std::size_t at) {
             const std::optional<GroupField> field = FindGroupField(key);
@@ -261,26 +234,26 @@ private:
             }
             seen[i] = true;
             const bool name = *field == GroupField::Name || *field == GroupField::Recorder;
-            if (const auto value = ReadValue(path + "." + column, name)) {
-                texts[i] = FieldText{value->text, value->path};
-                offsets[i] = value->offset;
-            }
+            values[i] = ReadValue(path + "." + column, name);
         });
+        GroupTexts texts;
+        for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+            if (values[i]) {
+                texts[i] = FieldText{values[i]->text, values[i]->path};
+            }
+        }
         CheckRequiredFields(texts, path, start);
         CameraGroup group;
         try {
             group = ParseCameraGroup(texts);
         } catch (const GroupValueRefusal& refusal) {
-            json_.Fail(offsets[IndexOf(refusal.Group())], refusal.what());
+            json_.Fail(values[IndexOf(refusal.Group())]->offset, refusal.what());
         }
         if (!texts[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(index + 1);
         }
-        groupPlaces_.push_back(texts[IndexOf(GroupField::Recorder)]
-                                   ? PlacedValue{group.recorder,
-                                                 offsets[IndexOf(GroupField::Recorder)],
-                                                 path + ".recorder"}
-                                   : PlacedValue{{}, start, path});
+        const std::optional<PlacedValue>& recorder = values[IndexOf(GroupField::Recorder)];
+        groupPlaces_.push_back(recorder ? *recorder : PlacedValue{{}, start, path});
         site_.groups.push_back(std::move(group));
     }
 
@@ -336,7 +309,7 @@ private:
             recorder.reservePercent = Parsed(*reserve, InRange(ParsePercent, kReserveRange));
         }
         if (const auto& limit = value(RecorderKey::MaxMbps)) {
-            recorder.maxKbps = Parsed(*limit, [](std::string_view field, const std::string& text) {
+            recorder.maxKbps = Parsed(*limit, [](std::string_view field, std::string_view text) {
                 return ParseMegabits(field, text, kMaxRecorderKbps);
             });
         }
@@ -355,7 +328,7 @@ private:
         }
         if (const auto problem = DiskCountProblem(recorder.array.raid, recorder.array.disks)) {
             const PlacedValue shown = disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
-            Parsed(shown, [&problem](std::string_view field, const std::string& text) -> int {
+            Parsed(shown, [&problem](std::string_view field, std::string_view text) -> int {
                 RefuseValue(field, text, *problem);
             });
         }

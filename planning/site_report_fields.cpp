@@ -14,10 +14,6 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
     return OrNull(name, value, NumberField);
 }
 
-void Append(std::vector<ReportField>& fields, const std::vector<ReportField>& more) {
-    fields.insert(fields.end(), more.begin(), more.end());
-}
-
 // What is written over the target retention, as shown and exactly.
 std::vector<ReportField> TargetFields(const TargetStorage& target, UnitBase base) {
     return {
@@ -44,7 +40,7 @@ std::vector<ReportField> SiteGroupFields(const Site& site, std::size_t group,
         DecimalField("megabits_per_second_total", MegabitsText(figure.total)),
     };
     if (figure.target) {
-        Append(fields, TargetFields(*figure.target, base));
+        AppendFields(fields, TargetFields(*figure.target, base));
         fields.push_back(NumberField("kilobytes_per_camera", *figure.targetKilobytesPerCamera));
     }
     return fields;
@@ -52,8 +48,8 @@ std::vector<ReportField> SiteGroupFields(const Site& site, std::size_t group,
 
 std::vector<ReportField> SiteSelectionFields(const CameraGroup& group) {
     std::vector<ReportField> fields = VideoFields(group.selection);
-    Append(fields, ScheduleFields(group.schedule));
-    Append(fields, StreamFields(group));
+    AppendFields(fields, ScheduleFields(group.schedule));
+    AppendFields(fields, StreamFields(group));
     return fields;
 }
 
@@ -81,12 +77,12 @@ std::vector<ReportField> RecorderFields(const Recorder& recorder, const Recorder
         const auto count = [](const std::optional<int>& disks) -> std::optional<UInt128> {
             return disks ? std::optional<UInt128>(static_cast<unsigned>(*disks)) : std::nullopt;
         };
-        Append(fields, {
-                           NumberField("needed_bytes", target->neededBytes),
-                           BoolField("target_kept", target->targetKept),
-                           WholeOrNull("disks_needed", count(target->disksNeeded)),
-                           WholeOrNull("bays_needed", count(target->baysNeeded)),
-                       });
+        AppendFields(fields, {
+                                 NumberField("needed_bytes", target->neededBytes),
+                                 BoolField("target_kept", target->targetKept),
+                                 WholeOrNull("disks_needed", count(target->disksNeeded)),
+                                 WholeOrNull("bays_needed", count(target->baysNeeded)),
+                             });
     }
     return fields;
 }
@@ -100,7 +96,7 @@ std::vector<ReportField> SiteTotalFields(const SiteFigures& figures, UnitBase ba
         NumberField("recording_bytes", total.recordingBytes),
     };
     if (total.target) {
-        Append(fields, TargetFields(*total.target, base));
+        AppendFields(fields, TargetFields(*total.target, base));
     }
     return fields;
 }

@@ -24,13 +24,21 @@ std::string TextTable::Line(const std::vector<std::string>& cells) const {
     std::string line;
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         const std::string& cell = column < cells.size() ? cells[column] : kEmptyCell;
-        const std::string padding(widths_[column] - std::min(widths_[column], DisplayWidth(cell)),
-                                  ' ');
-        line += column == 0 ? "" : "  ";
-        line += columns_[column] == Align::Left ? cell + padding : padding + cell;
+        const std::size_t padding = widths_[column] - std::min(widths_[column], DisplayWidth(cell));
+        if (column != 0) {
+            line.append(2, ' ');
+        }
+        if (columns_[column] == Align::Right) {
+            line.append(padding, ' ');
+        }
+        line += cell;
+        if (columns_[column] == Align::Left) {
+            line.append(padding, ' ');
+        }
     }
     line.erase(line.find_last_not_of(' ') + 1);
-    return line + "\n";
+    line += '\n';
+    return line;
 }
 
 }  // namespace morvane

@@ -96,6 +96,12 @@ int CharacterWidth(char32_t codePoint) {
 std::size_t DisplayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t run = PrintableAsciiRun(text.substr(offset));
+        width += run;
+        offset += run;
+        if (offset == text.size()) {
+            break;
+        }
         const Measured character = MeasureFirst(text.substr(offset));
         width += character.width;
         offset += character.length;

@@ -36,7 +36,9 @@ JsonWriter& JsonWriter::Close(char bracket) {
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
     BeforeValue();
-    AppendQuoted(name);
+    json_ += '"';
+    json_ += name;
+    json_ += '"';
     json_ += ':';
     afterValue_ = false;
     return *this;

@@ -6,7 +6,8 @@
 
 namespace morvane {
 
-// Compact JSON text, written value by value: Key() names the next value inside an object.
+// Compact JSON text, written value by value: Key() names the next value inside an object. Keys
+// are the program's own names, plain ASCII, and are written as they are.
 // Numbers are written from integers or from decimal texts, so totals past 64 bits stay exact.
 class JsonWriter {
 public:

@@ -69,6 +69,10 @@ std::string QuotedArgument(std::string_view text) {
 }
 
 std::string PrintableText(std::string_view text) {
+    // Most names need no escape: a backslash is the one printable character that does.
+    if (PrintableAsciiRun(text) == text.size() && text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
     std::string printable;
     AppendPrintable(printable, text, std::string_view::npos);
     return printable;

@@ -13,6 +13,10 @@ bool IsTerminalControl(char32_t codePoint) {
 
 std::optional<std::size_t> FindTerminalControl(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
+        offset += PrintableAsciiRun(text.substr(offset));
+        if (offset == text.size()) {
+            break;
+        }
         const std::size_t length = Utf8CharacterLength(text.substr(offset));
         if (length != 0 && IsTerminalControl(Utf8CodePoint(text.substr(offset)))) {
             return offset;

@@ -59,6 +59,14 @@ char32_t Utf8CodePoint(std::string_view text) {
     return code;
 }
 
+std::size_t PrintableAsciiRun(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && static_cast<unsigned char>(text[length]) - 0x20u < 0x5Fu) {
+        ++length;
+    }
+    return length;
+}
+
 void AppendUtf8(std::string& text, char32_t codePoint) {
     const auto append = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
     if (codePoint < 0x80) {

@@ -15,6 +15,10 @@ std::size_t Utf8CharacterLength(std::string_view text);
 // Utf8CharacterLength(text) > 0.
 char32_t Utf8CodePoint(std::string_view text);
 
+// The length of the run of printable ASCII characters (space to '~') that starts text: the
+// characters most text is made of, which need no decoding.
+std::size_t PrintableAsciiRun(std::string_view text);
+
 void AppendUtf8(std::string& text, char32_t codePoint);
 
 // The longest prefix of text of at most maxLength bytes that does not end inside a UTF-8

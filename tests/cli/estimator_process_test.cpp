@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -295,8 +296,20 @@ TEST(Estimator, HelpVersionAndList) {
                              "cuts it to 40 columns",
                              "null in JSON",
                              "4 out of memory",
-                             "Exit status"}) {
+                             "Exit status",
+                             "--site",
+                             "--retention-days",
+                             "--write-site",
+                             "\"morvane_site\": 1",
+                             "hot_spares",
+                             "the disks needed",
+                             "a site's check fails"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
+    // The help fits a terminal of 80 columns.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
     }
 
     const ProcessResult version = RunEstimator({"--version"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -208,14 +209,29 @@ TEST_F(Sites, PlansAndOptionsTakeAMeasuredRateAndAudio) {
     EXPECT_EQ(report["groups"][1]["selection"]["audio"], 0);
 }
 
-TEST_F(Sites, ASavedSiteKeepsThePermissionsOfTheFileItReplaces) {
+TEST_F(Sites, ASavedSiteKeepsThePermissionsAndTheLinkOfTheFileItReplaces) {
     const std::string site = Write("kept.morvane", "old");
     ASSERT_EQ(::chmod(site.c_str(), 0640), 0);
-    ASSERT_EQ(RunEstimator({"--cameras", "2", "--write-site", site}).status, 0);
+    const std::string link = folder_.Path() + "link.morvane";
+    ASSERT_EQ(::symlink(site.c_str(), link.c_str()), 0);
+    ASSERT_EQ(RunEstimator({"--cameras", "2", "--write-site", link}).status, 0);
     struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
     ASSERT_EQ(::stat(site.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
-    EXPECT_EQ(RunEstimator({"--site", site}).status, 0);
+    EXPECT_EQ(Report({"--site", site}, 0)["groups"][0]["name"], "group 1");
+}
+
+TEST_F(Sites, APlanNamingRecordersIsSavedOnTheOneRecorderOfItsDisks) {
+    const std::string plan = Write("named.csv", "name,cameras,bitrate,recorder\nA,2,3,rec1\n");
+    const std::string site = folder_.Path() + "named.morvane";
+    ASSERT_EQ(RunEstimator({"--plan", plan, "--days", "30", "--disk", "8TB", "--write-site", site})
+                  .status,
+              0);
+    const Json report = Report({"--site", site}, 0);
+    EXPECT_EQ(report["groups"][0]["recorder"], "recorder");
+    EXPECT_EQ(report["recorders"][0]["cameras"], 2);
 }
 
 TEST_F(Sites, WrongCombinationsAndFilesAreRefusedInOneLine) {

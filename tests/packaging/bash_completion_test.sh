@@ -9,7 +9,7 @@ completion=$1 estimator=$2
 set +u
 source /usr/share/bash-completion/bash_completion
 source "$completion"
-PATH="$(dirname "$estimator"):$PATH"
+PATH="$(cd "$(dirname "$estimator")" && pwd):$PATH"
 
 complete -p morvane-estimate >/dev/null 2>&1 || fail "no completion registered for morvane-estimate"
 
@@ -53,6 +53,23 @@ morvane-estimate --hours|--hours --hours-per-day
 morvane-estimate --raid |0 1 10 5 6
 morvane-estimate --disk 8TB --disks 4 --raid 1|1 10
 morvane-estimate --motion |
+CASES
+
+# File names, in a folder of their own: a site is read from *.morvane, written anywhere.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+mkdir "$folder/sites"
+touch "$folder/depot.morvane" "$folder/depot.csv" "$folder/notes.txt"
+while IFS='|' read -r line expected; do
+    expect_equal "completions of '$line'" "$(cd "$folder" && candidates "$line")" "$expected"
+done <<'CASES'
+morvane-estimate --site |depot.morvane sites
+morvane-estimate --site=d|depot.morvane
+morvane-estimate --plan |depot.csv sites
+morvane-estimate --write-site |depot.csv depot.morvane notes.txt sites
+morvane-estimate --plan site.csv --write-site n|notes.txt
+morvane-estimate --retention-days |
+morvane-estimate --bitrate |
 CASES
 
 # Every option the estimator offers is completed, so none is forgotten as options grow.

@@ -56,6 +56,8 @@ while IFS= read -r line; do
         continue
     fi
     if [[ -n $file ]]; then
+        # A sentence ending in `word`: before an example would make its commands a file.
+        [[ -z $shown && $line == '$ '* ]] && fail "the example '$line' is read as the file $file"
         shown+=$line$'\n'
     elif [[ $line == '$ '* ]]; then
         check "$command" "$shown"
