@@ -9,9 +9,9 @@ fi
 source tools/prepare.sh
 start_log run
 install_packages tools/packages-run.txt
-# A first configuration leaves the tests out, so their packages are not needed; one made by
-# ./test.sh is kept as it is, and only the programs are built either way. The calculator is
-# built even where build/ was configured without it.
+# A first configuration leaves the tests out, so their packages are not needed, and compiles in
+# batches (see configure); one made by ./test.sh is kept as it is, and only the programs are built
+# either way. The calculator is built even where build/ was configured without it.
 if [ -f build/CMakeCache.txt ]; then
     configure -DMORVANE_BUILD_GUI=ON
 else

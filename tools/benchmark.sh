@@ -6,7 +6,8 @@
 #     the calculator's controls and list entries written out by hand: instructions counted by
 #     callgrind, peak memory and time to the mapped window, under Xvfb;
 #   - the estimator on a site plan of 100,000 groups against awk summing the same file;
-#   - a clean Release build of the two programs on two cores, and its heaviest translation units.
+#   - a clean Release build of the two programs on two cores, file by file and as a unity build,
+#     and the heaviest translation units of each.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost]
 # Installs what it needs from tools/packages-bench.txt.
 set -euo pipefail
@@ -165,20 +166,37 @@ rm -f "$MORVANE_COMPILE_LOG.$$"
 exit $status
 EOF
     chmod +x "$work/timed-compile"
-    export MORVANE_COMPILE_LOG="$work/compiles"
-    : >"$MORVANE_COMPILE_LOG"
-    cmake -S . -B "$work/clean" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_CXX_COMPILER_LAUNCHER="$work/timed-compile" >/dev/null
-    start=$(date +%s.%N)
-    cmake --build "$work/clean" -j2 --target morvane morvane-estimate >/dev/null
-    end=$(date +%s.%N)
-    awk -v start="$start" -v end="$end" '{ total += $1; n++ } END {
-        printf "wall time %.1f s; %d compilations, %.1f s of processor time in all\n",
-            end - start, n, total }' "$MORVANE_COMPILE_LOG" | tee -a "$work/summary"
-    echo "heaviest translation units (processor seconds, share of all compilation):"
-    total=$(awk '{ t += $1 } END { print t }' "$MORVANE_COMPILE_LOG")
-    sort -rn "$MORVANE_COMPILE_LOG" | head -n 8 | awk -v total="$total" '{
-        sub(/.*CMakeFiles\//, "", $2); printf "  %6.2f  %4.1f%%  %s\n", $1, 100 * $1 / total, $2 }'
+    # clean_build NAME UNITY: builds the programs from nothing, prints the wall and processor
+    # seconds (kept in $work/NAME.seconds) and the heaviest compilations.
+    clean_build() {
+        local name=$1 unity=$2
+        export MORVANE_COMPILE_LOG="$work/$name.compiles"
+        : >"$MORVANE_COMPILE_LOG"
+        cmake -S . -B "$work/$name" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+            -DMORVANE_UNITY_BUILD="$unity" -DCMAKE_CXX_COMPILER_LAUNCHER="$work/timed-compile" \
+            >/dev/null
+        local start end total
+        start=$(date +%s.%N)
+        cmake --build "$work/$name" -j2 --target morvane morvane-estimate >/dev/null
+        end=$(date +%s.%N)
+        total=$(awk '{ t += $1 } END { print t }' "$MORVANE_COMPILE_LOG")
+        awk -v start="$start" -v end="$end" -v total="$total" \
+            'BEGIN { printf "%.1f %.1f\n", end - start, total }' >"$work/$name.seconds"
+        local wall processor
+        read -r wall processor <"$work/$name.seconds"
+        printf '%s: wall time %s s; %d compilations, %s s of processor time in all\n' "$name" \
+            "$wall" "$(wc -l <"$MORVANE_COMPILE_LOG")" "$processor" | tee -a "$work/summary"
+        echo "heaviest translation units (processor seconds, share of all compilation):"
+        sort -rn "$MORVANE_COMPILE_LOG" | head -n 8 | awk -v total="$total" '{
+            sub(/.*CMakeFiles\//, "", $2); printf "  %6.2f  %4.1f%%  %s\n", $1, 100 * $1 / total, $2 }'
+    }
+    clean_build file-by-file OFF
+    clean_build unity ON
+    read -r plain_wall plain_processor <"$work/file-by-file.seconds"
+    read -r unity_wall unity_processor <"$work/unity.seconds"
+    ratio_header
+    ratio_line "unity/file-by-file wall" "$unity_wall" "$plain_wall" ""
+    ratio_line "unity/file-by-file CPU" "$unity_processor" "$plain_processor" ""
 fi
 
 section "Summary: ratios to floors built in this run"

@@ -99,9 +99,18 @@ install_packages() {
     run_stage "Packages: installing ${missing[*]}" apt_install "${missing[@]}"
 }
 
+# Prints the cache setting for a build folder configured for the first time: each target is
+# compiled in batches of files (a unity build), which halves a build from nothing. A folder
+# configured before keeps its setting, so a build made for editing recompiles only what changed.
+unity_when_fresh() {
+    [ -f "$1/CMakeCache.txt" ] || echo "-DMORVANE_UNITY_BUILD=ON"
+}
+
 # Configures build/ for a release build; arguments are further cache settings.
 configure() {
-    run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+    local fresh
+    mapfile -t fresh < <(unity_when_fresh build)
+    run_stage "Configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${fresh[@]}" "$@"
 }
 
 # Builds what TITLE names: the given targets, or everything without any.

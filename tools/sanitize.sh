@@ -16,9 +16,10 @@ export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 
 start_log sanitize
 install_packages tools/packages-run.txt tools/packages-test.txt
+mapfile -t fresh < <(unity_when_fresh "$build")
 # -O1 keeps the build and the tests quick while leaving the reports readable.
 run_stage "Configure $build with the sanitizers" \
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DMORVANE_SANITIZE=ON
+    -DMORVANE_SANITIZE=ON "${fresh[@]}"
 run_stage "Build everything with the sanitizers" cmake --build "$build" --parallel "$(nproc)"
 run_tests "Tests under the sanitizers" "$build" -j2 "$@"
