@@ -149,7 +149,7 @@ ratio_line "100000-group plan (CPU s)" "$(median <"$work/plan.seconds")" \
     "$(median <"$work/awk.seconds")" ""
 
 if [ "$measure_build" = 1 ]; then
-    section "Clean Release build of morvane and morvane-estimate, -j2, no compiler cache"
+    section "Clean Release build of the programs as ./run.sh builds them, -j2, no compiler cache"
     # Each compilation records its processor time and its object file.
     cat >"$work/timed-compile" <<'EOF'
 #!/usr/bin/env bash
@@ -167,7 +167,8 @@ exit $status
 EOF
     chmod +x "$work/timed-compile"
     # clean_build NAME UNITY: builds the programs from nothing, prints the wall and processor
-    # seconds (kept in $work/NAME.seconds) and the heaviest compilations.
+    # seconds (kept in $work/NAME.seconds) and the heaviest compilations. One target for all, as
+    # ./run.sh builds: make takes several targets one after another.
     clean_build() {
         local name=$1 unity=$2
         export MORVANE_COMPILE_LOG="$work/$name.compiles"
@@ -177,7 +178,7 @@ EOF
             >/dev/null
         local start end total
         start=$(date +%s.%N)
-        cmake --build "$work/$name" -j2 --target morvane morvane-estimate >/dev/null
+        cmake --build "$work/$name" -j2 --target morvane_programs >/dev/null
         end=$(date +%s.%N)
         total=$(awk '{ t += $1 } END { print t }' "$MORVANE_COMPILE_LOG")
         awk -v start="$start" -v end="$end" -v total="$total" \
