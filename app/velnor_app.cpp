@@ -1,5 +1,6 @@
 #include "app/velnor_app.h"
 
+#include <QApplication>
 #include <string>
 
 #include "app/program_directory.h"
@@ -8,16 +9,19 @@
 
 namespace morvane {
 
-CVelnorApp::CVelnorApp(int& argc, char** argv) : m_application(argc, argv) {
+CVelnorApp::CVelnorApp(int& argc, char** argv)
+    : m_application(std::make_unique<QApplication>(argc, argv)) {
     m_displayGuard.Release();
 }
+
+CVelnorApp::~CVelnorApp() = default;
 
 bool CVelnorApp::InitInstance() {
     const std::string exeDirectory = ProgramDirectory();
     CMultiLanguage::LoadLanguageSetting(exeDirectory);
     CVelnorDlg dialog;
     // Shown as an ordinary window and run until it ends: exec() would mark it modal.
-    QObject::connect(&dialog, &QDialog::finished, &m_application, &QCoreApplication::quit);
+    QObject::connect(&dialog, &QDialog::finished, m_application.get(), &QCoreApplication::quit);
     dialog.show();
     QApplication::exec();
     return false;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QApplication>
+#include <memory>
 
 #include "app/display_guard.h"
+
+class QApplication;
 
 namespace morvane {
 
@@ -12,13 +14,15 @@ public:
     // Opens the display, or ends the program with one line when there is none. The toolkit takes
     // its own options (-platform, -style, ...) out of argc and argv.
     CVelnorApp(int& argc, char** argv);
+    ~CVelnorApp();
 
     // Runs the calculator until it is closed; returns false, as there is nothing left to run.
     bool InitInstance();
 
 private:
     DisplayGuard m_displayGuard;
-    QApplication m_application;
+    // Held by pointer so that main, which only starts the program, needs no toolkit headers.
+    std::unique_ptr<QApplication> m_application;
 };
 
 }  // namespace morvane
