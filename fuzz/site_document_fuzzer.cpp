@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,33 +29,28 @@ using morvane::fuzz::Fail;
 
 const std::string kSource = "site.json";
 
-// The longest line in bytes bounds its columns, which count characters.
-struct TextShape {
-    std::size_t lines = 1;
-    std::size_t longestLine = 0;
-};
-
-TextShape ShapeOf(std::string_view text) {
-    TextShape shape;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n') {
-            shape.longestLine = std::max(shape.longestLine, i - lineStart);
-            lineStart = i + 1;
-            shape.lines += i < text.size() ? 1 : 0;
+// The bytes of a line, counted from 1; none past the last line.
+std::optional<std::size_t> LineLength(std::string_view text, std::size_t line) {
+    std::size_t start = 0;
+    for (std::size_t at = 1; at < line; ++at) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
         }
+        start = end + 1;
     }
-    return shape;
+    return std::min(text.find('\n', start), text.size()) - start;
 }
 
-void CheckRefusal(const PlacedError& error, const TextShape& shape) {
+// A column counts characters, so it lies at most just past the line's last byte.
+void CheckRefusal(const PlacedError& error, std::string_view text) {
     const TextPosition position = error.Position();
-    if (position.line < 1 || position.line > shape.lines || position.column < 1 ||
-        position.column > shape.longestLine + 1) {
-        Fail("refusal placed outside the text",
-             "line " + std::to_string(position.line) + ", column " +
-                 std::to_string(position.column) + " of " + std::to_string(shape.lines) +
-                 " lines, the longest " + std::to_string(shape.longestLine) + " bytes");
+    const std::optional<std::size_t> length =
+        position.line < 1 ? std::nullopt : LineLength(text, position.line);
+    if (!length || position.column < 1 || position.column > *length + 1) {
+        Fail("refusal placed outside the text", "line " + std::to_string(position.line) +
+                                                    ", column " + std::to_string(position.column) +
+                                                    ": " + error.what());
     }
     CheckNoLineBreak(error.what(), "refusal message");
     if (error.Reason().empty()) {
@@ -172,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         site = ParseSiteDocument(text, kSource);
     } catch (const PlacedError& error) {
-        CheckRefusal(error, ShapeOf(text));
+        CheckRefusal(error, text);
         return 0;
     } catch (const std::exception& error) {
         Fail("a refusal that is not placed", error.what());
