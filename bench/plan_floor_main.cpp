@@ -136,17 +136,8 @@ int Resolution(std::string_view text, int standard) {
     Refuse("resolution", text);
 }
 
-std::array<std::string_view, kQualityLevels> QualityNames() {
-    std::array<std::string_view, kQualityLevels> names;
-    for (int quality = 0; quality < kQualityLevels; ++quality) {
-        const std::string_view key = QualityKeys()[quality];
-        names[quality] = key.substr(key.find('.') + 1);
-    }
-    return names;
-}
-
 int Quality(std::string_view text) {
-    static const std::array<std::string_view, kQualityLevels> names = QualityNames();
+    const auto names = QualityNames();
     if (const std::optional<int> index = WholeNumber(text); index && *index >= 0 && *index < 6) {
         return *index;
     }
