@@ -116,6 +116,21 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+bool HoldsTerminalControl(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = [&](std::size_t ahead) {
+            return i + ahead < text.size() ? static_cast<unsigned char>(text[i + ahead]) : 0;
+        };
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) ||
+            (byte == 0xE2 && next(1) == 0x80 && next(2) >= 0xAA && next(2) <= 0xAE) ||
+            (byte == 0xE2 && next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckNoLineBreak(std::string_view result, std::string_view what) {
     if (result.find_first_of("\r\n") != std::string_view::npos) {
         Fail(what, "a line break in the result: " + Shown(result));

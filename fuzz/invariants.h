@@ -23,6 +23,11 @@ void CheckCutOrFallback(std::string_view result, std::string_view full, std::siz
 // Whether text is well-formed UTF-8 throughout, by this file's own reading of the rules.
 bool IsValidUtf8(std::string_view text);
 
+// Whether text holds a character that could steer a terminal, by the bytes, apart from the readers'
+// own decoding: a C0 control, DEL, a C1 control (C2 80 to C2 9F), or U+202A to U+202E (E2 80 AA to
+// AE) and U+2066 to U+2069 (E2 81 A6 to A9).
+bool HoldsTerminalControl(std::string_view text);
+
 void CheckNoLineBreak(std::string_view result, std::string_view what);
 
 void CheckEqual(std::string_view actual, std::string_view expected, std::string_view what);

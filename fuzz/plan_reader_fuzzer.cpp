@@ -48,30 +48,13 @@ void CheckGroup(const CameraGroup& group) {
     }
 }
 
-// By the bytes, apart from the reader's own decoding: a C0 control, DEL, a C1 control (C2 80 to
-// C2 9F), or U+202A to U+202E (E2 80 AA to AE) and U+2066 to U+2069 (E2 81 A6 to A9).
-bool HoldsTerminalControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = [&](std::size_t ahead) {
-            return i + ahead < text.size() ? static_cast<unsigned char>(text[i + ahead]) : 0;
-        };
-        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) ||
-            (byte == 0xE2 && next(1) == 0x80 && next(2) >= 0xAA && next(2) <= 0xAE) ||
-            (byte == 0xE2 && next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     CheckPosition(record.position, shape, "group position");
     if (!record.cells[IndexOf(GroupField::Cameras)]) {
         Fail("a group without cameras", "");
     }
     const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)];
-    if (name && HoldsTerminalControl(name->text)) {
+    if (name && morvane::fuzz::HoldsTerminalControl(name->text)) {
         Fail("a name that could steer a terminal", morvane::fuzz::Shown(name->text));
     }
     for (const std::optional<PlanCell>& cell : record.cells) {

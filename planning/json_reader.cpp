@@ -47,11 +47,12 @@ void JsonReader::Expect(char c, const std::string& expected) {
     ++at_;
 }
 
-JsonScalar JsonReader::ReadScalar(const std::string& expected, const std::string& hint, bool name) {
+JsonScalar JsonReader::ReadScalar(std::string_view subject, std::string_view hint,
+                                  std::string_view nameField) {
     JsonScalar scalar{.kind = JsonScalar::Kind::Null, .text = {}, .offset = at_};
     const std::string_view rest = text_.substr(at_);
     if (Peek() == '"') {
-        scalar = {JsonScalar::Kind::String, ReadString(name), scalar.offset};
+        scalar = {JsonScalar::Kind::String, ReadString(nameField), scalar.offset};
     } else if (Peek() == '-' || IsDigit(Peek())) {
         scalar = {JsonScalar::Kind::Number, ReadNumber(), scalar.offset};
     } else if (rest.starts_with("null")) {
@@ -61,7 +62,7 @@ JsonScalar JsonReader::ReadScalar(const std::string& expected, const std::string
         scalar.text = rest[0] == 't' ? "true" : "false";
         at_ += scalar.text.size();
     } else {
-        Unexpected(expected, hint);
+        Unexpected("a value for " + std::string(subject), std::string(hint));
     }
     return scalar;
 }
@@ -97,7 +98,7 @@ std::string JsonReader::ReadNumber() {
     return std::string(text_.substr(start, at_ - start));
 }
 
-std::string JsonReader::ReadString(bool name) {
+std::string JsonReader::ReadString(std::string_view nameField) {
     const std::size_t open = at_++;
     std::string out;
     while (true) {
@@ -107,8 +108,8 @@ std::string JsonReader::ReadString(bool name) {
             ++end;
         }
         const std::string_view written = text_.substr(at_, end - at_);
-        if (name) {
-            CheckNameCharacters(written, at_);
+        if (!nameField.empty()) {
+            CheckNameCharacters(written, at_, nameField);
         }
         out.append(written);
         at_ = end;
@@ -121,8 +122,8 @@ std::string JsonReader::ReadString(bool name) {
             const std::size_t escape = at_;
             const std::size_t before = out.size();
             ReadEscape(out);
-            if (name) {
-                CheckNameCharacters(std::string_view(out).substr(before), escape);
+            if (!nameField.empty()) {
+                CheckNameCharacters(std::string_view(out).substr(before), escape, nameField);
             }
         } else if (c == '\t') {
             Fail(at_, "a tab in a JSON string must be written as \\t");
@@ -182,9 +183,10 @@ char32_t JsonReader::ReadHexDigits(std::size_t escape) {
     return code;
 }
 
-void JsonReader::CheckNameCharacters(std::string_view text, std::size_t offset) {
+void JsonReader::CheckNameCharacters(std::string_view text, std::size_t offset,
+                                     std::string_view field) {
     if (const std::optional<std::size_t> found = FindTerminalControl(text)) {
-        Fail(offset + *found, NameCharacterRefusal(Utf8CodePoint(text.substr(*found))));
+        Fail(offset + *found, NameCharacterRefusal(field, Utf8CodePoint(text.substr(*found))));
     }
 }
 

@@ -38,19 +38,21 @@ public:
     [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {});
     void Expect(char c, const std::string& expected);
 
-    // A name is refused at the first character, written or escaped, that could steer a terminal.
-    std::string ReadString(bool name = false);
+    // A string that holds a name, which nameField names in messages, is refused at the first
+    // character, written or escaped, that could steer a terminal; an empty nameField checks none.
+    std::string ReadString(std::string_view nameField = {});
     // Kept as written: the caller reads "25" and "2.5" as the options would.
     std::string ReadNumber();
-    // A string, number, true, false or null; anything else is refused with expected and hint.
-    // A string read for a name is checked as ReadString checks it.
-    JsonScalar ReadScalar(const std::string& expected, const std::string& hint, bool name = false);
+    // A string, number, true, false or null; anything else is refused as no value for subject,
+    // with the hint. A string for a name is checked as ReadString checks it.
+    JsonScalar ReadScalar(std::string_view subject, std::string_view hint,
+                          std::string_view nameField = {});
 
     // The members of the object whose '{' stands here, up to and with its '}': each is handed to
     // onMember(key, keyOffset) with the reader at its value, which onMember reads. keyWord names
-    // a key in messages ("column name"), and keysHint says which there are.
-    template <typename OnMember>
-    void ReadObject(const std::string& keyWord, const std::string& keysHint, OnMember onMember) {
+    // a key in messages ("column name"), and keysHint() says which there are.
+    template <typename KeysHint, typename OnMember>
+    void ReadObject(std::string_view keyWord, KeysHint keysHint, OnMember onMember) {
         Skip();  // '{'
         SkipWhiteSpace();
         if (Peek() == '}') {
@@ -61,14 +63,18 @@ public:
             SkipWhiteSpace();
             if (Peek() != '"') {
                 // Only a comma comes before a '}' here.
-                Peek() == '}' ? Unexpected("another " + keyWord + " after the comma",
-                                           "the last value has no comma after it")
-                              : Unexpected("a " + keyWord + " in double quotes", keysHint);
+                Peek() == '}'
+                    ? Unexpected("another " + std::string(keyWord) + " after the comma",
+                                 "the last value has no comma after it")
+                    : Unexpected("a " + std::string(keyWord) + " in double quotes", keysHint());
             }
             const std::size_t keyOffset = at_;
             const std::string key = ReadString();
             SkipWhiteSpace();
-            Expect(':', "':' after the " + keyWord);
+            if (Peek() != ':') {
+                Unexpected("':' after the " + std::string(keyWord));
+            }
+            Skip();
             SkipWhiteSpace();
             onMember(key, keyOffset);
             SkipWhiteSpace();
@@ -85,7 +91,7 @@ private:
     void ReadCodePoint(std::size_t escape, std::string& out);
     char32_t ReadHexDigits(std::size_t escape);
     // text stands at offset as written, or is the one character an escape there stands for.
-    void CheckNameCharacters(std::string_view text, std::size_t offset);
+    void CheckNameCharacters(std::string_view text, std::size_t offset, std::string_view field);
 
     std::string_view text_;
     std::string document_;

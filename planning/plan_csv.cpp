@@ -253,7 +253,7 @@ private:
         const std::string_view written = text_.substr(field.offset, field.end - field.offset);
         if (const std::optional<std::size_t> found = FindTerminalControl(written)) {
             Fail(field.offset + *found,
-                 NameCharacterRefusal(Utf8CodePoint(written.substr(*found))));
+                 NameCharacterRefusal("name", Utf8CodePoint(written.substr(*found))));
         }
     }
 

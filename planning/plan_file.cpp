@@ -67,14 +67,14 @@ std::string Source(const std::string& path, const DocumentKind& kind) {
 PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
     : std::runtime_error(message), position_(position) {}
 
-std::string NameCharacterRefusal(char32_t codePoint) {
+std::string NameCharacterRefusal(std::string_view field, char32_t codePoint) {
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string code;  // all the refused characters lie below U+10000
     for (int shift = 12; shift >= 0; shift -= 4) {
         code += kHex[(codePoint >> shift) & 0xF];
     }
     const bool control = codePoint < 0x100;
-    return "name: the " +
+    return std::string(field) + ": the " +
            std::string(control ? "control character" : "bidirectional formatting character") +
            " U+" + code +
            " is not accepted; a name is text without control characters (U+0000 to U+001F, "

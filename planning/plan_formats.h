@@ -20,7 +20,7 @@ inline constexpr std::string_view kNeedsCameras = "every camera group needs its 
 
 // Refuses a character in a group's name that could steer a terminal (see IsTerminalControl): the
 // message, naming it and saying what a name may hold.
-std::string NameCharacterRefusal(char32_t codePoint);
+std::string NameCharacterRefusal(std::string_view field, char32_t codePoint);
 
 // Throws once groups have been read already, kMaxPlanGroups of them, before the next one at
 // position.

@@ -55,10 +55,11 @@ private:
         const std::size_t start = json_.Offset();
         PlanRecord record{.position = json_.PositionOf(start), .cells = {}};
         PerGroupField<bool> given{};
-        json_.ReadObject("column name", "the columns are " + GroupColumnList(),
-                         [&](const std::string& key, std::size_t offset) {
-                             ReadValue(Column(key, offset, given), record);
-                         });
+        json_.ReadObject(
+            "column name", [] { return "the columns are " + GroupColumnList(); },
+            [&](const std::string& key, std::size_t offset) {
+                ReadValue(Column(key, offset, given), record);
+            });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
                                   ", " + std::string(kGroupExample));
@@ -83,12 +84,12 @@ private:
     }
 
     void ReadValue(GroupField column, PlanRecord& record) {
-        const std::string name(DefinitionOf(column).column);
+        const std::string_view name = DefinitionOf(column).column;
         if (json_.Peek() == 't' || json_.Peek() == 'f') {
-            json_.Unexpected("a value for " + name, kValueHint);
+            json_.Unexpected("a value for " + std::string(name), std::string(kValueHint));
         }
-        JsonScalar value =
-            json_.ReadScalar("a value for " + name, kValueHint, column == GroupField::Name);
+        JsonScalar value = json_.ReadScalar(name, kValueHint,
+                                            column == GroupField::Name ? name : std::string_view());
         if (value.text.find_first_not_of(" \t") == std::string::npos) {
             if (column == GroupField::Cameras) {
                 json_.Fail(value.offset, "cameras has no value; " + std::string(kNeedsCameras));
@@ -99,7 +100,7 @@ private:
             PlanCell{std::move(value.text), json_.PositionOf(value.offset)};
     }
 
-    inline static const std::string kValueHint =
+    static constexpr std::string_view kValueHint =
         "a value is a string such as \"1080P\", a number such as 25, or null to leave it out";
 
     JsonReader json_;

@@ -1,7 +1,6 @@
 #include "planning/recorder_figures.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/disk_array.h"
 
@@ -31,13 +30,23 @@ std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
         array.disks = disksAt(position);
         return RecordingBytes(array, recorder.reservePercent) < neededBytes;
     };
-    // More disks never hold less, so the counts that fall short all come first.
-    const auto positions = std::views::iota(0, (kDiskCountRange.last - fewest) / step + 1);
-    const auto found = std::ranges::partition_point(positions, fallsShort);
-    if (found == positions.end()) {
+    // More disks never hold less, so the counts that fall short all come first: search for the
+    // first that does not.
+    const int positions = (kDiskCountRange.last - fewest) / step + 1;
+    int first = 0;
+    int end = positions;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (fallsShort(middle)) {
+            first = middle + 1;
+        } else {
+            end = middle;
+        }
+    }
+    if (first == positions) {
         return std::nullopt;
     }
-    return disksAt(*found);
+    return disksAt(first);
 }
 
 RecorderTarget TargetOf(const Recorder& recorder, GroupPointers groups, int days,

@@ -96,7 +96,8 @@ private:
     // Every member of the object that starts here, given to onMember with its key's offset.
     template <typename OnMember>
     void ReadObject(const std::string& what, const std::string& keys, OnMember onMember) {
-        json_.ReadObject("key", "the keys of " + what + " are " + keys, onMember);
+        json_.ReadObject(
+            "key", [&] { return "the keys of " + what + " are " + keys; }, onMember);
     }
 
     // Each object of the array that starts here, given to onElement with its index.
@@ -148,14 +149,23 @@ private:
     // A string, number or boolean as written; none for null or a blank string. A name is refused
     // at a character that could steer a terminal.
     std::optional<PlacedValue> ReadValue(const std::string& path, bool name = false) {
-        const JsonScalar scalar = json_.ReadScalar(
-            "a value for " + path,
+        std::optional<PlacedValue> value = ReadScalarAt(path, name ? path : std::string_view());
+        if (value) {
+            value->path = path;
+        }
+        return value;
+    }
+
+    // The same without its path, which the caller names when it must.
+    std::optional<PlacedValue> ReadScalarAt(std::string_view subject, std::string_view nameField) {
+        JsonScalar scalar = json_.ReadScalar(
+            subject,
             "a value is a string such as \"1080P\", a number such as 25, or null to leave it out",
-            name);
+            nameField);
         if (scalar.text.find_first_not_of(" \t") == std::string::npos) {
             return std::nullopt;
         }
-        return PlacedValue{scalar.text, scalar.offset, path};
+        return PlacedValue{std::move(scalar.text), scalar.offset, {}};
     }
 
     template <typename Parse>
@@ -220,26 +230,27 @@ private:
         const std::size_t start = json_.Offset();
         PerGroupField<std::optional<PlacedValue>> values;
         PerGroupField<bool> seen{};
-        ReadObject(path, GroupColumnList(), [&](const std::string& key, std::size_t at) {
+        ReadObject(path, groupKeys_, [&](const std::string& key, std::size_t at) {
             const std::optional<GroupField> field = FindGroupField(key);
             if (!field) {
                 json_.Fail(at, "unknown key " + QuotedArgument(key) + " in " + path +
                                    "; remove it or correct its name: the keys of a group are " +
-                                   GroupColumnList());
+                                   groupKeys_);
             }
             const std::size_t i = IndexOf(*field);
-            const std::string column(DefinitionOf(*field).column);
+            const std::string_view column = DefinitionOf(*field).column;
             if (seen[i]) {
-                json_.Fail(at, path + " gives " + column + " twice; give each key once");
+                json_.Fail(at,
+                           path + " gives " + std::string(column) + " twice; give each key once");
             }
             seen[i] = true;
             const bool name = *field == GroupField::Name || *field == GroupField::Recorder;
-            values[i] = ReadValue(path + "." + column, name);
+            values[i] = ReadScalarAt(column, name ? column : std::string_view());
         });
         GroupTexts texts;
         for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
             if (values[i]) {
-                texts[i] = FieldText{values[i]->text, values[i]->path};
+                texts[i] = FieldText{values[i]->text, GroupFieldDefinitions()[i].column};
             }
         }
         CheckRequiredFields(texts, path, start);
@@ -247,13 +258,16 @@ private:
         try {
             group = ParseCameraGroup(texts);
         } catch (const GroupValueRefusal& refusal) {
-            json_.Fail(values[IndexOf(refusal.Group())]->offset, refusal.what());
+            // Refused by its column, placed by its path.
+            const std::string field = path + "." + refusal.Field();
+            json_.Fail(values[IndexOf(refusal.Group())]->offset,
+                       ValueRefusal(field, refusal.Value(), refusal.Accepted()).what());
         }
         if (!texts[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(index + 1);
         }
-        const std::optional<PlacedValue>& recorder = values[IndexOf(GroupField::Recorder)];
-        groupPlaces_.push_back(recorder ? *recorder : PlacedValue{{}, start, path});
+        std::optional<PlacedValue>& recorder = values[IndexOf(GroupField::Recorder)];
+        groupPlaces_.push_back(recorder ? std::move(*recorder) : PlacedValue{{}, start, {}});
         site_.groups.push_back(std::move(group));
     }
 
@@ -353,8 +367,9 @@ private:
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }
+            const std::string path = Indexed("groups", i);
             if (unnamed) {
-                json_.Fail(given.offset, given.path +
+                json_.Fail(given.offset, path +
                                              ": recorder is missing; with more than one "
                                              "recorder each group names its own: " +
                                              RecorderNames());
@@ -362,7 +377,7 @@ private:
             if (std::ranges::find(site_.recorders, given.text, &Recorder::name) ==
                 site_.recorders.end()) {
                 json_.Fail(given.offset,
-                           given.path + ": " + QuotedArgument(given.text) +
+                           path + ".recorder: " + QuotedArgument(given.text) +
                                " names no recorder of the site; " +
                                (site_.recorders.empty()
                                     ? std::string("add it to recorders, or leave it out")
@@ -382,6 +397,7 @@ private:
     JsonReader json_;
     Site site_;
     std::vector<PlacedValue> groupPlaces_;  // each group's recorder, or its start when it has none
+    const std::string groupKeys_ = GroupColumnList();
 };
 
 std::string GroupLine(const CameraGroup& group) {

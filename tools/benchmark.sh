@@ -6,9 +6,14 @@
 #     the calculator's controls and list entries written out by hand: instructions counted by
 #     callgrind, peak memory and time to the mapped window, under Xvfb;
 #   - the estimator on a site plan of 100,000 groups against awk summing the same file;
+#   - the estimator's reports of plans of 100,000 and 1,000,000 groups (CSV and JSON) and of a site
+#     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
+#     reads, checks and works out the same groups: processor time and peak memory;
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
 #     and the heaviest translation units of each.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost]
+# N (default 7) is the number of timed starts of each program and of rounds of the plan reports,
+# at most 3 of them at a million groups.
 # Installs what it needs from tools/packages-bench.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,7 +59,8 @@ section "Building the benchmarks and their floors (Release, $build/)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target morvane morvane-estimate morvane_language_files \
-    morvane_benchmarks morvane-floor-dialog morvane-startup-probe >/dev/null
+    morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-plan-floor \
+    morvane-process-cost >/dev/null
 
 section "Library calls: CPU time, median of 5 repetitions"
 "$bin/morvane_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -148,6 +154,191 @@ ratio_header
 ratio_line "100000-group plan (CPU s)" "$(median <"$work/plan.seconds")" \
     "$(median <"$work/awk.seconds")" ""
 
+section "Plans and sites: the estimator against the plan floor (bench/plan_floor_main.cpp)"
+# write_groups FORM N [narrow]: N camera groups that go through every list, as a CSV plan (csv),
+# a JSON plan (json), a site document on 100 recorders with a 30-day target (site) or a CSV plan
+# of that site's groups (site-csv). Every tenth group of a site gives a measured bit rate instead
+# of its resolution, quality and frame rate, every third has audio; the recorders have each RAID
+# level, hot spares, reserves and, every other one, a bandwidth limit. narrow keeps only cameras,
+# resolution, quality and fps, so that a million groups in JSON stay within a plan's 64 MiB.
+write_groups() {
+    awk -v form="$1" -v n="$2" -v narrow="${3:-}" '
+    # One field of the group: a CSV cell, or a JSON member when it has a value.
+    function cell(key, value, quoted) {
+        if (json && value == "") return
+        if (json) value = "\"" key "\":" (quoted ? "\"" value "\"" : value)
+        line = line (first ? "" : ",") value
+        first = 0
+    }
+    function recorder(r) {
+        return sprintf("{\"name\": \"nvr-%d\", \"disk\": \"%s\", %s, \"hot_spares\": %d, " \
+                       "\"reserve\": %d%s}", r, sizes[1 + r % 3], arrays[1 + r % 4], r % 3, r % 11,
+                       r % 2 ? ", \"max_mbps\": 2000" : "")
+    }
+    BEGIN {
+        split("D1 HD1 BCIF CIF QCIF VGA QVGA SVCD QQVGA ND1 960H 720 960 UXGA 1080P WUXGA 2.5M " \
+              "3M 5M 1080N 4M 6M 8M 12M 4K 720N WSVGA NHD 3M_N 4M_N 5M_N 4K_N", names, " ")
+        split("H264 H265 H264+ H265+", codecs, " ")
+        split("Worst Worse General Good Better Excellent", qualities, " ")
+        split("8TB 12TB 16TB", sizes, " ")
+        arrays[1] = "\"disks\": 24, \"raid\": 10"
+        arrays[2] = "\"disks\": 12, \"raid\": 6"
+        arrays[3] = "\"disks\": 8, \"raid\": 5"
+        arrays[4] = "\"disks\": 4"
+        site = form ~ /^site/
+        json = form == "json" || form == "site"
+        if (form == "site")
+            print "{\"morvane_site\": 1, \"name\": \"Benchmark\", \"retention_days\": 30, \"groups\": ["
+        else if (json)
+            print "["
+        else if (narrow)
+            print "cameras,resolution,quality,fps"
+        else
+            print "name,cameras,standard,codec,resolution,quality,fps,gap,hours_per_day,motion" \
+                  (site ? ",bitrate,audio,recorder" : "")
+        for (i = 0; i < n; i++) {
+            ntsc = !narrow && i % 5 == 4
+            measured = site && i % 10 == 9
+            line = ""
+            first = 1
+            if (!narrow) {
+                cell("name", "Camera " i, 1)
+            }
+            cell("cameras", 1 + i % 8)
+            if (!narrow) {
+                cell("standard", ntsc ? "NTSC" : "PAL", 1)
+                cell("codec", codecs[1 + int(i / 3) % 4], 1)
+            }
+            # The resolution by its name or by its row.
+            cell("resolution", measured ? "" : i % 2 ? names[1 + i % 32] : i % 32, i % 2)
+            cell("quality", measured ? "" : qualities[1 + i % 6], 1)
+            cell("fps", measured ? "" : 1 + i % (ntsc ? 30 : 25))
+            if (!narrow) {
+                cell("gap", 2 + i % 11)
+                cell("hours_per_day", 1 + i % 24)
+                cell("motion", 1 + i % 100)
+            }
+            if (site) {
+                cell("bitrate", measured ? sprintf("%.3f", 1 + (i % 97) / 8) : "")
+                cell("audio", i % 3 == 0 ? 64 : "")
+                cell("recorder", "nvr-" (1 + i % 100), 1)
+            }
+            print json ? "{" line "}" (i + 1 < n ? "," : "") : line
+        }
+        if (form == "site") {
+            print "], \"recorders\": ["
+            for (r = 1; r <= 100; r++) {
+                print recorder(r) (r < 100 ? "," : "")
+            }
+            print "]}"
+        } else if (json) {
+            print "]"
+        }
+    }'
+}
+
+# measure KEY COMMAND...: one run's processor seconds and peak KB, added to $work/KEY.seconds
+# and $work/KEY.kb. Status 1 (a site check or a fit that fails) is a report like any other.
+measure() {
+    local key=$1 seconds kb status
+    shift
+    read -r seconds kb status < <("$bin/morvane-process-cost" "$@")
+    if [ "${status:-2}" -gt 1 ]; then
+        echo "failed (status ${status:-unknown}): $*" >&2
+        exit 1
+    fi
+    echo "$seconds" >>"$work/$key.seconds"
+    echo "$kb" >>"$work/$key.kb"
+}
+
+# The reports work out 30 days, or the retention on the disks; so does the floor.
+thirty_days=2592000
+# The estimator's reports of a plan: options after the plan's name for each.
+declare -A plan_reports=(
+    [text]="--days 30"
+    [csv]="--days 30 --csv"
+    [json]="--days 30 --json"
+    [retention]="--disk 8TB --disks 6 --raid 6"
+)
+report_order=(text csv json retention)
+site_order=(text csv json)
+declare -A site_reports=([text]="" [csv]="--csv" [json]="--json")
+
+# measure_plan ROUNDS LABEL FLOOR_CSV INPUT...: alternates the floor on FLOOR_CSV with every
+# report of each plan INPUT (the same groups), round after round.
+measure_plan() {
+    local rounds=$1 label=$2 floor_plan=$3 input report
+    shift 3
+    for _ in $(seq "$rounds"); do
+        measure "$label.floor" "$bin/morvane-plan-floor" "$floor_plan" "$thirty_days"
+        for input in "$@"; do
+            for report in "${report_order[@]}"; do
+                # The options split into words.
+                measure "$label.${input##*.}.$report" "$bin/morvane-estimate" --plan "$input" \
+                    ${plan_reports[$report]}
+            done
+        done
+    done
+}
+
+# plan_line NAME KEY FLOOR_KEY: the median processor time and peak memory of KEY's runs against
+# FLOOR_KEY's, with the processor time's target.
+plan_line() {
+    local cpu floor_cpu kb floor_kb
+    cpu=$(median <"$work/$2.seconds")
+    floor_cpu=$(median <"$work/$3.seconds")
+    kb=$(median <"$work/$2.kb")
+    floor_kb=$(median <"$work/$3.kb")
+    awk -v name="$1" -v cpu="$cpu" -v fcpu="$floor_cpu" -v kb="$kb" -v fkb="$floor_kb" 'BEGIN {
+        ratio = cpu / fcpu
+        printf "%-32s %8.3f %8.3f %7.2f  %-6s %-6s %9d %9d %7.2f\n", name, cpu, fcpu, ratio,
+            1.5, ratio <= 1.5 ? "met" : "MISSED", kb, fkb, kb / fkb
+    }' | tee -a "$work/plans"
+}
+# plan_lines TITLE KEY FLOOR_KEY REPORT...: plan_line for each report.
+plan_lines() {
+    local title=$1 key=$2 floor_key=$3 report
+    shift 3
+    for report in "$@"; do
+        plan_line "$title, $report" "$key.$report" "$floor_key"
+    done
+}
+plan_header() {
+    printf '%-32s %8s %8s %7s  %-6s %-6s %9s %9s %7s\n' "report" "CPU s" "floor" "ratio" \
+        "target" "" "peak KB" "floor" "ratio"
+}
+
+echo "writing the plans and the site"
+write_groups csv 100000 >"$work/plan-100k.csv"
+write_groups json 100000 >"$work/plan-100k.json"
+write_groups csv 1000000 >"$work/plan-1m.csv"
+write_groups csv 1000000 narrow >"$work/plan-1m-narrow.csv"
+write_groups json 1000000 narrow >"$work/plan-1m-narrow.json"
+write_groups site 100000 >"$work/site-100k.json"
+write_groups site-csv 100000 >"$work/site-100k.csv"
+
+# A million groups take seconds a report: at most three rounds of those.
+big_rounds=$((runs < 3 ? runs : 3))
+echo "100,000 groups: $runs rounds; 1,000,000 groups: $big_rounds rounds"
+measure_plan "$runs" 100k "$work/plan-100k.csv" "$work/plan-100k.csv" "$work/plan-100k.json"
+for _ in $(seq "$runs"); do
+    measure site.floor "$bin/morvane-plan-floor" "$work/site-100k.csv" "$thirty_days"
+    for report in "${site_order[@]}"; do
+        # The options split into words.
+        measure "site.$report" "$bin/morvane-estimate" --site "$work/site-100k.json" \
+            ${site_reports[$report]}
+    done
+done
+measure_plan "$big_rounds" 1m "$work/plan-1m.csv" "$work/plan-1m.csv"
+measure_plan "$big_rounds" 1m-narrow "$work/plan-1m-narrow.csv" "$work/plan-1m-narrow.json"
+
+plan_header | tee "$work/plans"
+plan_lines "100k CSV plan" 100k.csv 100k.floor "${report_order[@]}"
+plan_lines "100k JSON plan" 100k.json 100k.floor "${report_order[@]}"
+plan_lines "100k-group site" site site.floor "${site_order[@]}"
+plan_lines "1M CSV plan" 1m.csv 1m.floor "${report_order[@]}"
+plan_lines "1M JSON plan (4 keys)" 1m-narrow.json 1m-narrow.floor "${report_order[@]}"
+
 if [ "$measure_build" = 1 ]; then
     section "Clean Release build of the programs as ./run.sh builds them, -j2, no compiler cache"
     # Each compilation records its processor time and its object file.
@@ -205,3 +396,5 @@ grep -A10 '^ratio to floor' "$work/library" || true
 echo
 ratio_header
 cat "$work/summary"
+echo
+cat "$work/plans"

@@ -62,7 +62,9 @@ run_target() {
     local work="$build/corpus/$target" findings="$build/findings/$target/"
     local log="$build/logs/$target.log"
     mkdir -p "$work" "$findings" "$(dirname "$log")"
-    local limit
+    local limit options=()
+    # A target's dictionary holds the words its format is made of, such as key names.
+    [ -f "fuzz/dictionaries/$target.dict" ] && options+=(-dict="fuzz/dictionaries/$target.dict")
     if [ "$mode" = runs ]; then
         # libFuzzer counts the runs of the corpus it starts from.
         limit=(-runs=$(($(file_count "$work" "${seeds[@]}") + count)))
@@ -72,8 +74,9 @@ run_target() {
     echo "== $target"
     local status=0 started
     started=$(date +%s%N)
-    "$build/${target}_fuzzer" "${limit[@]}" -timeout=10 -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix="$findings" "$work" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    "$build/${target}_fuzzer" "${limit[@]}" "${options[@]}" -timeout=10 -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix="$findings" "$work" "${seeds[@]}" >"$log" 2>&1 ||
+        status=$?
     local runs elapsed
     elapsed=$(($(date +%s%N) - started))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
@@ -94,6 +97,7 @@ failed=0
 run_target profile_reader || failed=1
 run_target language_lookup || failed=1
 run_target plan_reader || failed=1
+run_target site_document || failed=1
 echo "Inputs run: $total"
 [ "$failed" -eq 0 ] && echo "No finding." || echo "Findings: see above."
 exit "$failed"
