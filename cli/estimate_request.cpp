@@ -208,7 +208,6 @@ Site ParseSite(const GivenOptions& given) {
 // target, and the disks as the one recorder, which records every group whatever recorder a
 // plan's column names.
 Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
-    constexpr std::uint64_t kSecondsPerDay = 86'400;
     Site site;
     site.groups = request.groups;
     for (std::size_t i = 0; i < site.groups.size(); ++i) {

@@ -71,7 +71,8 @@ StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
 StreamRate PlanStreamRate(GroupPointers plan);
 
 // Retention is not reported past this: 100,000 years of 365 days.
-inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * 86'400;
+inline constexpr std::uint64_t kSecondsPerDay = 86'400;
+inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * kSecondsPerDay;
 
 // The most whole seconds the plan can record without its total passing capacityBytes; none when
 // the capacity outlasts kRetentionLimitSeconds (or the cameras write nothing).

@@ -10,8 +10,6 @@
 // What one recorder does for the groups recording on it.
 namespace morvane {
 
-inline constexpr std::uint64_t kSecondsPerDay = 86'400;
-
 // With a target retention: what the recorder's groups need for it, and the disks that keep it.
 struct RecorderTarget {
     UInt128 neededBytes = 0;  // the groups' whole kilobytes over the target's days, in bytes

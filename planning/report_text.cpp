@@ -9,8 +9,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kSecondsInADay = 86'400;
-constexpr std::uint64_t kSecondsInAnHour = 3'600;
+constexpr std::uint64_t kSecondsPerHour = 3'600;
 
 }  // namespace
 
@@ -24,11 +23,11 @@ std::string StorageText(const std::optional<StorageEstimate>& storage) {
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
     if (!seconds) {
-        return "more than " + std::to_string(kRetentionLimitSeconds / (365 * kSecondsInADay)) +
+        return "more than " + std::to_string(kRetentionLimitSeconds / (365 * kSecondsPerDay)) +
                " years";
     }
-    return Counted(*seconds / kSecondsInADay, "day") + " " +
-           Counted(*seconds % kSecondsInADay / kSecondsInAnHour, "hour") + " (" +
+    return Counted(*seconds / kSecondsPerDay, "day") + " " +
+           Counted(*seconds % kSecondsPerDay / kSecondsPerHour, "hour") + " (" +
            Counted(*seconds, "second") + ")";
 }
 
