@@ -79,12 +79,8 @@ void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, con
     if (retention == nullptr) {
         columns.push_back(Align::Right);
     }
-    TextTable table(columns);
-    ForEachPlanRow(estimate, figures,
-                   [&table](const std::vector<std::string>& cells) { table.Fit(cells); });
-    ForEachPlanRow(estimate, figures, [&table, &sink](const std::vector<std::string>& cells) {
-        sink(table.Line(cells));
-    });
+    TextTable(columns).Write([&](const auto& addRow) { ForEachPlanRow(estimate, figures, addRow); },
+                             sink);
     if (figures.disk) {
         sink("\n");
         if (retention != nullptr) {

@@ -33,12 +33,8 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSin
     if (site.retentionDays) {
         columns.push_back(Align::Right);
     }
-    TextTable table(columns);
-    ForEachGroupRow(site, figures,
-                    [&table](const std::vector<std::string>& row) { table.Fit(row); });
-    ForEachGroupRow(site, figures, [&table, &sink](const std::vector<std::string>& row) {
-        sink(table.Line(row));
-    });
+    TextTable(columns).Write([&](const auto& addRow) { ForEachGroupRow(site, figures, addRow); },
+                             sink);
 }
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "planning/text_sink.h"
+
 namespace morvane {
 
 // Rows of cells in columns as wide as their widest cell, two spaces apart; text to the left,
@@ -18,6 +20,14 @@ public:
     void Fit(const std::vector<std::string>& cells);
     // The cells padded to the columns' widths, with a line end.
     std::string Line(const std::vector<std::string>& cells) const;
+
+    // Fits the columns to every row forEachRow(addRow) hands to addRow, then asks for the rows
+    // again and writes their lines to sink.
+    template <typename ForEachRow>
+    void Write(ForEachRow forEachRow, const TextSink& sink) {
+        forEachRow([this](const std::vector<std::string>& cells) { Fit(cells); });
+        forEachRow([this, &sink](const std::vector<std::string>& cells) { sink(Line(cells)); });
+    }
 
 private:
     std::vector<Align> columns_;
