@@ -19,12 +19,19 @@ using enum GroupField;
 constexpr GroupField kSelectionOptionFields[] = {Standard, Codec, Resolution, Quality, Fps, Gap};
 constexpr GroupField kGroupOptionFields[] = {Cameras, HoursPerDay, Motion, Bitrate, Audio};
 
-constexpr OptionDefinition kDurationOptionDefinitions[] = {
-    {"--years", "N", "years of 365 days: 0-5", "0"},
-    {"--months", "N", "months of 30 days: 0-12", "0"},
-    {"--days", "N", "days: 0-31", "0"},
-    {"--hours", "N", "hours: 0-24", "0"},
-    {"--minutes", "N", "minutes: 0-60", "0"},
+// The options of the duration, with their lists and the field of a selection each sets.
+struct DurationOption {
+    OptionDefinition definition;
+    const DurationList& list;
+    std::int32_t EstimateSelection::*field;
+};
+
+constexpr DurationOption kDurationOptions[] = {
+    {{"--years", "N", "years of 365 days: 0-5", "0"}, kYears, &EstimateSelection::years},
+    {{"--months", "N", "months of 30 days: 0-12", "0"}, kMonths, &EstimateSelection::months},
+    {{"--days", "N", "days: 0-31", "0"}, kDays, &EstimateSelection::days},
+    {{"--hours", "N", "hours: 0-24", "0"}, kHours, &EstimateSelection::hours},
+    {{"--minutes", "N", "minutes: 0-60", "0"}, kMinutes, &EstimateSelection::minutes},
 };
 
 constexpr OptionDefinition kOtherOptions[] = {
@@ -59,8 +66,8 @@ OptionDefinition OptionOf(GroupField field) {
 std::vector<OptionDefinition> AllOptions() {
     std::vector<OptionDefinition> options;
     std::ranges::transform(kSelectionOptionFields, std::back_inserter(options), OptionOf);
-    options.insert(options.end(), std::begin(kDurationOptionDefinitions),
-                   std::end(kDurationOptionDefinitions));
+    std::ranges::transform(kDurationOptions, std::back_inserter(options),
+                           &DurationOption::definition);
     std::ranges::transform(kGroupOptionFields, std::back_inserter(options), OptionOf);
     options.insert(options.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
     return options;
@@ -70,21 +77,6 @@ const std::vector<OptionDefinition>& Options() {
     static const std::vector<OptionDefinition> options = AllOptions();
     return options;
 }
-
-// The options of the duration, with their lists and the field of a selection each sets.
-struct DurationOption {
-    std::string_view name;
-    const DurationList& list;
-    std::int32_t EstimateSelection::*field;
-};
-
-constexpr DurationOption kDurationOptions[] = {
-    {"--years", kYears, &EstimateSelection::years},
-    {"--months", kMonths, &EstimateSelection::months},
-    {"--days", kDays, &EstimateSelection::days},
-    {"--hours", kHours, &EstimateSelection::hours},
-    {"--minutes", kMinutes, &EstimateSelection::minutes},
-};
 
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
@@ -168,9 +160,10 @@ void RefuseWithSite(const GivenOptions& given) {
         const bool describesGroups = std::ranges::any_of(
             GroupFieldDefinitions(),
             [&option](const GroupFieldDefinition& field) { return field.option == option.name; });
-        const bool describesDuration = std::ranges::any_of(
-            kDurationOptions,
-            [&option](const DurationOption& duration) { return duration.name == option.name; });
+        const bool describesDuration =
+            std::ranges::any_of(kDurationOptions, [&option](const DurationOption& duration) {
+                return duration.definition.name == option.name;
+            });
         if (!given.Has(option.name)) {
             continue;
         }
@@ -236,8 +229,8 @@ Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
 EstimateSelection ParseDuration(const GivenOptions& given) {
     EstimateSelection duration;
     for (const DurationOption& option : kDurationOptions) {
-        duration.*option.field =
-            ParseListValue(option.name, given.Value(option.name), option.list.range);
+        duration.*option.field = ParseListValue(
+            option.definition.name, given.Value(option.definition.name), option.list.range);
     }
     return duration;
 }
@@ -354,7 +347,7 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
     request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));
     request.durationGiven = std::ranges::any_of(
         kDurationOptions,
-        [&given](const DurationOption& option) { return given.Has(option.name); });
+        [&given](const DurationOption& option) { return given.Has(option.definition.name); });
     request.fromPlan = given.Has("--plan");
     request.groups = ParseGroups(given);
     for (CameraGroup& group : request.groups) {

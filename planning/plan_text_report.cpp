@@ -18,20 +18,13 @@ std::string BandwidthText(const TotalFigures& total, StreamRate perCamera) {
 }
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB".
-std::string ArrayText(const DiskRequest& disk, const DiskFigures& figures) {
-    const RaidRule& rule = RuleOf(disk.array.raid);
-    const std::string raid = rule.name.empty() ? "" : "RAID " + std::string(rule.name) + " of ";
-    return StorageText(figures.usable) + " usable: " + raid +
-           Counted(static_cast<std::uint64_t>(disk.array.disks), "disk") + " of " +
-           PrintableText(disk.sizeText);
-}
-
 std::string DiskLines(const PlanEstimate& estimate, const EstimateFigures& figures) {
     if (!figures.disk) {
         return {};
     }
     const DiskFigures& disk = *figures.disk;
-    std::string lines = "disk: " + ArrayText(*estimate.disk, disk) + "\n";
+    std::string lines =
+        "disk: " + ArrayText(estimate.disk->array, estimate.disk->sizeText, disk.usable) + "\n";
     if (const auto* share = std::get_if<DiskShare>(&disk.use)) {
         lines +=
             "used: " + share->usedPercent + " %, " + (share->fits ? "fits" : "does not fit") + "\n";

@@ -31,6 +31,15 @@ std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
            Counted(*seconds, "second") + ")";
 }
 
+std::string ArrayText(const DiskArray& array, std::string_view sizeText,
+                      const StorageEstimate& usable) {
+    const RaidRule& rule = RuleOf(array.raid);
+    const std::string raid = rule.name.empty() ? "" : "RAID " + std::string(rule.name) + " of ";
+    return StorageText(usable) + " usable: " + raid +
+           Counted(static_cast<std::uint64_t>(array.disks), "disk") + " of " +
+           PrintableText(sizeText);
+}
+
 std::string TableName(const std::string& name) {
     constexpr std::string_view kCut = "...";
     std::string shown = PrintableText(name);

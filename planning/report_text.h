@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/disk_array.h"
 #include "core/storage_estimate.h"
 
 // Texts the reports for people share.
@@ -19,6 +21,10 @@ std::string Counted(std::uint64_t count, const std::string& unit);
 std::string StorageText(const std::optional<StorageEstimate>& storage);
 // "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
 std::string RetentionText(const std::optional<std::uint64_t>& seconds);
+// "29.10 TB usable: RAID 6 of 6 disks of 8TB": an array, its usable capacity as shown and the
+// size of its disks as written.
+std::string ArrayText(const DiskArray& array, std::string_view sizeText,
+                      const StorageEstimate& usable);
 // As a table shows a name: escaped, and cut when it is wider than kTableNameColumns.
 std::string TableName(const std::string& name);
 

@@ -39,11 +39,8 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSin
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
 std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, UnitBase base) {
-    const RaidRule& rule = RuleOf(recorder.array.raid);
-    std::string line = StorageText(FormatExactCapacity(figures.usableBytes, base)) + " usable: " +
-                       (rule.name.empty() ? "" : "RAID " + std::string(rule.name) + " of ") +
-                       Counted(static_cast<std::uint64_t>(recorder.array.disks), "disk") + " of " +
-                       PrintableText(recorder.diskText);
+    std::string line = ArrayText(recorder.array, recorder.diskText,
+                                 FormatExactCapacity(figures.usableBytes, base));
     if (recorder.hotSpares > 0) {
         line += ", " + Counted(static_cast<std::uint64_t>(recorder.hotSpares), "hot spare");
     }
