@@ -150,6 +150,48 @@ TEST_F(Sites, DisksNeededStopAtTheExactBoundary) {
     EXPECT_EQ(disksNeeded(shortByOne, 1)["retention_seconds"], kDay - 1);
 }
 
+TEST_F(Sites, CsvGivesTheJsonFiguresOneLineEach) {
+    const std::string site = Write("north.morvane", kSiteDocument);
+    const Json report = Report({"--site", site}, 1);
+    const ProcessResult csv = RunEstimator({"--site", site, "--csv"});
+    ASSERT_EQ(csv.status, 1) << csv.err;
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& row = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            row.push_back(cell);
+        }
+    }
+    ASSERT_EQ(rows.size(), 6u);  // the header, two groups, two recorders, the total
+    const std::vector<std::string>& header = rows[0];
+    const auto cell = [&header](const std::vector<std::string>& row, const std::string& column) {
+        const auto found = std::ranges::find(header, column);
+        const auto index = static_cast<std::size_t>(found - header.begin());
+        return index < row.size() ? row[index] : std::string();
+    };
+    EXPECT_EQ(header[0], "kind");
+    EXPECT_EQ(cell(rows[1], "kind"), "group");
+    EXPECT_EQ(cell(rows[2], "bitrate"), "4.5");
+    EXPECT_EQ(cell(rows[2], "kilobytes"), report["groups"][1]["kilobytes"].dump());
+    EXPECT_EQ(cell(rows[3], "kind"), "recorder");
+    EXPECT_EQ(cell(rows[3], "disks_needed"), report["recorders"][0]["disks_needed"].dump());
+    EXPECT_EQ(cell(rows[4], "bandwidth_kept"), "false");
+    EXPECT_EQ(cell(rows[5], "kind"), "total");
+    EXPECT_EQ(cell(rows[5], "kilobytes"), report["total"]["kilobytes"].dump());
+}
+
+TEST_F(Sites, ListGivesTheRangesOfSites) {
+    const std::string list = RunEstimator({"--list"}).out;
+    EXPECT_NE(list.find("Audio in kbit/s (--audio): 0 to 1024\n"), std::string::npos);
+    EXPECT_NE(list.find("Target retention in days (--retention-days): 1 to 3650\n"),
+              std::string::npos);
+    const Json json = Json::parse(RunEstimator({"--list", "--json"}).out);
+    EXPECT_EQ(json["reserve"]["max"], 50);
+    EXPECT_EQ(json["bitrate"]["max"], 1000);
+}
+
 TEST_F(Sites, RetentionDaysAskWhatALongerTargetNeeds) {
     const std::string site = Write("north.morvane", kSiteDocument);
     const Json sixty = Report({"--site", site, "--retention-days", "60"}, 1);
