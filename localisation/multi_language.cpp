@@ -29,15 +29,20 @@ void CMultiLanguage::LoadLanguageSetting(const std::string& exeDirectory) {
 }
 
 std::string CMultiLanguage::TranslateText(const std::string& key) {
+    // A byte search is safe in UTF-8: no byte of a multi-byte character is a ".".
+    const auto dot = key.find('.');
+    return TranslateText(key, dot == std::string::npos ? std::string_view(key)
+                                                       : std::string_view(key).substr(dot + 1));
+}
+
+std::string CMultiLanguage::TranslateText(const std::string& key, std::string_view fallback) {
     if (!languageFilePath.empty()) {
         std::string text = ReadValue(languageFilePath, "String", key, kTextBufferSize);
         if (!text.empty()) {
             return text;
         }
     }
-    // A byte search is safe in UTF-8: no byte of a multi-byte character is a ".".
-    const auto dot = key.find('.');
-    return dot == std::string::npos ? key : key.substr(dot + 1);
+    return std::string(fallback);
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -18,6 +19,9 @@ public:
     // The text the language file holds for key, else the part of key after its first ".",
     // else key itself. Never fails; the file is read anew on every call.
     static std::string TranslateText(const std::string& key);
+    // The text the language file holds for key, else fallback: for texts added after language
+    // files were made elsewhere, whose key alone would be no text.
+    static std::string TranslateText(const std::string& key, std::string_view fallback);
 
     // Replaces the caption of window and the texts of its direct child controls, edit fields
     // excepted, by their translations.
