@@ -12,8 +12,12 @@ namespace {
 
 // Keys in the order the window shows them; every shipped language file gives each of them.
 constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
+    // The window, its menus and files.
     {"Planner.Title", "Morvane Site Planner"},
     {"Planner.Untitled", "Untitled site"},
+    // The site, the groups and the recorders as edited.
+    // The results and the chart.
+    // The report.
 });
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+namespace morvane {
+
+class SiteSession;
+
+// The site's results, worked out again after every change: per recorder its cameras, incoming
+// Mbit/s, capacity, retention, what its groups need for the target, the disks needed and its
+// checks (a failed one shown by a symbol and words, not colour alone); the site's totals; and the
+// chart of where the storage goes.
+class SiteResultsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SiteResultsView(SiteSession* session, QWidget* parent = nullptr);
+};
+
+}  // namespace morvane
