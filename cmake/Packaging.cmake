@@ -65,7 +65,14 @@ camera installations.
 The command morvane-estimate gives the same figures in a terminal or a script,
 without a display, and plans whole sites: groups of cameras on their own
 schedules from a CSV or JSON plan, how long a disk array keeps their
-recordings, and the bandwidth of their streams, as text, CSV or JSON.")
+recordings, and the bandwidth of their streams, as text, CSV or JSON.
+.
+The site planner morvane-planner does the same in a window: camera groups and
+recorders in editable tables, with undo and spreadsheet copy and paste; each
+recorder's capacity, retention, bandwidth and the disks it needs for the
+target retention as you type, with a chart; site documents (*.morvane) that
+open from a file manager; and a report for the customer, printed or exported
+as PDF, also from a script without a display.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
