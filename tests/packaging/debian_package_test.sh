@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the built package's control data and files, then unpacks it into a scratch root
-# and starts both programs from there.
+# and starts the programs from there.
 # Usage: debian_package_test.sh PACKAGE_DIR ESTIMATOR
 source "$(dirname "$0")/common.sh"
 package_dir=$1 estimator=$2
@@ -18,11 +18,11 @@ expect_equal "Priority" "$(field Priority)" "optional"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
 
-# Depends comes from the libraries the programs link: the widget toolkit and the C/C++
-# run time, nothing the build or the tests alone use.
+# Depends comes from the libraries the programs link: the widget toolkit, the planner's charts
+# and printing, and the C/C++ run time, nothing the build or the tests alone use.
 depends=$(field Depends)
 depended=$(sed 's/([^)]*)//g' <<<"$depends" | tr ',|' '\n\n' | tr -d ' ')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
 for unwanted in gtest libqt6test6 libx11 cli11 nlohmann; do
@@ -36,27 +36,33 @@ expect_equal "conffiles" "$(dpkg-deb --info "$package" conffiles)" "/etc/morvane
 root=$package_dir/root
 rm -rf "$root"
 dpkg -x "$package" "$root"
-for program in morvane morvane-estimate; do
+for program in morvane morvane-estimate morvane-planner; do
     expect_equal "/usr/bin/$program" "$(readlink "$root/usr/bin/$program" || true)" "../lib/morvane/$program"
 done
 expect_equal "/usr/lib/morvane/Config.ini" "$(readlink "$root/usr/lib/morvane/Config.ini" || true)" \
     "/etc/morvane/Config.ini"
 [ -f "$root/etc/morvane/Config.ini" ] || fail "no /etc/morvane/Config.ini"
 [ -f "$root/usr/lib/morvane/English.lang" ] || fail "no English.lang in /usr/lib/morvane"
-for page in morvane morvane-estimate; do
+for page in morvane morvane-estimate morvane-planner; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no compressed manual page $page(1)"
 done
 head -n1 "$root/usr/share/doc/morvane/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not machine-readable"
 [ -f "$root/usr/share/bash-completion/completions/morvane-estimate" ] || fail "no bash completion"
-[ -f "$root/usr/share/applications/org.morvane.Morvane.desktop" ] || fail "no desktop entry"
-# The metainfo, its desktop entry and icon as a software centre finds them together.
+for app in org.morvane.Morvane org.morvane.Planner; do
+    [ -f "$root/usr/share/applications/$app.desktop" ] || fail "no desktop entry $app"
+done
+[ -f "$root/usr/share/mime/packages/morvane-site.xml" ] || fail "no MIME type for site documents"
+# Each metainfo, its desktop entry and icon as a software centre finds them together.
 tree_check=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $tree_check"
 
-# Both programs start from the unpacked tree.
+# The programs start from the unpacked tree.
 expect_equal "unpacked estimator's figure" "$("$root/usr/bin/morvane-estimate" --fps 25 --days 1)" \
     "$("$estimator" --fps 25 --days 1)"
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/morvane" --version 2>&1) ||
     fail "morvane --version failed: $shown"
 expect_equal "morvane --version" "$shown" "morvane $version"
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/morvane-planner" --version 2>&1) ||
+    fail "morvane-planner --version failed: $shown"
+expect_equal "morvane-planner --version" "$shown" "morvane-planner $version"
 finish

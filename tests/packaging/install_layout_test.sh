@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks the layout a user and the programs
-# rely on: programs and language files in lib/morvane, links in bin, the settings under etc.
+# rely on: programs and language files in lib/morvane, links in bin, the settings under etc, and
+# the desktop's, the manual's and the shell's files.
 # Usage: install_layout_test.sh BUILD_DIR SCRATCH_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 scratch=$2
@@ -16,7 +17,7 @@ cmake --install "$build" --prefix "$prefix" >"$install_log" 2>&1 || {
 }
 program_dir=$prefix/lib/morvane
 
-for program in morvane morvane-estimate; do
+for program in morvane morvane-estimate morvane-planner; do
     link=$prefix/bin/$program
     expect_equal "bin/$program link" "$(readlink "$link" || true)" "../lib/morvane/$program"
     [ -x "$program_dir/$program" ] && [ ! -L "$program_dir/$program" ] ||
@@ -46,6 +47,16 @@ cmp -s "$program_dir/Config.ini" "$build/bin/Config.ini" ||
 
 expect_equal "installed estimator's figure" "$("$prefix/bin/morvane-estimate" --fps 25 --days 1)" \
     "$("$build/bin/morvane-estimate" --fps 25 --days 1)"
+
+# Started through its link without a display, the planner writes a site's report.
+site=$scratch/depot.morvane
+"$prefix/bin/morvane-estimate" --resolution 1080P --fps 25 --cameras 8 --days 30 --disk 8TB --disks 4 \
+    --raid 5 --write-site "$site" >/dev/null || fail "the installed estimator wrote no site"
+report=$scratch/depot.pdf
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$prefix/bin/morvane-planner" --export-pdf "$report" "$site" 2>&1) ||
+    fail "the installed planner's --export-pdf failed: $shown"
+expect_equal "the installed planner's report begins" "$(head -c 5 "$report" 2>/dev/null)" "%PDF-"
 
 # The administrator's choice survives installing again.
 printf '[themes]\nSolution=German\n' >"$settings"
@@ -91,13 +102,16 @@ stop_processes
 trap - EXIT
 
 # The desktop, the manual and the shell find their files where they look.
-for size in 16x16 32x32 48x48 64x64 128x128; do
-    [ -f "$prefix/share/icons/hicolor/$size/apps/org.morvane.Morvane.png" ] || fail "no $size icon"
+for app in org.morvane.Morvane org.morvane.Planner; do
+    for size in 16x16 32x32 48x48 64x64 128x128; do
+        [ -f "$prefix/share/icons/hicolor/$size/apps/$app.png" ] || fail "no $size icon of $app"
+    done
+    [ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no scalable icon of $app"
+    [ -f "$prefix/share/applications/$app.desktop" ] || fail "no desktop entry of $app"
+    [ -f "$prefix/share/metainfo/$app.metainfo.xml" ] || fail "no metainfo of $app"
 done
-[ -f "$prefix/share/icons/hicolor/scalable/apps/org.morvane.Morvane.svg" ] || fail "no scalable icon"
-[ -f "$prefix/share/applications/org.morvane.Morvane.desktop" ] || fail "no desktop entry"
-[ -f "$prefix/share/metainfo/org.morvane.Morvane.metainfo.xml" ] || fail "no metainfo"
-for page in morvane morvane-estimate; do
+[ -f "$prefix/share/mime/packages/morvane-site.xml" ] || fail "no MIME type for site documents"
+for page in morvane morvane-estimate morvane-planner; do
     found=$(MANPATH=$prefix/share/man man -w "$page" 2>/dev/null || true)
     expect_equal "man -w $page" "$found" "$prefix/share/man/man1/$page.1.gz"
 done

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The manual pages format without a single groff warning, give man's index a NAME line, and
-# the estimator's page documents every option its --help offers.
-# Usage: manual_pages_test.sh DATA_DIR ESTIMATOR
+# The manual pages format without a single groff warning, give man's index a NAME line and name
+# the version the programs report, and the pages of the estimator and, when given, the planner
+# document every option their --help offers.
+# Usage: manual_pages_test.sh DATA_DIR ESTIMATOR [PLANNER]
 source "$(dirname "$0")/common.sh"
-data=$1 estimator=$2
+data=$1 estimator=$2 planner=${3:-}
+version=$("$estimator" --version | awk '{print $2}')
 
-for page in "$data"/morvane.1 "$data"/morvane-estimate.1; do
+for page in "$data"/morvane.1 "$data"/morvane-estimate.1 "$data"/morvane-planner.1; do
     name=$(basename "$page")
     warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$name formats with warnings: $warnings"
@@ -14,20 +16,20 @@ for page in "$data"/morvane.1 "$data"/morvane-estimate.1; do
     for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" FILES; do
         grep -q "^$section" <<<"$rendered" || fail "$name lacks the section $section"
     done
+    grep -m1 "^\.TH " "$page" | grep -qF "Morvane $version" || fail "$name names another version than $version"
 done
 
-# Options as the estimator itself lists them, compared with the page as a reader sees it.
-options=$("$estimator" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-[ -n "$options" ] || fail "no options found in '$estimator --help'"
-page_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$data/morvane-estimate.1" 2>/dev/null)
-for option in $options; do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$page_text" ||
-        fail "morvane-estimate.1 does not document $option"
-done
-
-version=$("$estimator" --version | awk '{print $2}')
-grep -m1 "^\.TH " "$data/morvane-estimate.1" | grep -qF "Morvane $version" ||
-    fail "morvane-estimate.1 names another version than $version"
-grep -m1 "^\.TH " "$data/morvane.1" | grep -qF "Morvane $version" ||
-    fail "morvane.1 names another version than $version"
+# Options as the program itself lists them, compared with its page as a reader sees it.
+documents_every_option() {
+    local program=$1 page=$2 options option page_text
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>&1 | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+    [ -n "$options" ] || fail "no options found in '$program --help'"
+    page_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
+    for option in $options; do
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$page_text" ||
+            fail "$(basename "$page") does not document $option"
+    done
+}
+documents_every_option "$estimator" "$data/morvane-estimate.1"
+[ -z "$planner" ] || documents_every_option "$planner" "$data/morvane-planner.1"
 finish
