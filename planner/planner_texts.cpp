@@ -56,6 +56,22 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Undo.EditField", "Change %1"},
     {"Planner.Undo.AddRecorder", "Add a recorder"},
     {"Planner.Undo.RemoveRecorder", "Delete a recorder"},
+    {"Planner.SiteName", "Site &name:"},
+    {"Planner.RetentionDays", "&Target retention (days):"},
+    {"Planner.Groups", "Camera &groups"},
+    {"Planner.Recorders", "Rec&orders"},
+    {"Planner.EditMessage", "Why a value was refused"},
+    {"Planner.Action.AddGroup", "&Add group"},
+    {"Planner.Action.Duplicate", "&Duplicate rows"},
+    {"Planner.Action.DeleteRows", "De&lete rows"},
+    {"Planner.Action.MoveUp", "Mo&ve up"},
+    {"Planner.Action.MoveDown", "Move dow&n"},
+    {"Planner.Action.Copy", "&Copy rows"},
+    {"Planner.Action.Paste", "&Paste rows"},
+    {"Planner.Action.AddRecorder", "Add r&ecorder"},
+    {"Planner.Action.DeleteRecorder", "Delete rec&order"},
+    {"Planner.PasteTitle", "Paste rows"},
+    {"Planner.PasteRefused", "The rows were not pasted. Line %1, column %2: %3"},
     // The results and the chart.
     // The report.
 });
