@@ -90,10 +90,16 @@ int RowOf(std::size_t recorders, std::size_t recorder, bool needs) {
     return static_cast<int>(2 * recorders - 1 - (2 * recorder + (needs ? 1 : 0)));
 }
 
+// Chart labels are rich text: a name is shown as written, never read as markup (which could
+// load images or files).
+QString LabelName(const std::string& name) {
+    return ShownName(name).toHtmlEscaped();
+}
+
 QStringList Categories(const Site& site, const SiteFigures& figures) {
     QStringList categories;
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
-        const QString name = ShownName(site.recorders[recorder].name);
+        const QString name = LabelName(site.recorders[recorder].name);
         categories << PlannerText("Planner.Chart.CapacityRow").arg(name)
                    << PlannerText(IsShort(figures.recorders[recorder]) ? "Planner.Chart.ShortRow"
                                                                        : "Planner.Chart.NeedsRow")
@@ -115,7 +121,7 @@ public:
         for (std::size_t segment = 0; segment < segments.size(); ++segment) {
             const std::size_t group = segments[segment];
             own[group] = true;
-            sets.push_back(NeedsSet(ShownName(site_.groups[group].name), kGroupColours[segment],
+            sets.push_back(NeedsSet(LabelName(site_.groups[group].name), kGroupColours[segment],
                                     unit, [group](std::size_t g) { return g == group; }));
         }
         const auto recorded = static_cast<qsizetype>(std::ranges::count_if(

@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
@@ -126,6 +127,23 @@ TEST(StorageChart, WithoutATargetShowsWhatTheGroupsWriteADay) {
     EXPECT_NEAR(drawn.rowTotal(3) * 30, 17.2555370496, 1e-5);
     EXPECT_EQ(drawn.valueAxisTitle(), "Storage (TB)");
     EXPECT_EQ(drawn.categories().at(3), "nvr-2 needs");
+}
+
+// Labels are rich text to the chart: a name must show as written, and never load anything.
+TEST(StorageChart, ShowsNamesAsWrittenNotAsMarkup) {
+    Site site = TwoRecorders();
+    const std::string name = "<img src=\"file:///etc/hostname\"> & <b>co</b>";
+    site.recorders[0].name = name;
+    site.groups[0].name = name;
+    site.groups[0].recorder = site.groups[1].recorder = name;
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const auto shown = [](const QString& label) {
+        QTextDocument document;
+        document.setHtml(label);
+        return document.toPlainText().toStdString();
+    };
+    EXPECT_EQ(shown(drawn.categories().at(0)), name + " capacity");
+    EXPECT_EQ(shown(drawn.setLabels().at(1)), name);
 }
 
 TEST(StorageChart, SaysSoWhenThereAreNoRecorders) {
