@@ -107,9 +107,10 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Report.Usable", "Capacity"},
     {"Planner.Report.ForRecordings", "Capacity for recordings"},
     {"Planner.Report.Footer", "%1, page %2 of %3"},
-    {"Planner.Report.CannotStart", "the report could not be started"},
-    {"Planner.Report.CannotFinish", "the report could not be finished"},
+    {"Planner.Report.CannotStart", "the output could not be opened"},
+    {"Planner.Report.CannotFinish", "the output could not be completed"},
     {"Planner.Report.CannotWrite", "Cannot write the report to %1: %2"},
+    {"Planner.Report.CannotPrint", "Cannot print the report: %1"},
 });
 
 }  // namespace

@@ -111,7 +111,8 @@ void SetReportPageLayout(QPagedPaintDevice& device, const QLocale& locale) {
 
 QString PrintSiteReport(const Site& site, const SiteFigures& figures, UnitBase units,
                         QPrinter& printer) {
-    return LayOutReport(site, figures, units, printer);
+    const QString problem = LayOutReport(site, figures, units, printer);
+    return problem.isEmpty() ? problem : PlannerText("Planner.Report.CannotPrint").arg(problem);
 }
 
 QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBase units,

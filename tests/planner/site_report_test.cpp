@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -233,6 +234,25 @@ TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
     const QSizeF expected = ReportPageSize().size(QPageSize::Point);
     EXPECT_NEAR(size.captured(1).toDouble(), expected.width(), 0.5);
     EXPECT_NEAR(size.captured(2).toDouble(), expected.height(), 0.5);
+}
+
+// Printing keeps the page the person chose in the print dialog.
+TEST_F(SiteReportTest, PrintsOnThePrintersPageAndSaysWhenItCannot) {
+    const Site site = ReadSiteDocument(site_.toStdString());
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf("printed.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(PrintSiteReport(site, figures, UnitBase::Decimal, printer).toStdString(), "");
+    EXPECT_TRUE(QString::fromUtf8(Output("pdfinfo", {Pdf("printed.pdf")})).contains("(A5)"));
+    EXPECT_TRUE(
+        ReportText(QString::fromUtf8(Output("pdftotext", {"-layout", Pdf("printed.pdf"), "-"})))
+            .HasLine({"Storage plan: North campus"}));
+
+    printer.setOutputFileName(Pdf("missing/printed.pdf"));
+    EXPECT_EQ(PrintSiteReport(site, figures, UnitBase::Decimal, printer).toStdString(),
+              "Cannot print the report: the output could not be opened");
 }
 
 TEST_F(SiteReportTest, RefusesAPathItCannotWriteAndLeavesNothing) {
