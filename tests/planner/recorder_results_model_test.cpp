@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModelTester>
-
+#include "model_check.h"
 #include "planning/site_document.h"
 
 namespace morvane {
