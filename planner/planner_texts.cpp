@@ -140,6 +140,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Report.Audio", "%1 kbit/s audio"},
     {"Planner.Report.Schedule", "%1 h a day, %2 % motion"},
     {"Planner.Report.Recorders", "Recorders"},
+    {"Planner.Report.NoRecorders", "The site has no recorders yet."},
     {"Planner.Report.Disks", "Disks"},
     {"Planner.Report.RateOfLimit", "%1 of its limit of %2"},
     {"Planner.Report.Chart", "Where the storage goes"},

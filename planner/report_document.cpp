@@ -119,7 +119,7 @@ public:
     void Recorders() {
         Heading(PlannerText("Planner.Report.Recorders"));
         if (site_.recorders.empty()) {
-            Paragraph(PlannerText("Planner.Results.NoRecorders"));
+            Paragraph(PlannerText("Planner.Report.NoRecorders"));
             return;
         }
         for (std::size_t index = 0; index < site_.recorders.size(); ++index) {

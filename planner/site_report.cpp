@@ -21,13 +21,14 @@ namespace {
 
 // Lengths inside the document are pixels of 1/96 inch, which the layout scales to the device.
 constexpr qreal kLayoutDpi = 96;
-// The chart's image: sharp on paper without making the file large.
-constexpr qreal kChartDpi = 300;
+// The chart's image at the device's resolution, up to this: sharp on paper without making the
+// file large.
+constexpr qreal kMostChartDpi = 300;
 constexpr qreal kPageMarginMillimetres = 15;
 
 // The chart as wide as the text, its height growing with the recorders, on one page at most.
 ReportChart RenderChart(const Site& site, const SiteFigures& figures, UnitBase units,
-                        const QSizeF& body) {
+                        const QSizeF& body, qreal deviceDpi) {
     const qreal width = body.width();
     const qreal rows = static_cast<qreal>(std::max<std::size_t>(site.recorders.size(), 1) * 2);
     const qreal height = std::min(body.height() * 0.8, std::max(width * 0.45, 140 + rows * 26));
@@ -36,7 +37,7 @@ ReportChart RenderChart(const Site& site, const SiteFigures& figures, UnitBase u
     chart->setBackgroundVisible(false);  // white paper rather than the screen's panel
     scene.addItem(chart);                // the scene owns it from here
     chart->setGeometry(0, 0, width, height);
-    const qreal scale = kChartDpi / kLayoutDpi;
+    const qreal scale = std::min(deviceDpi, kMostChartDpi) / kLayoutDpi;
     QImage image(QSize(qRound(width * scale), qRound(height * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -84,7 +85,8 @@ QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase unit
     const QSizeF inches(device.width() / qreal(device.logicalDpiX()),
                         device.height() / qreal(device.logicalDpiY()));
     const ReportChart chart =
-        RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi);
+        RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi,
+                    device.logicalDpiX());
     const auto document = BuildReportDocument(site, figures, units, chart);
     const QString name = site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name);
     PrintPages(*document, name, device, painter);

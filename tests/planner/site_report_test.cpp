@@ -236,6 +236,19 @@ TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
     EXPECT_NEAR(size.captured(2).toDouble(), expected.height(), 0.5);
 }
 
+TEST_F(SiteReportTest, ExportsASiteWithNothingInIt) {
+    const Site empty;
+    const QString pdf = Pdf("empty.pdf");
+    ASSERT_EQ(ExportSiteReportPdf(empty, ComputeSiteFigures(empty, UnitBase::Decimal),
+                                  UnitBase::Decimal, pdf)
+                  .toStdString(),
+              "");
+    const ReportText report(QString::fromUtf8(Output("pdftotext", {"-layout", pdf, "-"})));
+    EXPECT_TRUE(report.HasLine({"Storage plan: Untitled site"}));
+    EXPECT_TRUE(report.HasLine({"The site has no recorders yet."}));
+    EXPECT_TRUE(report.HasLine({"Total", "0", "0.00"}));
+}
+
 // Printing keeps the page the person chose in the print dialog.
 TEST_F(SiteReportTest, PrintsOnThePrintersPageAndSaysWhenItCannot) {
     const Site site = ReadSiteDocument(site_.toStdString());
