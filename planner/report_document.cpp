@@ -33,7 +33,7 @@ struct Column {
     qreal percent = 10;
 };
 
-QString Latin(std::string_view text) {
+QString CatalogueText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -45,9 +45,10 @@ QString Selection(const CameraGroup& group) {
     } else {
         const EstimateSelection& s = group.selection;
         text = PlannerText("Planner.Report.Selection")
-                   .arg(Latin(VideoStandardLabels()[s.standard]), Latin(CodecLabels()[s.codec]),
-                        Latin(ResolutionLabels(s.standard)[s.resolution]),
-                        Latin(QualityNames()[s.quality]))
+                   .arg(CatalogueText(VideoStandardLabels()[s.standard]),
+                        CatalogueText(CodecLabels()[s.codec]),
+                        CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
+                        CatalogueText(QualityNames()[s.quality]))
                    .arg(FrameRateRange(s.standard).ValueAt(s.fps))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }

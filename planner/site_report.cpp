@@ -72,7 +72,8 @@ void PrintPages(QTextDocument& document, const QString& footer, QPagedPaintDevic
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
                          Qt::AlignRight | Qt::AlignBottom,
-                         PlannerText("Planner.Report.Footer").arg(footer).arg(page + 1).arg(pages));
+                         PlannerText("Planner.Report.Footer")
+                             .arg(footer, QString::number(page + 1), QString::number(pages)));
     }
 }
 

@@ -237,14 +237,16 @@ TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
 }
 
 TEST_F(SiteReportTest, ExportsASiteWithNothingInIt) {
-    const Site empty;
+    Site empty;
+    empty.name = "Lab %1 %2";  // a name is never taken for the places of figures
     const QString pdf = Pdf("empty.pdf");
     ASSERT_EQ(ExportSiteReportPdf(empty, ComputeSiteFigures(empty, UnitBase::Decimal),
                                   UnitBase::Decimal, pdf)
                   .toStdString(),
               "");
     const ReportText report(QString::fromUtf8(Output("pdftotext", {"-layout", pdf, "-"})));
-    EXPECT_TRUE(report.HasLine({"Storage plan: Untitled site"}));
+    EXPECT_TRUE(report.HasLine({"Storage plan: Lab %1 %2"}));
+    EXPECT_TRUE(report.HasLine({"Lab %1 %2, page 1 of 2"}));
     EXPECT_TRUE(report.HasLine({"The site has no recorders yet."}));
     EXPECT_TRUE(report.HasLine({"Total", "0", "0.00"}));
 }
