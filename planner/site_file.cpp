@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kWhiteSpace = " \t\r\n";
 constexpr DocumentKind kOpenedKind{
-    "file",
+    "site or plan",
     "the planner opens a site document (JSON text in UTF-8) or a plan (CSV, or a JSON array)"};
 
 bool IsSiteDocument(std::string_view content) {
