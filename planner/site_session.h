@@ -2,10 +2,15 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/exact_storage.h"
+#include "planning/group_fields.h"
+#include "planning/recorder_fields.h"
 #include "planning/site.h"
 #include "planning/site_figures.h"
 
@@ -15,6 +20,12 @@ namespace morvane {
 
 class GroupTableModel;
 class RecorderTableModel;
+
+// Groups that cannot join the site: the first one refused, by its position among them, and why.
+struct GroupsRefusal {
+    std::size_t group = 0;
+    QString message;
+};
 
 // The site being edited: its groups and recorders as table models, its name and target retention,
 // the undo history of every change, and the figures worked out again after each one.
@@ -30,7 +41,8 @@ public:
 
     const Site& site() const;
     const SiteFigures& figures() const;
-    // Replaces the whole site, as opening a file does: the undo history starts again, clean.
+    // Replaces the whole site, as opening a file does: the undo history starts again, clean. A
+    // recorder its groups name but the site lacks is added with the defaults of a new one.
     void reset(Site site);
 
     GroupTableModel* groups() const;
@@ -38,9 +50,34 @@ public:
     // Clean while the site is as last opened or saved.
     QUndoStack* undoStack() const;
 
-    // Undoable, like every change of the site.
+    // Undoable, like every change of the site. Letters typed in a row merge into one step.
     void setSiteName(const QString& name);
     void setRetentionDays(std::optional<int> days);
+
+    // Each of these is one undo step. Rows need not be sorted; rows out of range are ignored.
+    // New groups record on the recorder of the row above them, or on the first recorder.
+    void addGroups(int row, int count);
+    // Groups from elsewhere, such as pasted rows; a group that names no recorder joins the first
+    // one. Refused whole, changing nothing, when one names a recorder the site lacks.
+    std::optional<GroupsRefusal> insertGroups(int row, std::vector<CameraGroup> groups);
+    // Copies of the rows, in their order, after the last of them.
+    void duplicateGroups(std::vector<int> rows);
+    void removeGroups(std::vector<int> rows);
+    // One row up (by -1) or down (by 1); false, changing nothing, when a row would leave the table.
+    bool moveGroups(std::vector<int> rows, int by);
+    // The field set from text as a site document gives it; the refusal's one line when refused,
+    // and nothing changes.
+    QString setGroupField(int row, GroupField field, const QString& text);
+    QString groupFieldRefusal(int row, GroupField field, const QString& text) const;
+
+    // A recorder of a name of its own and the usual disks. The second recorder takes on the groups
+    // that named none.
+    void addRecorder(int row);
+    // Its groups move to the first recorder left, or name none when none is left.
+    void removeRecorder(int row);
+    // A new name is given to the recorder's groups too.
+    QString setRecorderField(int row, RecorderField field, const QString& text);
+    QString recorderFieldRefusal(int row, RecorderField field, const QString& text) const;
 
     // How sizes are shown; a view setting, not a change of the site.
     UnitBase units() const;
@@ -53,6 +90,38 @@ signals:
 
 private:
     struct State;
+    struct GroupAt {
+        int row;
+        CameraGroup group;
+    };
+    // Groups side by side from row on, in the table as it is once they are in.
+    struct GroupRun {
+        int row;
+        std::vector<CameraGroup> groups;
+    };
+
+    CameraGroup editedGroup(int row, GroupField field, const QString& text) const;
+    Recorder editedRecorder(int row, RecorderField field, const QString& text) const;
+    std::vector<GroupAt> groupsOnRecorder(const std::string& recorder,
+                                          const std::string& movedTo) const;
+    std::string recorderForNewGroup(int row) const;
+    std::vector<GroupRun> runsOf(std::vector<int> rows) const;
+    void pushInsert(const QString& text, int row, std::vector<CameraGroup> groups);
+
+    void push(const QString& text, std::function<void()> redo, std::function<void()> undo,
+              int kind = -1);
+    // The steps commands are made of: each changes the site, works its figures out again and
+    // tells the models.
+    void replaceGroups(const std::vector<GroupAt>& groups);
+    // Runs in ascending order of rows.
+    void insertGroupRuns(const std::vector<GroupRun>& runs);
+    void removeGroupRuns(const std::vector<GroupRun>& runs);
+    void moveGroupsBy(const std::vector<int>& rows, int by);
+    void replaceRecorder(int row, const Recorder& recorder);
+    void insertRecorderAt(int row, const Recorder& recorder);
+    void removeRecorderAt(int row);
+    void refigure();
+
     std::unique_ptr<State> state_;
 };
 

@@ -76,10 +76,7 @@ std::string NameCharacterRefusal(std::string_view field, char32_t codePoint) {
     const bool control = codePoint < 0x100;
     return std::string(field) + ": the " +
            std::string(control ? "control character" : "bidirectional formatting character") +
-           " U+" + code +
-           " is not accepted; a name is text without control characters (U+0000 to U+001F, "
-           "U+007F to U+009F) or bidirectional embeddings, overrides and isolates (U+202A to "
-           "U+202E, U+2066 to U+2069)";
+           " U+" + code + " is not accepted; " + std::string(kNameRule);
 }
 
 void CheckRoomForGroup(std::size_t groups, TextPosition position) {

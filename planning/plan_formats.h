@@ -18,6 +18,11 @@ inline constexpr std::string_view kEmptyPlanMessage =
     "line per camera group, or a JSON array of camera groups such as [{\"cameras\": 8}]";
 inline constexpr std::string_view kNeedsCameras = "every camera group needs its number of cameras";
 
+// What a name may hold, as refusals say it.
+inline constexpr std::string_view kNameRule =
+    "a name is text without control characters (U+0000 to U+001F, U+007F to U+009F) or "
+    "bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069)";
+
 // Refuses a character in a group's name that could steer a terminal (see IsTerminalControl): the
 // message, naming it and saying what a name may hold.
 std::string NameCharacterRefusal(std::string_view field, char32_t codePoint);

@@ -6,10 +6,11 @@
 
 #include "core/catalogues.h"
 #include "planning/camera_group_parser.h"
-#include "planning/disk_size.h"
 #include "planning/field_values.h"
+#include "planning/group_editing.h"
 #include "planning/json_reader.h"
 #include "planning/plan_formats.h"
+#include "planning/recorder_fields.h"
 #include "planning/report_field.h"
 #include "text/ascii.h"
 #include "text/json_writer.h"
@@ -23,10 +24,6 @@ constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [..
 enum class SiteKey { Version, Name, RetentionDays, Groups, Recorders };
 constexpr std::array<std::string_view, 5> kSiteKeys = {"morvane_site", "name", "retention_days",
                                                        "groups", "recorders"};
-
-enum class RecorderKey { Name, Disk, Disks, Raid, HotSpares, Reserve, MaxMbps };
-constexpr std::array<std::string_view, 7> kRecorderKeys = {
-    "name", "disk", "disks", "raid", "hot_spares", "reserve", "max_mbps"};
 
 template <std::size_t N>
 std::string KeyList(const std::array<std::string_view, N>& keys) {
@@ -286,61 +283,53 @@ private:
     }
 
     void ReadRecorder(std::size_t index) {
+        using enum RecorderField;
         const std::string path = Indexed("recorders", index);
         const std::size_t start = json_.Offset();
-        std::array<std::optional<PlacedValue>, kRecorderKeys.size()> values;
-        std::array<bool, kRecorderKeys.size()> seen{};
-        ReadObject(path, KeyList(kRecorderKeys), [&](const std::string& key, std::size_t at) {
-            const std::size_t i = Known(kRecorderKeys, key, at, path, seen);
-            values[i] = ReadValue(path + "." + std::string(kRecorderKeys[i]),
-                                  i == static_cast<std::size_t>(RecorderKey::Name));
+        std::array<std::optional<PlacedValue>, kRecorderFieldCount> values;
+        std::array<bool, kRecorderFieldCount> seen{};
+        ReadObject(path, KeyList(kRecorderFieldKeys), [&](const std::string& key, std::size_t at) {
+            const std::size_t i = Known(kRecorderFieldKeys, key, at, path, seen);
+            values[i] = ReadValue(path + "." + std::string(kRecorderFieldKeys[i]),
+                                  static_cast<RecorderField>(i) == Name);
         });
-        const auto value = [&values](RecorderKey key) -> const std::optional<PlacedValue>& {
-            return values[static_cast<std::size_t>(key)];
+        const auto value = [&values](RecorderField field) -> const std::optional<PlacedValue>& {
+            return values[static_cast<std::size_t>(field)];
         };
-        const auto required = [&](RecorderKey key, const std::string& hint) -> const PlacedValue& {
-            if (!value(key)) {
-                json_.Fail(start, path + ": " +
-                                      std::string(kRecorderKeys[static_cast<std::size_t>(key)]) +
+        const auto required = [&](RecorderField field, const std::string& hint) {
+            if (!value(field)) {
+                json_.Fail(start, path + ": " + std::string(RecorderFieldKey(field)) +
                                       " is missing; " + hint);
             }
-            return *value(key);
         };
+        required(Name, "every recorder has a name, which its groups give as their recorder");
+        required(Disk, "give the size of each of its disks, such as \"8TB\"");
         Recorder recorder;
-        const PlacedValue& name = required(RecorderKey::Name,
-                                           "every recorder has a name, which its groups give as "
-                                           "their recorder");
-        recorder.name = name.text;
-        const PlacedValue& disk =
-            required(RecorderKey::Disk, "give the size of each of its disks, such as \"8TB\"");
-        recorder.diskText = disk.text;
-        recorder.array.diskBytes = Parsed(disk, ParseDiskSize);
-        ReadArray(recorder, value(RecorderKey::Disks), value(RecorderKey::Raid));
-        if (const auto& spares = value(RecorderKey::HotSpares)) {
-            recorder.hotSpares = Parsed(*spares, InRange(ParseWholeNumber, kHotSpareRange));
+        // The array first, so that a count that does not suit the level is refused before the rest.
+        for (const RecorderField field : {Name, Disk, Disks, Raid}) {
+            Set(recorder, field, value(field));
         }
-        if (const auto& reserve = value(RecorderKey::Reserve)) {
-            recorder.reservePercent = Parsed(*reserve, InRange(ParsePercent, kReserveRange));
+        CheckArray(recorder.array, value(Disks), value(Raid));
+        for (const RecorderField field : {HotSpares, Reserve, MaxMbps}) {
+            Set(recorder, field, value(field));
         }
-        if (const auto& limit = value(RecorderKey::MaxMbps)) {
-            recorder.maxKbps = Parsed(*limit, [](std::string_view field, std::string_view text) {
-                return ParseMegabits(field, text, kMaxRecorderKbps);
-            });
-        }
-        CheckNewName(name);
+        CheckNewName(*value(Name));
         site_.recorders.push_back(std::move(recorder));
     }
 
+    void Set(Recorder& recorder, RecorderField field, const std::optional<PlacedValue>& given) {
+        if (given) {
+            Parsed(*given, [&](std::string_view blame, std::string_view text) {
+                SetRecorderField(recorder, field, blame, text);
+                return 0;
+            });
+        }
+    }
+
     // The disks and their level, which must suit each other.
-    void ReadArray(Recorder& recorder, const std::optional<PlacedValue>& disks,
-                   const std::optional<PlacedValue>& raid) {
-        if (disks) {
-            recorder.array.disks = Parsed(*disks, InRange(ParseWholeNumber, kDiskCountRange));
-        }
-        if (raid) {
-            recorder.array.raid = Parsed(*raid, ParseRaidLevel);
-        }
-        if (const auto problem = DiskCountProblem(recorder.array.raid, recorder.array.disks)) {
+    void CheckArray(const DiskArray& array, const std::optional<PlacedValue>& disks,
+                    const std::optional<PlacedValue>& raid) {
+        if (const auto problem = DiskCountProblem(array.raid, array.disks)) {
             const PlacedValue shown = disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
             Parsed(shown, [&problem](std::string_view field, std::string_view text) -> int {
                 RefuseValue(field, text, *problem);
@@ -400,61 +389,40 @@ private:
     const std::string groupKeys_ = GroupColumnList();
 };
 
+// A field a group may leave out is written only when it gives it.
+bool LeftOut(const CameraGroup& group, GroupField field, const std::string& text) {
+    return (field == GroupField::Audio && group.audioKbps == 0) ||
+           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty());
+}
+
 std::string GroupLine(const CameraGroup& group) {
-    const EstimateSelection& selection = group.selection;
     JsonWriter json;
-    json.BeginObject()
-        .Key("name")
-        .Text(group.name)
-        .Key("cameras")
-        .Number(static_cast<std::uint64_t>(group.cameras))
-        .Key("standard")
-        .Text(VideoStandardLabels()[selection.standard])
-        .Key("codec")
-        .Text(CodecLabels()[selection.codec])
-        .Key("resolution")
-        .Text(ResolutionLabels(selection.standard)[selection.resolution])
-        .Key("quality")
-        .Text(QualityNames()[selection.quality])
-        .Key("fps")
-        .Number(
-            static_cast<std::uint64_t>(FrameRateRange(selection.standard).ValueAt(selection.fps)))
-        .Key("gap")
-        .Number(static_cast<std::uint64_t>(kIntervalRange.ValueAt(selection.gap)))
-        .Key("hours_per_day")
-        .Number(static_cast<std::uint64_t>(group.schedule.hoursPerDay))
-        .Key("motion")
-        .Number(static_cast<std::uint64_t>(group.schedule.motionPercent));
-    if (group.customKbps) {
-        json.Key("bitrate").Decimal(ExactMegabitsText(*group.customKbps));
-    }
-    if (group.audioKbps != 0) {
-        json.Key("audio").Number(static_cast<std::uint64_t>(group.audioKbps));
-    }
-    if (!group.recorder.empty()) {
-        json.Key("recorder").Text(group.recorder);
+    json.BeginObject();
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        const std::string text = GroupFieldText(group, definition.field);
+        if (LeftOut(group, definition.field, text)) {
+            continue;
+        }
+        json.Key(definition.column);
+        const bool quoted =
+            definition.kind == FieldKind::Text || definition.kind == FieldKind::Choice;
+        quoted ? json.Text(text) : json.Decimal(text);
     }
     return json.EndObject().Json();
 }
 
 std::string RecorderLine(const Recorder& recorder) {
+    using enum RecorderField;
     JsonWriter json;
-    json.BeginObject()
-        .Key("name")
-        .Text(recorder.name)
-        .Key("disk")
-        .Text(recorder.diskText)
-        .Key("disks")
-        .Number(static_cast<std::uint64_t>(recorder.array.disks));
-    if (recorder.array.raid != RaidLevel::None) {
-        json.Key("raid").Decimal(RuleOf(recorder.array.raid).name);
-    }
-    json.Key("hot_spares")
-        .Number(static_cast<std::uint64_t>(recorder.hotSpares))
-        .Key("reserve")
-        .Number(static_cast<std::uint64_t>(recorder.reservePercent));
-    if (recorder.maxKbps) {
-        json.Key("max_mbps").Decimal(ExactMegabitsText(*recorder.maxKbps));
+    json.BeginObject();
+    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
+        const auto field = static_cast<RecorderField>(i);
+        const std::string text = RecorderFieldText(recorder, field);
+        if (text.empty()) {
+            continue;  // no RAID level, no bandwidth limit
+        }
+        json.Key(kRecorderFieldKeys[i]);
+        field == Name || field == Disk ? json.Text(text) : json.Decimal(text);
     }
     return json.EndObject().Json();
 }

@@ -1,0 +1,294 @@
+#include "planner/group_table_model.h"
+
+#include <string>
+
+#include "core/catalogues.h"
+#include "localisation/display_text.h"
+#include "localisation/multi_language.h"
+#include "planner/planner_texts.h"
+#include "planner/site_session.h"
+#include "planner/unit_text.h"
+#include "planning/group_editing.h"
+
+namespace morvane {
+namespace {
+
+QStringList Labels(std::span<const std::string_view> labels) {
+    QStringList list;
+    for (const std::string_view label : labels) {
+        list.append(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
+    return list;
+}
+
+QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
+// Entries set by their position, which every list field takes.
+QStringList Positions(qsizetype count) {
+    QStringList list;
+    for (qsizetype i = 0; i < count; ++i) {
+        list.append(QString::number(i));
+    }
+    return list;
+}
+
+CellEditor ListEditor(QStringList labels, QStringList values, int current) {
+    return {CellEditor::Kind::List, std::move(labels), std::move(values), {0, 0}, current};
+}
+
+CellEditor NumberEditor(NumericRange range, int current) {
+    return {CellEditor::Kind::Number, {}, {}, range, current};
+}
+
+QStringList ColumnHeaders() {
+    QStringList headers;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        headers.append(PlannerText("Planner.Column." + std::string(definition.column)));
+    }
+    headers.append(PlannerText("Planner.Column.cameraMbps"));
+    headers.append(PlannerText("Planner.Column.groupMbps"));
+    headers.append(PlannerText("Planner.Column.targetStorage"));
+    return headers;
+}
+
+// The calculator's own names of the grades, under its language keys.
+QStringList TranslatedQualityNames() {
+    QStringList names;
+    for (const std::string_view name : QualityNames()) {
+        names.append(ToDisplayText(CMultiLanguage::TranslateText("Velnor." + std::string(name))));
+    }
+    return names;
+}
+
+}  // namespace
+
+GroupTableModel::GroupTableModel(SiteSession* session)
+    : FieldTableModel(session),
+      session_(session),
+      headers_(ColumnHeaders()),
+      qualityNames_(TranslatedQualityNames()) {}
+
+int GroupTableModel::columnOf(GroupField field) {
+    return static_cast<int>(IndexOf(field));
+}
+
+std::optional<GroupField> GroupTableModel::fieldAt(int column) {
+    if (column < 0 || column >= CameraRateColumn) {
+        return std::nullopt;
+    }
+    return GroupFieldDefinitions()[static_cast<std::size_t>(column)].field;
+}
+
+int GroupTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(session_->site().groups.size());
+}
+
+int GroupTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString GroupTableModel::shownText(int row, GroupField field) const {
+    const CameraGroup& group = session_->site().groups[static_cast<std::size_t>(row)];
+    const EstimateSelection& selection = group.selection;
+    switch (field) {
+        case GroupField::Standard:
+            return Labels(VideoStandardLabels()).value(selection.standard);
+        case GroupField::Codec:
+            return Labels(CodecLabels()).value(selection.codec);
+        case GroupField::Resolution:
+            return Labels(ResolutionLabels(selection.standard)).value(selection.resolution);
+        case GroupField::Quality:
+            return qualityNames_.value(selection.quality);
+        default:
+            return QString::fromStdString(GroupFieldText(group, field));
+    }
+}
+
+QString GroupTableModel::resultText(int row, int column) const {
+    const SiteFigures& figures = session_->figures();
+    if (std::cmp_greater_equal(row, figures.groups.size())) {
+        return {};
+    }
+    const SiteGroupFigures& group = figures.groups[static_cast<std::size_t>(row)];
+    switch (column) {
+        case CameraRateColumn:
+            return RateText(group.perCamera);
+        case GroupRateColumn:
+            return RateText(group.total);
+        default:
+            return group.target ? StorageAmountText(group.target->kilobytes, session_->units())
+                                : QString();
+    }
+}
+
+// A screen reader hears which figure a result is, not just its digits.
+QString GroupTableModel::accessibleText(const QModelIndex& index) const {
+    const QString shown = data(index).toString();
+    if (index.column() < CameraRateColumn) {
+        return shown;
+    }
+    if (shown.isEmpty()) {
+        return PlannerText("Planner.NoTarget");
+    }
+    return headers_.value(index.column()) + QStringLiteral(": ") + shown;
+}
+
+QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const std::optional<GroupField> field = fieldAt(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return field ? shownText(index.row(), *field) : resultText(index.row(), index.column());
+        case Qt::EditRole:
+            if (field) {
+                return QString::fromStdString(GroupFieldText(
+                    session_->site().groups[static_cast<std::size_t>(index.row())], *field));
+            }
+            return resultText(index.row(), index.column());
+        case Qt::AccessibleTextRole:
+            return accessibleText(index);
+        case Qt::TextAlignmentRole:
+            if (!field || DefinitionOf(*field).kind == FieldKind::WholeNumber ||
+                DefinitionOf(*field).kind == FieldKind::Percent ||
+                DefinitionOf(*field).kind == FieldKind::Decimal) {
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < ColumnCount) {
+        return headers_.value(section);
+    }
+    return FieldTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = FieldTableModel::flags(index);
+    if (!index.isValid() || !fieldAt(index.column())) {
+        return flags;
+    }
+    return flags | Qt::ItemIsEditable;
+}
+
+bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const std::optional<GroupField> field = fieldAt(index.column());
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || !field) {
+        return false;
+    }
+    const QString refused = session_->setGroupField(index.row(), *field, value.toString());
+    if (!refused.isEmpty()) {
+        emit valueRefused(index, refused);
+        return false;
+    }
+    return true;
+}
+
+bool GroupTableModel::insertRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1) {
+        return false;
+    }
+    session_->addGroups(row, count);
+    return true;
+}
+
+bool GroupTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) {
+        return false;
+    }
+    std::vector<int> rows;
+    for (int i = row; i < row + count; ++i) {
+        rows.push_back(i);
+    }
+    session_->removeGroups(std::move(rows));
+    return true;
+}
+
+CellEditor GroupTableModel::editorFor(const QModelIndex& index) const {
+    const std::optional<GroupField> field = fieldAt(index.column());
+    if (!field || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const CameraGroup& group = session_->site().groups[static_cast<std::size_t>(index.row())];
+    const EstimateSelection& selection = group.selection;
+    const NumericRange fps = FrameRateRange(selection.standard);
+    switch (*field) {
+        case GroupField::Cameras:
+            return NumberEditor(kCameraRange, group.cameras);
+        case GroupField::Standard:
+            return ListEditor(Labels(VideoStandardLabels()), Labels(VideoStandardLabels()),
+                              selection.standard);
+        case GroupField::Codec:
+            return ListEditor(Labels(CodecLabels()), Labels(CodecLabels()), selection.codec);
+        case GroupField::Resolution:
+            return ListEditor(Labels(ResolutionLabels(selection.standard)),
+                              Positions(kResolutionRows), selection.resolution);
+        case GroupField::Quality:
+            return ListEditor(qualityNames_, Positions(kQualityLevels), selection.quality);
+        case GroupField::Fps:
+            return ListEditor(Texts(fps.Texts()), Texts(fps.Texts()), selection.fps);
+        case GroupField::Gap:
+            return ListEditor(Texts(kIntervalRange.Texts()), Texts(kIntervalRange.Texts()),
+                              selection.gap);
+        case GroupField::HoursPerDay:
+            return NumberEditor(kHoursPerDayRange, group.schedule.hoursPerDay);
+        case GroupField::Motion:
+            return NumberEditor(kMotionRange, group.schedule.motionPercent);
+        case GroupField::Audio:
+            return NumberEditor(kAudioRange, group.audioKbps);
+        case GroupField::Recorder:
+            return recorderEditor(group.recorder);
+        default:
+            return {};
+    }
+}
+
+// With at most one recorder a group may name none; it records on that one.
+CellEditor GroupTableModel::recorderEditor(const std::string& current) const {
+    const Site& site = session_->site();
+    CellEditor editor{CellEditor::Kind::List, {}, {}, {0, 0}, 0};
+    if (site.recorders.size() <= 1) {
+        editor.labels.append(PlannerText("Planner.NoRecorder"));
+        editor.values.append(QString());
+    }
+    for (const Recorder& recorder : site.recorders) {
+        if (recorder.name == current) {
+            editor.current = static_cast<int>(editor.values.size());
+        }
+        editor.labels.append(QString::fromStdString(recorder.name));
+        editor.values.append(QString::fromStdString(recorder.name));
+    }
+    return editor;
+}
+
+QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) const {
+    const std::optional<GroupField> field = fieldAt(index.column());
+    if (!field || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    return session_->groupFieldRefusal(index.row(), *field, text);
+}
+
+void GroupTableModel::fieldsChanged(int firstRow, int lastRow, int firstColumn) {
+    emit dataChanged(index(firstRow, firstColumn), index(lastRow, ColumnCount - 1));
+}
+
+void GroupTableModel::resultsChanged(int firstColumn) {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, firstColumn), index(rowCount() - 1, ColumnCount - 1));
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,179 @@
+#include "planner/recorder_table_model.h"
+
+#include <string>
+
+#include "planner/planner_texts.h"
+#include "planner/site_session.h"
+#include "planning/report_field.h"
+
+namespace morvane {
+namespace {
+
+QStringList ColumnHeaders() {
+    QStringList headers;
+    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
+        const auto field = static_cast<RecorderField>(i);
+        headers.append(PlannerText("Planner.Recorder." + std::string(RecorderFieldKey(field))));
+    }
+    return headers;
+}
+
+CellEditor RaidEditor(RaidLevel current) {
+    CellEditor editor{CellEditor::Kind::List,
+                      {RecorderTableModel::RaidLabel(RaidLevel::None)},
+                      {QString()},
+                      {0, 0},
+                      0};
+    for (const RaidRule& rule : RaidRules()) {
+        if (rule.level == current) {
+            editor.current = static_cast<int>(editor.values.size());
+        }
+        editor.labels.append(RecorderTableModel::RaidLabel(rule.level));
+        editor.values.append(
+            QString::fromUtf8(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
+    }
+    return editor;
+}
+
+}  // namespace
+
+RecorderTableModel::RecorderTableModel(SiteSession* session)
+    : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
+
+int RecorderTableModel::columnOf(RecorderField field) {
+    return static_cast<int>(field);
+}
+
+RecorderField RecorderTableModel::fieldAt(int column) {
+    return static_cast<RecorderField>(column);
+}
+
+QString RecorderTableModel::RaidLabel(RaidLevel level) {
+    if (level == RaidLevel::None) {
+        return PlannerText("Planner.Raid.None");
+    }
+    const std::string_view name = RuleOf(level).name;
+    return PlannerText("Planner.Raid.Level")
+        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+int RecorderTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(session_->site().recorders.size());
+}
+
+int RecorderTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(kRecorderFieldCount);
+}
+
+QString RecorderTableModel::shownText(int row, RecorderField field) const {
+    const Recorder& recorder = session_->site().recorders[static_cast<std::size_t>(row)];
+    switch (field) {
+        case RecorderField::Raid:
+            return RaidLabel(recorder.array.raid);
+        case RecorderField::MaxMbps:
+            return recorder.maxKbps ? QString::fromStdString(ExactMegabitsText(*recorder.maxKbps))
+                                    : PlannerText("Planner.NoLimit");
+        default:
+            return QString::fromStdString(RecorderFieldText(recorder, field));
+    }
+}
+
+QVariant RecorderTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const RecorderField field = fieldAt(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return shownText(index.row(), field);
+        case Qt::EditRole:
+            return QString::fromStdString(RecorderFieldText(
+                session_->site().recorders[static_cast<std::size_t>(index.row())], field));
+        case Qt::TextAlignmentRole:
+            if (field == RecorderField::Name || field == RecorderField::Raid) {
+                return {};
+            }
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant RecorderTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < columnCount()) {
+        return headers_.value(section);
+    }
+    return FieldTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags RecorderTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = FieldTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool RecorderTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return false;
+    }
+    const QString refused =
+        session_->setRecorderField(index.row(), fieldAt(index.column()), value.toString());
+    if (!refused.isEmpty()) {
+        emit valueRefused(index, refused);
+        return false;
+    }
+    return true;
+}
+
+bool RecorderTableModel::insertRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        session_->addRecorder(row + i);
+    }
+    return true;
+}
+
+bool RecorderTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) {
+        return false;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        session_->removeRecorder(row + i);
+    }
+    return true;
+}
+
+CellEditor RecorderTableModel::editorFor(const QModelIndex& index) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const Recorder& recorder = session_->site().recorders[static_cast<std::size_t>(index.row())];
+    switch (fieldAt(index.column())) {
+        case RecorderField::Disks:
+            return {CellEditor::Kind::Number, {}, {}, kDiskCountRange, recorder.array.disks};
+        case RecorderField::Raid:
+            return RaidEditor(recorder.array.raid);
+        case RecorderField::HotSpares:
+            return {CellEditor::Kind::Number, {}, {}, kHotSpareRange, recorder.hotSpares};
+        case RecorderField::Reserve:
+            return {CellEditor::Kind::Number, {}, {}, kReserveRange, recorder.reservePercent};
+        default:
+            return {};
+    }
+}
+
+QString RecorderTableModel::refusal(const QModelIndex& index, const QString& text) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    return session_->recorderFieldRefusal(index.row(), fieldAt(index.column()), text);
+}
+
+void RecorderTableModel::recorderChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+}  // namespace morvane

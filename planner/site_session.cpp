@@ -1,0 +1,571 @@
+#include "planner/site_session.h"
+
+#include <QUndoStack>
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <utility>
+
+#include "planner/group_table_model.h"
+#include "planner/planner_texts.h"
+#include "planner/recorder_table_model.h"
+#include "planner/site_commands.h"
+#include "planning/group_editing.h"
+#include "planning/input_error.h"
+#include "text/terminal_controls.h"
+
+namespace morvane {
+
+struct SiteSession::State {
+    Site site;
+    SiteFigures figures;
+    UnitBase units = UnitBase::Decimal;
+    QUndoStack undo;
+    GroupTableModel* groups = nullptr;
+    RecorderTableModel* recorders = nullptr;
+};
+
+namespace {
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// "A, B, C": the recorders a message offers.
+std::string RecorderNames(const Site& site) {
+    std::string names;
+    for (const Recorder& recorder : site.recorders) {
+        names += (names.empty() ? "" : ", ") + recorder.name;
+    }
+    return names;
+}
+
+// A site document refuses names that could steer a terminal, so they never get into one.
+QString WithoutTerminalControls(const QString& text) {
+    QString kept;
+    for (const char32_t character : text.toUcs4()) {
+        if (!IsTerminalControl(character)) {
+            kept += QString::fromUcs4(&character, 1);
+        }
+    }
+    return kept;
+}
+
+Recorder DefaultRecorder(std::string name) {
+    Recorder recorder;
+    recorder.name = std::move(name);
+    recorder = WithRecorderField(recorder, RecorderField::Disk, "8TB");
+    recorder = WithRecorderField(recorder, RecorderField::Disks, "4");
+    return WithRecorderField(recorder, RecorderField::Raid, "5");
+}
+
+std::string UnusedRecorderName(const Site& site) {
+    for (std::size_t number = site.recorders.size() + 1;; ++number) {
+        std::string name = Utf8(PlannerText("Planner.NewRecorder").arg(number));
+        if (std::ranges::find(site.recorders, name, &Recorder::name) == site.recorders.end()) {
+            return name;
+        }
+    }
+}
+
+bool HasRecorder(const Site& site, const std::string& name) {
+    return std::ranges::find(site.recorders, name, &Recorder::name) != site.recorders.end();
+}
+
+// Refuses a recorder name a group may not give on this site.
+void CheckGroupRecorder(const Site& site, const std::string& name) {
+    const std::string column(DefinitionOf(GroupField::Recorder).column);
+    if (name.empty() && site.recorders.size() > 1) {
+        RefuseValue(column, name,
+                    "with more than one recorder each group names its own: " + RecorderNames(site));
+    }
+    if (!name.empty() && !HasRecorder(site, name)) {
+        RefuseValue(column, name,
+                    site.recorders.empty()
+                        ? std::string("the site has no recorders; add one first, or leave it empty")
+                        : "expected a recorder of the site: " + RecorderNames(site));
+    }
+}
+
+// The column from which a changed group differs from before, to the last result.
+int FirstChangedColumn(const CameraGroup& before, const CameraGroup& after) {
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (GroupFieldText(before, definition.field) != GroupFieldText(after, definition.field)) {
+            return GroupTableModel::columnOf(definition.field);
+        }
+    }
+    return GroupTableModel::CameraRateColumn;
+}
+
+std::vector<int> ValidSortedRows(std::vector<int> rows, std::size_t count) {
+    std::erase_if(rows, [count](int row) { return row < 0 || std::cmp_greater_equal(row, count); });
+    std::ranges::sort(rows);
+    const auto repeated = std::ranges::unique(rows);
+    rows.erase(repeated.begin(), repeated.end());
+    return rows;
+}
+
+}  // namespace
+
+SiteSession::SiteSession(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {
+    state_->groups = new GroupTableModel(this);
+    state_->recorders = new RecorderTableModel(this);
+    refigure();
+}
+
+SiteSession::~SiteSession() = default;
+
+const Site& SiteSession::site() const {
+    return state_->site;
+}
+
+const SiteFigures& SiteSession::figures() const {
+    return state_->figures;
+}
+
+void SiteSession::reset(Site site) {
+    // Plan files name recorders without describing them: give each the usual disks, so that the
+    // site saves as a document that reads back.
+    for (const CameraGroup& group : site.groups) {
+        if (!group.recorder.empty() && !HasRecorder(site, group.recorder)) {
+            site.recorders.push_back(DefaultRecorder(group.recorder));
+        }
+    }
+    if (site.recorders.size() > 1) {
+        for (CameraGroup& group : site.groups) {
+            if (group.recorder.empty()) {
+                group.recorder = site.recorders.front().name;
+            }
+        }
+    }
+    state_->groups->beginResetModel();
+    state_->recorders->beginResetModel();
+    state_->site = std::move(site);
+    refigure();
+    state_->recorders->endResetModel();
+    state_->groups->endResetModel();
+    state_->undo.clear();
+    emit siteChanged();
+}
+
+GroupTableModel* SiteSession::groups() const {
+    return state_->groups;
+}
+
+RecorderTableModel* SiteSession::recorders() const {
+    return state_->recorders;
+}
+
+QUndoStack* SiteSession::undoStack() const {
+    return &state_->undo;
+}
+
+void SiteSession::setSiteName(const QString& name) {
+    const std::string after = Utf8(WithoutTerminalControls(name));
+    const std::string before = state_->site.name;
+    if (after == before) {
+        return;
+    }
+    const auto set = [this](const std::string& text) {
+        return [this, text] { state_->site.name = text; };
+    };
+    push(PlannerText("Planner.Undo.SiteName"), set(after), set(before), SiteCommand::SiteName);
+}
+
+void SiteSession::setRetentionDays(std::optional<int> days) {
+    if (days && !kRetentionDaysRange.Contains(*days)) {
+        return;
+    }
+    const std::optional<int> before = state_->site.retentionDays;
+    if (days == before) {
+        return;
+    }
+    const auto set = [this](std::optional<int> value) {
+        return [this, value] {
+            state_->site.retentionDays = value;
+            refigure();
+            state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+        };
+    };
+    push(PlannerText("Planner.Undo.Retention"), set(days), set(before), SiteCommand::RetentionDays);
+}
+
+std::string SiteSession::recorderForNewGroup(int row) const {
+    const Site& site = state_->site;
+    if (row > 0 && std::cmp_less_equal(row, site.groups.size())) {
+        return site.groups[static_cast<std::size_t>(row - 1)].recorder;
+    }
+    return site.recorders.size() > 1 ? site.recorders.front().name : std::string();
+}
+
+void SiteSession::addGroups(int row, int count) {
+    row = std::clamp(row, 0, static_cast<int>(state_->site.groups.size()));
+    std::vector<CameraGroup> groups(static_cast<std::size_t>(std::max(count, 0)));
+    const std::string recorder = recorderForNewGroup(row);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        groups[i].name = Utf8(PlannerText("Planner.NewGroup").arg(row + static_cast<int>(i) + 1));
+        groups[i].recorder = recorder;
+    }
+    pushInsert(PlannerText("Planner.Undo.AddGroups"), row, std::move(groups));
+}
+
+std::optional<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<CameraGroup> groups) {
+    const Site& site = state_->site;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].recorder.empty() && site.recorders.size() > 1) {
+            groups[i].recorder = site.recorders.front().name;
+        }
+        try {
+            CheckGroupRecorder(site, groups[i].recorder);
+        } catch (const InputError& refusal) {
+            return GroupsRefusal{i, QString::fromStdString(refusal.what())};
+        }
+    }
+    row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
+    pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
+    return std::nullopt;
+}
+
+void SiteSession::duplicateGroups(std::vector<int> rows) {
+    rows = ValidSortedRows(std::move(rows), state_->site.groups.size());
+    if (rows.empty()) {
+        return;
+    }
+    std::vector<CameraGroup> copies;
+    for (const int row : rows) {
+        copies.push_back(state_->site.groups[static_cast<std::size_t>(row)]);
+    }
+    pushInsert(PlannerText("Planner.Undo.DuplicateGroups"), rows.back() + 1, std::move(copies));
+}
+
+void SiteSession::pushInsert(const QString& text, int row, std::vector<CameraGroup> groups) {
+    if (groups.empty()) {
+        return;
+    }
+    const std::vector<GroupRun> runs{{row, std::move(groups)}};
+    push(
+        text, [this, runs] { insertGroupRuns(runs); }, [this, runs] { removeGroupRuns(runs); });
+}
+
+std::vector<SiteSession::GroupRun> SiteSession::runsOf(std::vector<int> rows) const {
+    std::vector<GroupRun> runs;
+    for (const int row : ValidSortedRows(std::move(rows), state_->site.groups.size())) {
+        if (runs.empty() || runs.back().row + static_cast<int>(runs.back().groups.size()) != row) {
+            runs.push_back({row, {}});
+        }
+        runs.back().groups.push_back(state_->site.groups[static_cast<std::size_t>(row)]);
+    }
+    return runs;
+}
+
+void SiteSession::removeGroups(std::vector<int> rows) {
+    const std::vector<GroupRun> runs = runsOf(std::move(rows));
+    if (runs.empty()) {
+        return;
+    }
+    push(
+        PlannerText("Planner.Undo.RemoveGroups"), [this, runs] { removeGroupRuns(runs); },
+        [this, runs] { insertGroupRuns(runs); });
+}
+
+bool SiteSession::moveGroups(std::vector<int> rows, int by) {
+    rows = ValidSortedRows(std::move(rows), state_->site.groups.size());
+    const int count = static_cast<int>(state_->site.groups.size());
+    if (rows.empty() || (by != -1 && by != 1) || (by < 0 && rows.front() == 0) ||
+        (by > 0 && rows.back() == count - 1)) {
+        return false;
+    }
+    std::vector<int> moved = rows;
+    for (int& row : moved) {
+        row += by;
+    }
+    push(
+        PlannerText("Planner.Undo.MoveGroups"), [this, rows, by] { moveGroupsBy(rows, by); },
+        [this, moved, by] { moveGroupsBy(moved, -by); });
+    return true;
+}
+
+CameraGroup SiteSession::editedGroup(int row, GroupField field, const QString& text) const {
+    const CameraGroup& group = state_->site.groups.at(static_cast<std::size_t>(row));
+    CameraGroup edited = WithGroupField(group, field, Utf8(text));
+    if (field == GroupField::Recorder) {
+        CheckGroupRecorder(state_->site, edited.recorder);
+    }
+    return edited;
+}
+
+QString SiteSession::groupFieldRefusal(int row, GroupField field, const QString& text) const {
+    try {
+        editedGroup(row, field, text);
+        return {};
+    } catch (const InputError& refusal) {
+        return QString::fromStdString(refusal.what());
+    }
+}
+
+QString SiteSession::setGroupField(int row, GroupField field, const QString& text) {
+    CameraGroup after;
+    try {
+        after = editedGroup(row, field, text);
+    } catch (const InputError& refusal) {
+        return QString::fromStdString(refusal.what());
+    }
+    CameraGroup before = state_->site.groups[static_cast<std::size_t>(row)];
+    if (after != before) {
+        const QString header =
+            state_->groups->headerData(GroupTableModel::columnOf(field), Qt::Horizontal).toString();
+        push(
+            PlannerText("Planner.Undo.EditField").arg(header),
+            [this, row, after] {
+                replaceGroups({{row, after}});
+            },
+            [this, row, before] {
+                replaceGroups({{row, before}});
+            });
+    }
+    return {};
+}
+
+// The groups on recorder, each with movedTo in its place.
+std::vector<SiteSession::GroupAt> SiteSession::groupsOnRecorder(const std::string& recorder,
+                                                                const std::string& movedTo) const {
+    std::vector<GroupAt> found;
+    const std::vector<CameraGroup>& groups = state_->site.groups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].recorder == recorder) {
+            found.push_back({static_cast<int>(i), groups[i]});
+            found.back().group.recorder = movedTo;
+        }
+    }
+    return found;
+}
+
+void SiteSession::addRecorder(int row) {
+    const Site& site = state_->site;
+    row = std::clamp(row, 0, static_cast<int>(site.recorders.size()));
+    const Recorder recorder = DefaultRecorder(UnusedRecorderName(site));
+    std::vector<GroupAt> assigned;
+    std::vector<GroupAt> unassigned;
+    if (site.recorders.size() == 1) {
+        assigned = groupsOnRecorder({}, site.recorders.front().name);
+        unassigned = groupsOnRecorder({}, {});
+    }
+    push(
+        PlannerText("Planner.Undo.AddRecorder"),
+        [this, row, recorder, assigned] {
+            insertRecorderAt(row, recorder);
+            replaceGroups(assigned);
+        },
+        [this, row, unassigned] {
+            replaceGroups(unassigned);
+            removeRecorderAt(row);
+        });
+}
+
+void SiteSession::removeRecorder(int row) {
+    const Site& site = state_->site;
+    if (row < 0 || std::cmp_greater_equal(row, site.recorders.size())) {
+        return;
+    }
+    const Recorder recorder = site.recorders[static_cast<std::size_t>(row)];
+    const std::string heir =
+        site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+    const std::vector<GroupAt> moved = groupsOnRecorder(recorder.name, heir);
+    const std::vector<GroupAt> kept = groupsOnRecorder(recorder.name, recorder.name);
+    push(
+        PlannerText("Planner.Undo.RemoveRecorder"),
+        [this, row, moved] {
+            replaceGroups(moved);
+            removeRecorderAt(row);
+        },
+        [this, row, recorder, kept] {
+            insertRecorderAt(row, recorder);
+            replaceGroups(kept);
+        });
+}
+
+Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString& text) const {
+    const Site& site = state_->site;
+    const Recorder& recorder = site.recorders.at(static_cast<std::size_t>(row));
+    Recorder edited = WithRecorderField(recorder, field, Utf8(text));
+    if (field != RecorderField::Name) {
+        return edited;
+    }
+    if (edited.name != recorder.name && HasRecorder(site, edited.name)) {
+        RefuseValue(RecorderFieldKey(field), edited.name,
+                    "another recorder has this name; give each recorder a name of its own");
+    }
+    return edited;
+}
+
+QString SiteSession::recorderFieldRefusal(int row, RecorderField field, const QString& text) const {
+    try {
+        editedRecorder(row, field, text);
+        return {};
+    } catch (const InputError& refusal) {
+        return QString::fromStdString(refusal.what());
+    }
+}
+
+QString SiteSession::setRecorderField(int row, RecorderField field, const QString& text) {
+    Recorder after;
+    try {
+        after = editedRecorder(row, field, text);
+    } catch (const InputError& refusal) {
+        return QString::fromStdString(refusal.what());
+    }
+    const Recorder before = state_->site.recorders[static_cast<std::size_t>(row)];
+    if (after == before) {
+        return {};
+    }
+    const std::vector<GroupAt> renamed = groupsOnRecorder(before.name, after.name);
+    const std::vector<GroupAt> named = groupsOnRecorder(before.name, before.name);
+    const QString header =
+        state_->recorders->headerData(RecorderTableModel::columnOf(field), Qt::Horizontal)
+            .toString();
+    push(
+        PlannerText("Planner.Undo.EditField").arg(header),
+        [this, row, after, renamed] {
+            replaceRecorder(row, after);
+            replaceGroups(renamed);
+        },
+        [this, row, before, named] {
+            replaceGroups(named);
+            replaceRecorder(row, before);
+        });
+    return {};
+}
+
+UnitBase SiteSession::units() const {
+    return state_->units;
+}
+
+void SiteSession::setUnits(UnitBase units) {
+    if (units == state_->units) {
+        return;
+    }
+    state_->units = units;
+    refigure();
+    state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+    emit unitsChanged();
+}
+
+void SiteSession::push(const QString& text, std::function<void()> redo, std::function<void()> undo,
+                       int kind) {
+    const auto announced = [this](std::function<void()> step) {
+        return [this, step = std::move(step)] {
+            step();
+            emit siteChanged();
+        };
+    };
+    state_->undo.push(new SiteCommand(text, announced(std::move(redo)), announced(std::move(undo)),
+                                      static_cast<SiteCommand::Kind>(kind)));
+}
+
+void SiteSession::refigure() {
+    state_->figures = ComputeSiteFigures(state_->site, state_->units);
+}
+
+void SiteSession::replaceGroups(const std::vector<GroupAt>& groups) {
+    if (groups.empty()) {
+        return;
+    }
+    int firstRow = groups.front().row;
+    int lastRow = firstRow;
+    int firstColumn = GroupTableModel::CameraRateColumn;
+    for (const GroupAt& changed : groups) {
+        CameraGroup& group = state_->site.groups[static_cast<std::size_t>(changed.row)];
+        firstColumn = std::min(firstColumn, FirstChangedColumn(group, changed.group));
+        group = changed.group;
+        firstRow = std::min(firstRow, changed.row);
+        lastRow = std::max(lastRow, changed.row);
+    }
+    refigure();
+    state_->groups->fieldsChanged(firstRow, lastRow, firstColumn);
+}
+
+// The figures' rows move with the groups' so that a view asking between the model's signals
+// finds each row's own figures; they are then worked out again in full.
+void SiteSession::insertGroupRuns(const std::vector<GroupRun>& runs) {
+    std::vector<CameraGroup>& groups = state_->site.groups;
+    std::vector<SiteGroupFigures>& figures = state_->figures.groups;
+    for (const GroupRun& run : runs) {
+        const int last = run.row + static_cast<int>(run.groups.size()) - 1;
+        state_->groups->beginInsertRows({}, run.row, last);
+        groups.insert(groups.begin() + run.row, run.groups.begin(), run.groups.end());
+        figures.insert(figures.begin() + run.row, run.groups.size(), SiteGroupFigures{});
+        state_->groups->endInsertRows();
+    }
+    refigure();
+    state_->groups->fieldsChanged(runs.front().row,
+                                  runs.back().row + static_cast<int>(runs.back().groups.size()) - 1,
+                                  GroupTableModel::CameraRateColumn);
+}
+
+void SiteSession::removeGroupRuns(const std::vector<GroupRun>& runs) {
+    std::vector<CameraGroup>& groups = state_->site.groups;
+    std::vector<SiteGroupFigures>& figures = state_->figures.groups;
+    for (const GroupRun& run : std::views::reverse(runs)) {
+        const auto count = static_cast<std::ptrdiff_t>(run.groups.size());
+        state_->groups->beginRemoveRows({}, run.row, run.row + static_cast<int>(count) - 1);
+        groups.erase(groups.begin() + run.row, groups.begin() + run.row + count);
+        figures.erase(figures.begin() + run.row, figures.begin() + run.row + count);
+        state_->groups->endRemoveRows();
+    }
+    refigure();
+}
+
+// Each run of rows trades places with the row beyond it.
+void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
+    std::vector<CameraGroup>& groups = state_->site.groups;
+    std::vector<SiteGroupFigures>& figures = state_->figures.groups;
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : rows) {
+        if (runs.empty() || runs.back().second + 1 != row) {
+            runs.emplace_back(row, row);
+        } else {
+            runs.back().second = row;
+        }
+    }
+    for (const auto& [first, last] : runs) {
+        const int destination = by < 0 ? first - 1 : last + 2;
+        state_->groups->beginMoveRows({}, first, last, {}, destination);
+        const auto rotate = [&](auto& items) {
+            if (by < 0) {
+                std::rotate(items.begin() + first - 1, items.begin() + first,
+                            items.begin() + last + 1);
+            } else {
+                std::rotate(items.begin() + first, items.begin() + last + 1,
+                            items.begin() + last + 2);
+            }
+        };
+        rotate(groups);
+        rotate(figures);
+        state_->groups->endMoveRows();
+    }
+    refigure();
+}
+
+void SiteSession::replaceRecorder(int row, const Recorder& recorder) {
+    state_->site.recorders[static_cast<std::size_t>(row)] = recorder;
+    refigure();
+    state_->recorders->recorderChanged(row);
+}
+
+void SiteSession::insertRecorderAt(int row, const Recorder& recorder) {
+    std::vector<Recorder>& recorders = state_->site.recorders;
+    state_->recorders->beginInsertRows({}, row, row);
+    recorders.insert(recorders.begin() + row, recorder);
+    refigure();
+    state_->recorders->endInsertRows();
+}
+
+void SiteSession::removeRecorderAt(int row) {
+    std::vector<Recorder>& recorders = state_->site.recorders;
+    state_->recorders->beginRemoveRows({}, row, row);
+    recorders.erase(recorders.begin() + row);
+    refigure();
+    state_->recorders->endRemoveRows();
+}
+
+}  // namespace morvane

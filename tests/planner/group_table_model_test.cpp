@@ -1,0 +1,234 @@
+#include "planner/group_table_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include "model_check.h"
+#include "planner/site_session.h"
+#include "planner/unit_text.h"
+#include "site_fixture.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kRows =
+    "name\tcameras\tquality\tfps\nGate\t4\tGood\t25\nYard\t2\tBetter\t12\nDock\t1\tWorst\t1\n";
+
+QString Shown(const GroupTableModel& model, int row, int column, int role = Qt::DisplayRole) {
+    return model.data(model.index(row, column), role).toString();
+}
+
+int Column(GroupField field) {
+    return GroupTableModel::columnOf(field);
+}
+
+std::vector<std::string> Names(const SiteSession& session) {
+    std::vector<std::string> names;
+    for (const CameraGroup& group : session.site().groups) {
+        names.push_back(group.name);
+    }
+    return names;
+}
+
+TEST(GroupTableModel, ShowsWhatAPersonReadsAndEditsWhatADocumentSaves) {
+    SiteSession session;
+    session.reset(SiteOf(kRows));
+    const GroupTableModel& model = *session.groups();
+
+    EXPECT_EQ(model.columnCount(), GroupTableModel::ColumnCount);
+    EXPECT_EQ(model.headerData(Column(GroupField::Cameras), Qt::Horizontal).toString(), "Cameras");
+    EXPECT_EQ(Shown(model, 0, Column(GroupField::Name)), "Gate");
+    EXPECT_EQ(Shown(model, 0, Column(GroupField::Quality)), "Good");
+    EXPECT_EQ(Shown(model, 0, Column(GroupField::Codec)), "H264");
+    EXPECT_EQ(Shown(model, 0, Column(GroupField::Fps), Qt::EditRole), "25");
+    EXPECT_EQ(Shown(model, 1, Column(GroupField::Fps), Qt::EditRole), "12");
+
+    const CameraGroup& gate = session.site().groups[0];
+    EXPECT_EQ(Shown(model, 0, GroupTableModel::CameraRateColumn), RateText(CameraStreamRate(gate)));
+    EXPECT_EQ(Shown(model, 0, GroupTableModel::GroupRateColumn), RateText(GroupStreamRate(gate)));
+    EXPECT_EQ(Shown(model, 0, GroupTableModel::TargetStorageColumn),
+              StorageAmountText(GroupKilobytes(gate, 30 * kSecondsPerDay), UnitBase::Decimal));
+    EXPECT_TRUE(
+        Shown(model, 0, GroupTableModel::GroupRateColumn, Qt::AccessibleTextRole)
+            .startsWith(
+                model.headerData(GroupTableModel::GroupRateColumn, Qt::Horizontal).toString()));
+
+    EXPECT_TRUE(model.flags(model.index(0, Column(GroupField::Recorder))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(0, GroupTableModel::GroupRateColumn)) &
+                 Qt::ItemIsEditable);
+}
+
+// A site of thousands of groups stays responsive: one edit repaints its own row, once.
+TEST(GroupTableModel, AnEditIsOneUndoStepThatUpdatesOnlyItsRow) {
+    SiteSession session;
+    std::string rows = "name\tcameras\n";
+    for (int i = 0; i < 1000; ++i) {
+        rows += "Cam " + std::to_string(i) + "\t4\n";
+    }
+    session.reset(SiteOf(rows));
+    GroupTableModel& model = *session.groups();
+    const QString before = Shown(model, 500, GroupTableModel::GroupRateColumn);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    ASSERT_TRUE(model.setData(model.index(500, Column(GroupField::Cameras)), "8"));
+
+    EXPECT_EQ(session.site().groups[500].cameras, 8);
+    ASSERT_EQ(changed.count(), 1);
+    const auto topLeft = changed[0][0].value<QModelIndex>();
+    const auto bottomRight = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(topLeft.row(), 500);
+    EXPECT_EQ(bottomRight.row(), 500);
+    EXPECT_EQ(topLeft.column(), Column(GroupField::Cameras));
+    EXPECT_EQ(bottomRight.column(), GroupTableModel::TargetStorageColumn);
+    const QString doubled = Shown(model, 500, GroupTableModel::GroupRateColumn);
+    EXPECT_NE(doubled, before);
+
+    session.undoStack()->undo();
+    EXPECT_EQ(session.site().groups[500].cameras, 4);
+    EXPECT_EQ(Shown(model, 500, GroupTableModel::GroupRateColumn), before);
+    session.undoStack()->redo();
+    EXPECT_EQ(Shown(model, 500, GroupTableModel::GroupRateColumn), doubled);
+    EXPECT_EQ(session.undoStack()->count(), 1);
+}
+
+struct RefusedCase {
+    GroupField field;
+    const char* text;
+    const char* blamed;
+};
+
+TEST(GroupTableModel, ARefusedValueChangesNothingAndSaysWhy) {
+    SiteSession session;
+    session.reset(SiteOf(kRows, {"North", "South"}));
+    GroupTableModel& model = *session.groups();
+    const Site before = session.site();
+    const RefusedCase cases[] = {
+        {GroupField::Cameras, "0", "cameras"},      {GroupField::Fps, "26", "fps"},
+        {GroupField::Quality, "Superb", "quality"}, {GroupField::Bitrate, "fast", "bitrate"},
+        {GroupField::Name, "Gate\x1b[2J", "name"},  {GroupField::Recorder, "West", "North, South"},
+        {GroupField::Recorder, "", "North, South"},
+    };
+    for (const RefusedCase& c : cases) {
+        QSignalSpy refused(&model, &FieldTableModel::valueRefused);
+        const QModelIndex cell = model.index(0, Column(c.field));
+        EXPECT_FALSE(model.setData(cell, QString::fromUtf8(c.text))) << c.text;
+        ASSERT_EQ(refused.count(), 1) << c.text;
+        const QString message = refused[0][1].toString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.blamed))) << message.toStdString();
+        EXPECT_FALSE(message.contains('\n'));
+        EXPECT_EQ(model.refusal(cell, QString::fromUtf8(c.text)), message);
+    }
+    EXPECT_EQ(session.site(), before);
+    EXPECT_EQ(session.undoStack()->count(), 0);
+}
+
+TEST(GroupTableModel, ListsFollowTheRowsStandard) {
+    SiteSession session;
+    session.reset(SiteOf(kRows));
+    GroupTableModel& model = *session.groups();
+    const QModelIndex fps = model.index(0, Column(GroupField::Fps));
+    EXPECT_EQ(model.editorFor(fps).labels.size(), 25);
+    EXPECT_EQ(model.editorFor(fps).current, 24);
+
+    ASSERT_TRUE(model.setData(model.index(0, Column(GroupField::Standard)), "NTSC"));
+    EXPECT_EQ(model.editorFor(fps).labels.size(), 30);
+    const CellEditor resolution = model.editorFor(model.index(0, Column(GroupField::Resolution)));
+    EXPECT_EQ(resolution.labels.value(resolution.current),
+              Shown(model, 0, Column(GroupField::Resolution)));
+    EXPECT_EQ(resolution.labels.first().toStdString(), ResolutionLabels(1).front());
+
+    const CellEditor quality = model.editorFor(model.index(0, Column(GroupField::Quality)));
+    EXPECT_EQ(quality.kind, CellEditor::Kind::List);
+    EXPECT_EQ(quality.labels.value(quality.current), "Good");
+    const CellEditor cameras = model.editorFor(model.index(0, Column(GroupField::Cameras)));
+    EXPECT_EQ(cameras.kind, CellEditor::Kind::Number);
+    EXPECT_EQ(cameras.range.last, kCameraRange.last);
+    EXPECT_EQ(cameras.current, 4);
+}
+
+TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
+    SiteSession session;
+    session.reset(SiteOf(kRows));
+    ModelCheck check(session.groups());
+    const Site opened = session.site();
+    using Names = std::vector<std::string>;
+
+    session.addGroups(1, 2);
+    EXPECT_EQ(::morvane::Names(session), (Names{"Gate", "Group 2", "Group 3", "Yard", "Dock"}));
+    session.duplicateGroups({3, 0});
+    EXPECT_EQ(::morvane::Names(session),
+              (Names{"Gate", "Group 2", "Group 3", "Yard", "Gate", "Yard", "Dock"}));
+    session.removeGroups({1, 2, 6});
+    EXPECT_EQ(::morvane::Names(session), (Names{"Gate", "Yard", "Gate", "Yard"}));
+    EXPECT_TRUE(session.moveGroups({1, 3}, -1));
+    EXPECT_EQ(::morvane::Names(session), (Names{"Yard", "Gate", "Yard", "Gate"}));
+    EXPECT_FALSE(session.moveGroups({0, 2}, -1));
+    EXPECT_TRUE(session.moveGroups({0, 1}, 1));
+    EXPECT_EQ(::morvane::Names(session), (Names{"Yard", "Yard", "Gate", "Gate"}));
+    EXPECT_FALSE(session.moveGroups({3}, 1));
+    const Site edited = session.site();
+    // Each row's figures follow it.
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Shown(*session.groups(), row, GroupTableModel::GroupRateColumn),
+                  RateText(GroupStreamRate(session.site().groups[static_cast<std::size_t>(row)])));
+    }
+
+    EXPECT_EQ(session.undoStack()->count(), 5);
+    while (session.undoStack()->canUndo()) {
+        session.undoStack()->undo();
+    }
+    EXPECT_EQ(session.site(), opened);
+    while (session.undoStack()->canRedo()) {
+        session.undoStack()->redo();
+    }
+    EXPECT_EQ(session.site(), edited);
+    session.reset(SiteOf("name\tcameras\nOnly\t1\n"));
+    EXPECT_EQ(session.groups()->rowCount(), 1);
+    EXPECT_EQ(session.undoStack()->count(), 0);
+    EXPECT_TRUE(check.faults().isEmpty()) << check.faults().join('\n').toStdString();
+}
+
+TEST(GroupTableModel, RetentionAndUnitsChangeTheStorageColumn) {
+    SiteSession session;
+    session.reset(SiteOf(kRows, {}, std::nullopt));
+    GroupTableModel& model = *session.groups();
+    constexpr int storage = GroupTableModel::TargetStorageColumn;
+    EXPECT_EQ(Shown(model, 0, storage), "");
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    session.setRetentionDays(30);
+    session.setRetentionDays(31);
+    EXPECT_EQ(session.undoStack()->count(), 1) << "typed days merge into one step";
+    EXPECT_EQ(changed.count(), 2);
+    const QString decimal = Shown(model, 0, storage);
+    EXPECT_TRUE(decimal.endsWith("B") && !decimal.endsWith("iB")) << decimal.toStdString();
+
+    QSignalSpy units(&session, &SiteSession::unitsChanged);
+    session.setUnits(UnitBase::Binary);
+    EXPECT_EQ(units.count(), 1);
+    EXPECT_TRUE(Shown(model, 0, storage).endsWith("iB"));
+    EXPECT_EQ(session.undoStack()->count(), 1) << "units are a view setting";
+
+    session.undoStack()->undo();
+    EXPECT_EQ(session.site().retentionDays, std::nullopt);
+    EXPECT_EQ(Shown(model, 0, storage), "");
+}
+
+TEST(SiteSession, SiteNameTypedIsOneStepAndCannotSteerATerminal) {
+    SiteSession session;
+    session.reset(SiteOf(kRows));
+    QSignalSpy changed(&session, &SiteSession::siteChanged);
+    session.setSiteName("N");
+    session.setSiteName("No");
+    session.setSiteName("North\x1b[2J");
+    EXPECT_EQ(session.site().name, "North[2J");
+    EXPECT_EQ(session.undoStack()->count(), 1);
+    EXPECT_EQ(changed.count(), 3);
+    session.undoStack()->undo();
+    EXPECT_EQ(session.site().name, "Depot");
+}
+
+}  // namespace
+}  // namespace morvane

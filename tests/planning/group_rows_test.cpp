@@ -1,0 +1,74 @@
+#include "planning/group_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "planning/group_editing.h"
+#include "planning/input_error.h"
+
+namespace morvane {
+namespace {
+
+std::vector<CameraGroup> TwoGroups() {
+    CameraGroup gate;
+    gate.name = "Gate \"A\"";
+    gate.cameras = 4;
+    gate = WithGroupField(gate, GroupField::Resolution, "1080P");
+    gate = WithGroupField(gate, GroupField::Fps, "25");
+    CameraGroup yard;
+    yard.name = "Yard";
+    yard.cameras = 2;
+    yard.customKbps = 4500;
+    yard.audioKbps = 64;
+    yard.recorder = "nvr-2";
+    return {gate, yard};
+}
+
+TEST(GroupRows, CopiedRowsPasteBackAsTheSameGroups) {
+    const std::vector<CameraGroup> groups = TwoGroups();
+    for (const bool header : {true, false}) {
+        EXPECT_EQ(ParseGroupRows(GroupRowsText(groups, header), "pasted"), groups) << header;
+    }
+}
+
+TEST(GroupRows, WriteTheHeaderAndOneTabSeparatedLineAGroup) {
+    const std::string text = GroupRowsText(TwoGroups(), true);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "name\tcameras\tstandard\tcodec\tresolution\tquality\tfps\tgap\thours_per_day\tmotion"
+              "\tbitrate\taudio\trecorder");
+    EXPECT_NE(text.find("\n\"Gate \"\"A\"\"\"\t4\tPAL\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nYard\t2\t"), std::string::npos) << text;
+}
+
+TEST(GroupRows, TakesASpreadsheetsRowsWithOrWithoutTheirHeader) {
+    const std::vector<CameraGroup> withHeader =
+        ParseGroupRows("Cameras\tName\tFPS\n6\tLobby\t12\n", "pasted");
+    ASSERT_EQ(withHeader.size(), 1u);
+    EXPECT_EQ(withHeader[0].name, "Lobby");
+    EXPECT_EQ(withHeader[0].cameras, 6);
+    EXPECT_EQ(GroupFieldText(withHeader[0], GroupField::Fps), "12");
+
+    // Without a header the fields come in column order; an empty cell and the columns after the
+    // row's last take their defaults.
+    const std::vector<CameraGroup> bare = ParseGroupRows("Lobby\t6\tNTSC\r\nHall\t3\t\n", "pasted");
+    ASSERT_EQ(bare.size(), 2u);
+    EXPECT_EQ(GroupFieldText(bare[0], GroupField::Standard), "NTSC");
+    EXPECT_EQ(bare[1].name, "Hall");
+    EXPECT_EQ(bare[1].cameras, 3);
+    EXPECT_EQ(GroupFieldText(bare[1], GroupField::Standard), "PAL");
+    EXPECT_THROW(ParseGroupRows("Lobby\nHall\n", "pasted"), PlacedError);
+}
+
+TEST(GroupRows, RefusalsNameTheLineAndColumnAsPasted) {
+    try {
+        ParseGroupRows("Lobby\t6\nHall\tmany\n", "pasted text");
+        ADD_FAILURE() << "accepted";
+    } catch (const PlacedError& error) {
+        EXPECT_EQ(error.Position().line, 2u);
+        EXPECT_EQ(error.Position().column, 6u);
+        EXPECT_EQ(std::string(error.what()).rfind("pasted text:2:6: cameras: 'many'", 0), 0u)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace morvane
