@@ -225,7 +225,9 @@ QString PlannerText(std::string_view key) {
     const auto found = std::ranges::find(kPlannerTexts, key, &PlannerTextDefinition::key);
     // An unknown key is the program's fault; showing the key makes it plain on screen.
     const std::string_view english = found == kPlannerTexts.end() ? key : found->english;
-    return ToDisplayText(CMultiLanguage::TranslateText(std::string(key), english));
+    // A language file holds a text on one line, so it writes a line break as "\n".
+    return ToDisplayText(CMultiLanguage::TranslateText(std::string(key), english))
+        .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
 }
 
 }  // namespace morvane
