@@ -70,13 +70,22 @@ printf '[themes]\nSolution=Probe\n' >"$settings"
 display_file=$scratch/display
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
-morvane_pid=
+program_pids=()
 stop_processes() {
-    [ -n "$morvane_pid" ] && kill "$morvane_pid" 2>/dev/null
+    [ ${#program_pids[@]} -eq 0 ] || kill "${program_pids[@]}" 2>/dev/null
     kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
 }
 trap stop_processes EXIT
+# Prints the id of the first window whose title matches the pattern, waiting up to ten seconds.
+window_named() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 for _ in $(seq 100); do
     [ -s "$display_file" ] && break
     sleep 0.1
@@ -84,16 +93,23 @@ done
 if [ -s "$display_file" ]; then
     export DISPLAY=:$(head -n1 "$display_file")
     "$prefix/bin/morvane" >/dev/null 2>&1 &
-    morvane_pid=$!
+    program_pids+=($!)
     title_shown=no
-    for _ in $(seq 100); do
-        if xdotool search --name '^Installed probe title$' >/dev/null 2>&1; then
-            title_shown=yes
-            break
-        fi
-        sleep 0.1
-    done
+    window_named '^Installed probe title$' >/dev/null && title_shown=yes
     expect_equal "the installed calculator's caption from Probe.lang" "$title_shown" yes
+
+    # The planner opens the site it is given, its title in English where the language file has
+    # none, under the window class its desktop entry names.
+    "$prefix/bin/morvane-planner" "$site" >/dev/null 2>&1 &
+    program_pids+=($!)
+    planner_window=$(window_named '^depot\.morvane .*Morvane Site Planner$' || true)
+    if [ -n "$planner_window" ]; then
+        window_class=$(xprop -id "$planner_window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+        expect_equal "the planner's window class" "$window_class" \
+            "$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/org.morvane.Planner.desktop")"
+    else
+        fail "the installed planner shows no window for depot.morvane"
+    fi
     unset DISPLAY
 else
     fail "Xvfb did not start"
