@@ -8,7 +8,7 @@ root=$PWD
 case "${1:-}" in
 "")
     program=morvane
-    title="morvane and morvane-estimate"
+    title="morvane, morvane-estimate and morvane-planner"
     targets=(morvane_programs)
     no_display="No display to show the calculator on: build/bin/morvane-estimate gives the same estimate without one (see its --help)."
     ;;
