@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localisation/multi_language.h"
@@ -46,7 +47,7 @@ std::set<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-// Through the lookup the window uses, so a line break written "\\n" in the file counts as one.
+// Through the lookup the window uses, where a line break is written \n in the file.
 TEST(PlannerLanguage, EnglishFileGivesTheTablesEnglish) {
     CMultiLanguage::LoadLanguageSetting(kProgramDir.string());
     ASSERT_EQ(fs::path(CMultiLanguage::LanguageFilePath()).filename(), "English.lang");
