@@ -65,4 +65,11 @@ expect_equal "morvane --version" "$shown" "morvane $version"
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/morvane-planner" --version 2>&1) ||
     fail "morvane-planner --version failed: $shown"
 expect_equal "morvane-planner --version" "$shown" "morvane-planner $version"
+# The packaged planner makes a site's report in a script, with what the package depends on.
+"$estimator" --fps 25 --cameras 4 --days 30 --disk 4TB --write-site "$package_dir/site.morvane" ||
+    fail "the estimator wrote no site"
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/morvane-planner" \
+    --export-pdf "$package_dir/site.pdf" "$package_dir/site.morvane" 2>&1) ||
+    fail "morvane-planner --export-pdf failed: $shown"
+expect_equal "the packaged planner's report begins" "$(head -c 5 "$package_dir/site.pdf" 2>/dev/null)" "%PDF-"
 finish
