@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -77,6 +78,8 @@ PlannerWindow::PlannerWindow(QWidget* parent)
     connectActions();
     fillRecentMenu();
     updateTitle();
+    // Room for both tables and the results, whatever the screen.
+    resize(screen()->availableSize() * 3 / 4);
 }
 
 PlannerWindow::~PlannerWindow() = default;

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -87,19 +84,13 @@ void ClickFileDialogButton(QFileDialog& dialog, QDialogButtonBox::ButtonRole rol
     QTest::mouseClick(*found, Qt::LeftButton);
 }
 
-// Types a file name into the file dialog and clicks its Save button.
-Answer TypeFileName(const QString& path) {
+// Puts a file name into the file dialog and clicks its Save button. Typed, the name would open
+// the completer's suggestions as the folder is read, and they would take the click.
+Answer ChooseFileName(const QString& path) {
     return [path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->clear();
-        QTest::keyClicks(name, path);
-        // The completer's suggestions would take the click: close them as a person does.
-        if (QAbstractItemView* suggestions = name->completer()->popup(); suggestions->isVisible()) {
-            QTest::keyClick(suggestions, Qt::Key_Escape);
-        }
+        dialog->selectFile(path);
         ClickFileDialogButton(*dialog, QDialogButtonBox::AcceptRole);
     };
 }
@@ -231,7 +222,7 @@ TEST_F(PlannerWindowTest, APlanOpensUnsavedAndSaveAsksWhereAddingTheExtension) {
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Untitled site") + kTitleEnd);
     EXPECT_TRUE(window_.isWindowModified());
 
-    AnswerModals({TypeFileName(Path(QStringLiteral("yard")))});
+    AnswerModals({ChooseFileName(Path(QStringLiteral("yard")))});
     PressKeys(Qt::CTRL | Qt::Key_S);
 
     const QString saved = Path(QStringLiteral("yard.morvane"));
