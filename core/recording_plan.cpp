@@ -1,5 +1,7 @@
 #include "core/recording_plan.h"
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
 
@@ -73,21 +75,54 @@ StreamRate RateOf(Plan plan) {
     return total;
 }
 
+// Where the search starts: the second at which the plan's average rate over the longest
+// retention would fill the capacity. Totals grow almost in proportion to time, so the answer
+// lies a few seconds away.
+std::uint64_t RetentionGuess(UInt128 limit, UInt128 totalAtLongest) {
+    const long double share = static_cast<long double>(limit) /
+                              static_cast<long double>(totalAtLongest);
+    const long double guess = share * static_cast<long double>(kRetentionLimitSeconds);
+    return guess < 1 ? 0 : std::min(kRetentionLimitSeconds, static_cast<std::uint64_t>(guess));
+}
+
 template <typename Plan>
 std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
     // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
     const UInt128 limit = capacityBytes / 1024;
-    if (StaysWithin(plan, kRetentionLimitSeconds, limit)) {
+    const UInt128 totalAtLongest = KilobytesUpTo(plan, kRetentionLimitSeconds, ~UInt128{0});
+    if (totalAtLongest <= limit) {
         return std::nullopt;
     }
-    // The total never falls as time goes on: search for the last second that stays within.
-    std::uint64_t within = 0;  // nothing is written in no time
-    std::uint64_t beyond = kRetentionLimitSeconds;
-    while (beyond - within > 1) {
-        const std::uint64_t middle = within + (beyond - within) / 2;
-        (StaysWithin(plan, middle, limit) ? within : beyond) = middle;
+    // The total never falls as time goes on, and nothing is written in no time: bracket the last
+    // second that stays within by steps doubling away from the guess, then halve the bracket.
+    const auto within = [&](std::uint64_t seconds) { return StaysWithin(plan, seconds, limit); };
+    const std::uint64_t guess = RetentionGuess(limit, totalAtLongest);
+    std::uint64_t low = 0;  // within
+    std::uint64_t high = kRetentionLimitSeconds;  // beyond
+    if (within(guess)) {
+        low = guess;
+        for (std::uint64_t step = 1; step < high - low; step *= 2) {
+            if (!within(low + step)) {
+                high = low + step;
+                break;
+            }
+            low += step;
+        }
+    } else {
+        high = guess;
+        for (std::uint64_t step = 1; step < high - low; step *= 2) {
+            if (within(high - step)) {
+                low = high - step;
+                break;
+            }
+            high -= step;
+        }
     }
-    return within;
+    while (high - low > 1) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        (within(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 }  // namespace

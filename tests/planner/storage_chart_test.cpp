@@ -97,7 +97,8 @@ TEST(StorageChart, SumsTheSmallerGroupsOfALargeSite) {
     const std::vector<CameraGroup> four = site.groups;
     for (int copy = 1; copy < 5; ++copy) {
         for (CameraGroup group : four) {
-            group.name += " " + std::to_string(copy);
+            group.name += ' ';
+            group.name += std::to_string(copy);
             group.cameras += copy;  // unequal sizes, so that the largest are plain
             site.groups.push_back(group);
         }
