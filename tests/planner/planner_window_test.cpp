@@ -274,6 +274,23 @@ TEST_F(PlannerWindowTest, RecentFilesReopenAndAMissingOneIsDropped) {
     EXPECT_EQ(window_.filePath(), kNorthCampus);
 }
 
+TEST_F(PlannerWindowTest, TheReportIsExportedWhereChosenAndPrintingAsksFirst) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    AnswerModals({ChooseFileName(Path(QStringLiteral("north")))});
+    Action("exportPdfAction")->trigger();
+    QFile report(Path(QStringLiteral("north.pdf")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.read(5), QByteArray("%PDF-"));
+
+    QString asked;
+    AnswerModals({[&asked](QWidget* modal) {
+        asked = QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog*>(modal)->reject();
+    }});
+    PressKeys(Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
+}
+
 TEST_F(PlannerWindowTest, UnitsAreDecimalUntilBinaryIsChosen) {
     QAction* decimal = Action("decimalUnitsAction");
     QAction* binary = Action("binaryUnitsAction");
