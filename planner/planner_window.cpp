@@ -56,6 +56,12 @@ QString MenuText(QString text) {
 }
 
 std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
+    // A pipe or a device would keep the window waiting for its end.
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile() && !file.isDir()) {
+        refusal = PlannerText("Planner.NotAFile").arg(path);
+        return std::nullopt;
+    }
     try {
         return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {

@@ -1,6 +1,7 @@
 #include "planner/planner_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -84,14 +87,20 @@ void ClickFileDialogButton(QFileDialog& dialog, QDialogButtonBox::ButtonRole rol
     QTest::mouseClick(*found, Qt::LeftButton);
 }
 
-// Puts a file name into the file dialog and clicks its Save button. Typed, the name would open
-// the completer's suggestions as the folder is read, and they would take the click.
+// Goes to the file's folder in the file dialog, types its name and presses Enter. The names are
+// new in their folders, so no completion comes up to take the key.
 Answer ChooseFileName(const QString& path) {
     return [path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
-        dialog->selectFile(path);
-        ClickFileDialogButton(*dialog, QDialogButtonBox::AcceptRole);
+        const QFileInfo file(path);
+        dialog->setDirectory(file.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, file.fileName());
+        QTest::keyClick(name, Qt::Key_Return);
     };
 }
 
@@ -173,6 +182,16 @@ TEST_F(PlannerWindowTest, ARefusedFileLeavesTheSiteAndTitleAsTheyWere) {
     EXPECT_EQ(window_.session()->site(), before);
     EXPECT_EQ(window_.windowTitle(), title);
     EXPECT_TRUE(window_.isWindowModified());
+}
+
+TEST_F(PlannerWindowTest, APipeIsRefusedInsteadOfWaitedFor) {
+    const QString pipe = Path(QStringLiteral("pipe.morvane"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString message;
+    AnswerModals({PressButton(QMessageBox::Ok, &message)});
+    EXPECT_FALSE(window_.openFile(pipe));
+    EXPECT_TRUE(message.contains(pipe)) << message.toStdString();
+    EXPECT_EQ(window_.session()->site(), Site{});
 }
 
 TEST_F(PlannerWindowTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
