@@ -79,8 +79,8 @@ StreamRate RateOf(Plan plan) {
 // retention would fill the capacity. Totals grow almost in proportion to time, so the answer
 // lies a few seconds away.
 std::uint64_t RetentionGuess(UInt128 limit, UInt128 totalAtLongest) {
-    const long double share = static_cast<long double>(limit) /
-                              static_cast<long double>(totalAtLongest);
+    const long double share =
+        static_cast<long double>(limit) / static_cast<long double>(totalAtLongest);
     const long double guess = share * static_cast<long double>(kRetentionLimitSeconds);
     return guess < 1 ? 0 : std::min(kRetentionLimitSeconds, static_cast<std::uint64_t>(guess));
 }
@@ -97,7 +97,7 @@ std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
     // second that stays within by steps doubling away from the guess, then halve the bracket.
     const auto within = [&](std::uint64_t seconds) { return StaysWithin(plan, seconds, limit); };
     const std::uint64_t guess = RetentionGuess(limit, totalAtLongest);
-    std::uint64_t low = 0;  // within
+    std::uint64_t low = 0;                        // within
     std::uint64_t high = kRetentionLimitSeconds;  // beyond
     if (within(guess)) {
         low = guess;

@@ -24,14 +24,13 @@ bool ChecksPassed(const SiteFigures& figures, std::size_t recorder) {
 
 void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figures,
                                       UnitBase units) {
-    beginResetModel();
-    rows_.clear();
-    rows_.reserve(site.recorders.size());
+    std::vector<Row> rows;
+    rows.reserve(site.recorders.size());
     for (std::size_t index = 0; index < site.recorders.size(); ++index) {
         const Recorder& recorder = site.recorders[index];
         const RecorderFigures& figure = figures.recorders[index];
         const auto& target = figure.target;
-        rows_.push_back(
+        rows.push_back(
             {{ShownName(recorder.name), QString::number(figure.cameras), RateText(figure.incoming),
               CapacityShownText(figure, units), RetentionShownText(figure),
               target ? CapacityText(target->neededBytes, units) : QString(),
@@ -41,9 +40,27 @@ void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figur
     }
     const bool headerChanges = retentionDays_ != site.retentionDays;
     retentionDays_ = site.retentionDays;
-    endResetModel();
+    replaceRows(std::move(rows));
     if (headerChanges) {
         emit headerDataChanged(Qt::Horizontal, Needed, Needed);
+    }
+}
+
+// An edit changes a recorder or two: the others keep their rows, and the view its place in them.
+void RecorderResultsModel::replaceRows(std::vector<Row> rows) {
+    if (rows.size() != rows_.size()) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row] == rows_[row]) {
+            continue;
+        }
+        rows_[row] = std::move(rows[row]);
+        const int shown = static_cast<int>(row);
+        emit dataChanged(index(shown, 0), index(shown, kColumnCount - 1));
     }
 }
 

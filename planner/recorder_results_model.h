@@ -33,7 +33,11 @@ private:
     struct Row {
         QStringList texts;
         bool checksPassed = true;
+
+        bool operator==(const Row&) const = default;
     };
+
+    void replaceRows(std::vector<Row> rows);
 
     std::vector<Row> rows_;
     std::optional<int> retentionDays_;

@@ -48,8 +48,6 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
 
     totals_->setObjectName(QStringLiteral("siteTotals"));
@@ -76,7 +74,29 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
 
     connect(session_, &SiteSession::siteChanged, this, &SiteResultsView::showResults);
     connect(session_, &SiteSession::unitsChanged, this, &SiteResultsView::showResults);
+    // Sized to their contents when they are made, and a changed row widens what it must: fitting
+    // every row to every change would measure all the texts of a large site each time.
+    connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
+        table_->resizeColumnsToContents();
+        table_->resizeRowsToContents();
+    });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                fitRows(first.row(), last.row());
+            });
     showResults();
+}
+
+void SiteResultsView::fitRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < model_->columnCount(); ++column) {
+            const int width = table_->sizeHintForIndex(model_->index(row, column)).width();
+            if (width > table_->columnWidth(column)) {
+                table_->setColumnWidth(column, width);
+            }
+        }
+        table_->resizeRowToContents(row);
+    }
 }
 
 void SiteResultsView::showResults() {
@@ -85,8 +105,11 @@ void SiteResultsView::showResults() {
     const UnitBase units = session_->units();
     model_->setResults(site, figures, units);
     totals_->setText(TotalsText(site, figures, units));
-    // The view lets go of the chart it showed; this view made it, so it deletes it.
     QChart* previous = chart_->chart();
+    if (UpdateStorageChart(*previous, site, figures, units)) {
+        return;
+    }
+    // The view lets go of the chart it showed; this view made it, so it deletes it.
     chart_->setChart(CreateStorageChart(site, figures, units));
     delete previous;
 }

@@ -109,13 +109,21 @@ QStringList Categories(const Site& site, const SiteFigures& figures) {
     return categories;
 }
 
+// One bar set as drawn: its legend label, colour, a value per row and the rows it marks.
+struct BarData {
+    QString label;
+    QRgb colour = 0;
+    QList<qreal> values;
+    QList<int> marked;
+};
+
 class ChartBuilder {
 public:
     ChartBuilder(const Site& site, const SiteFigures& figures)
         : site_(site), figures_(figures), needs_(GroupNeeds(site, figures)) {}
 
-    std::vector<QBarSet*> Sets(const ChartUnit& unit) const {
-        std::vector<QBarSet*> sets = {CapacitySet(unit)};
+    std::vector<BarData> Sets(const ChartUnit& unit) const {
+        std::vector<BarData> sets = {CapacitySet(unit)};
         const std::vector<std::size_t> segments = SegmentGroups(figures_, needs_);
         std::vector<bool> own(needs_.size(), false);
         for (std::size_t segment = 0; segment < segments.size(); ++segment) {
@@ -150,40 +158,34 @@ public:
     }
 
 private:
-    QBarSet* CapacitySet(const ChartUnit& unit) const {
+    BarData CapacitySet(const ChartUnit& unit) const {
         const std::size_t recorders = site_.recorders.size();
-        QList<qreal> values(static_cast<qsizetype>(recorders * 2), 0.0);
-        auto* set = new QBarSet(PlannerText("Planner.Chart.Capacity"));
-        set->setColor(QColor(kCapacityColour));
-        set->setSelectedColor(QColor(kShortColour));
+        BarData set{PlannerText("Planner.Chart.Capacity"),
+                    kCapacityColour,
+                    QList<qreal>(static_cast<qsizetype>(recorders * 2), 0.0),
+                    {}};
         for (std::size_t recorder = 0; recorder < recorders; ++recorder) {
             const RecorderFigures& figures = figures_.recorders[recorder];
-            values[RowOf(recorders, recorder, false)] =
-                static_cast<double>(figures.recordingBytes) / unit.bytes;
-        }
-        set->append(values);
-        for (std::size_t recorder = 0; recorder < recorders; ++recorder) {
-            if (IsShort(figures_.recorders[recorder])) {
-                set->selectBar(RowOf(recorders, recorder, false));
+            const int row = RowOf(recorders, recorder, false);
+            set.values[row] = static_cast<double>(figures.recordingBytes) / unit.bytes;
+            if (IsShort(figures)) {
+                set.marked.append(row);
             }
         }
         return set;
     }
 
     template <typename Includes>
-    QBarSet* NeedsSet(const QString& label, QRgb colour, const ChartUnit& unit,
-                      Includes includes) const {
+    BarData NeedsSet(const QString& label, QRgb colour, const ChartUnit& unit,
+                     Includes includes) const {
         const std::size_t recorders = site_.recorders.size();
-        QList<qreal> values(static_cast<qsizetype>(recorders * 2), 0.0);
+        BarData set{label, colour, QList<qreal>(static_cast<qsizetype>(recorders * 2), 0.0), {}};
         for (std::size_t group = 0; group < needs_.size(); ++group) {
             const auto recorder = figures_.groups[group].recorder;
             if (recorder && includes(group)) {
-                values[RowOf(recorders, *recorder, true)] += needs_[group] / unit.bytes;
+                set.values[RowOf(recorders, *recorder, true)] += needs_[group] / unit.bytes;
             }
         }
-        auto* set = new QBarSet(label);
-        set->setColor(QColor(colour));
-        set->append(values);
         return set;
     }
 
@@ -200,42 +202,127 @@ QString TitleOf(const Site& site) {
                               : PlannerText("Planner.Chart.TitleDaily");
 }
 
-void AddAxes(QChart& chart, QAbstractBarSeries& series, const QStringList& categories,
-             const ChartUnit& unit) {
+QBarSet* NewBarSet(const BarData& data) {
+    auto* set = new QBarSet(data.label);
+    set->setColor(QColor(data.colour));
+    set->setSelectedColor(QColor(kShortColour));
+    set->append(data.values);
+    set->selectBars(data.marked);
+    return set;
+}
+
+void UpdateBarSet(QBarSet& set, const BarData& data) {
+    for (qsizetype row = 0; row < data.values.size(); ++row) {
+        if (set.at(row) != data.values[row]) {
+            set.replace(row, data.values[row]);
+        }
+    }
+    if (set.selectedBars() != data.marked) {
+        set.deselectAllBars();
+        set.selectBars(data.marked);
+    }
+}
+
+// The site's bars, rows and unit, worked out before any of them is drawn.
+struct ChartContent {
+    QString title;
+    QStringList categories;
+    ChartUnit unit;
+    std::vector<BarData> sets;
+    double longestBar = 0;  // in the unit
+};
+
+ChartContent ContentOf(const Site& site, const SiteFigures& figures, UnitBase units) {
+    ChartContent content{TitleOf(site), {}, {}, {}};
+    if (site.recorders.empty()) {
+        return content;
+    }
+    const ChartBuilder builder(site, figures);
+    const double largest = builder.Largest();
+    content.unit = UnitFor(largest, units);
+    content.longestBar = largest / content.unit.bytes;
+    content.sets = builder.Sets(content.unit);
+    content.categories = Categories(site, figures);
+    return content;
+}
+
+// Bars start at nothing, so their lengths compare. Fitting lays the whole chart out again, so an
+// axis already fitted to the longest bar is left as it is.
+void FitValueAxis(QValueAxis& values, const ChartContent& content) {
+    static constexpr char kFittedTo[] = "fittedTo";
+    const QVariant fitted = values.property(kFittedTo);
+    if (fitted.isValid() && fitted.toDouble() == content.longestBar) {
+        return;
+    }
+    values.setRange(0, content.longestBar);
+    values.applyNiceNumbers();
+    values.setProperty(kFittedTo, content.longestBar);
+}
+
+QString AxisTitle(const ChartUnit& unit) {
+    return PlannerText("Planner.Chart.Axis").arg(unit.name);
+}
+
+void AddAxes(QChart& chart, QAbstractBarSeries& series, const ChartContent& content) {
     auto* rows = new QBarCategoryAxis;
-    rows->append(categories);
+    rows->append(content.categories);
     auto* values = new QValueAxis;
-    values->setTitleText(PlannerText("Planner.Chart.Axis").arg(unit.name));
+    values->setTitleText(AxisTitle(content.unit));
     chart.addAxis(rows, Qt::AlignLeft);
     chart.addAxis(values, Qt::AlignBottom);
     series.attachAxis(rows);
     series.attachAxis(values);
-    // Bars start at nothing, so their lengths compare.
-    values->setMin(0);
-    values->applyNiceNumbers();
+    FitValueAxis(*values, content);
 }
 
 }  // namespace
 
 QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBase units) {
+    const ChartContent content = ContentOf(site, figures, units);
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
-    chart->setTitle(TitleOf(site));
+    chart->setTitle(content.title);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    if (site.recorders.empty()) {
+    if (content.sets.empty()) {
         chart->legend()->hide();
         return chart;
     }
-    const ChartBuilder builder(site, figures);
-    const ChartUnit unit = UnitFor(builder.Largest(), units);
     auto* series = new QHorizontalStackedBarSeries;
-    for (QBarSet* set : builder.Sets(unit)) {
-        series->append(set);
+    for (const BarData& set : content.sets) {
+        series->append(NewBarSet(set));
     }
     chart->addSeries(series);
-    AddAxes(*chart, *series, Categories(site, figures), unit);
+    AddAxes(*chart, *series, content);
     return chart;
+}
+
+bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figures,
+                        UnitBase units) {
+    const ChartContent content = ContentOf(site, figures, units);
+    const QList<QAbstractSeries*> series = chart.series();
+    auto* bars = series.size() == 1 ? qobject_cast<QAbstractBarSeries*>(series.front()) : nullptr;
+    const QList<QAbstractAxis*> rows = chart.axes(Qt::Vertical);
+    const QList<QAbstractAxis*> values = chart.axes(Qt::Horizontal);
+    auto* categories = rows.size() == 1 ? qobject_cast<QBarCategoryAxis*>(rows.front()) : nullptr;
+    auto* valueAxis = values.size() == 1 ? qobject_cast<QValueAxis*>(values.front()) : nullptr;
+    if (bars == nullptr || categories == nullptr || valueAxis == nullptr ||
+        chart.title() != content.title || categories->categories() != content.categories ||
+        valueAxis->titleText() != AxisTitle(content.unit) ||
+        bars->count() != static_cast<int>(content.sets.size())) {
+        return false;
+    }
+    const QList<QBarSet*> sets = bars->barSets();
+    for (std::size_t i = 0; i < content.sets.size(); ++i) {
+        if (sets[static_cast<qsizetype>(i)]->label() != content.sets[i].label) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < content.sets.size(); ++i) {
+        UpdateBarSet(*sets[static_cast<qsizetype>(i)], content.sets[i]);
+    }
+    FitValueAxis(*valueAxis, content);
+    return true;
 }
 
 }  // namespace morvane

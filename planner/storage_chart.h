@@ -13,4 +13,10 @@ namespace morvane {
 // A new chart of the site; the caller owns it (a QChartView takes it over).
 QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBase units);
 
+// Moves the bars of a chart CreateStorageChart made to the site's figures now, keeping its rows,
+// legend and layout, which costs far less than a new chart. False, and nothing changed, when the
+// rows, groups, unit or title differ: then the site needs a new chart.
+bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figures,
+                        UnitBase units);
+
 }  // namespace morvane

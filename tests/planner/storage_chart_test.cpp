@@ -157,3 +157,49 @@ TEST(StorageChart, SaysSoWhenThereAreNoRecorders) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A chart moved to new figures shows what a chart made for them shows: the same bars, the same
+// marks and the same axis.
+TEST(StorageChart, AnUpdatedChartShowsWhatANewOneWould) {
+    const Site before = TwoRecorders();
+    Drawn drawn = Draw(before, UnitBase::Decimal);
+    Site after = before;
+    after.groups[1].cameras -= 1;  // nothing turns short or sufficient
+    ASSERT_TRUE(UpdateStorageChart(
+        *drawn.chart, after, ComputeSiteFigures(after, UnitBase::Decimal), UnitBase::Decimal));
+    const Drawn made = Draw(after, UnitBase::Decimal);
+    ASSERT_EQ(drawn.setLabels(), made.setLabels());
+    for (qsizetype set = 0; set < made.series->count(); ++set) {
+        const QBarSet* updated = drawn.series->barSets()[set];
+        const QBarSet* fresh = made.series->barSets()[set];
+        for (int row = 0; row < fresh->count(); ++row) {
+            EXPECT_DOUBLE_EQ(updated->at(row), fresh->at(row)) << set << " " << row;
+        }
+        EXPECT_EQ(updated->selectedBars(), fresh->selectedBars());
+    }
+    const auto* updatedAxis = qobject_cast<QValueAxis*>(drawn.chart->axes(Qt::Horizontal).first());
+    const auto* freshAxis = qobject_cast<QValueAxis*>(made.chart->axes(Qt::Horizontal).first());
+    EXPECT_EQ(updatedAxis->max(), freshAxis->max());
+}
+
+TEST(StorageChart, AChartWhoseRowsOrGroupsChangeIsNotUpdated) {
+    const Site before = TwoRecorders();
+    Drawn drawn = Draw(before, UnitBase::Decimal);
+    Site renamed = before;
+    renamed.groups[0].name = "Renamed";
+    Site moreRecorders = before;
+    moreRecorders.recorders.push_back(moreRecorders.recorders.front());
+    moreRecorders.recorders.back().name = "third";
+    for (const Site& after : {renamed, moreRecorders}) {
+        EXPECT_FALSE(UpdateStorageChart(
+            *drawn.chart, after, ComputeSiteFigures(after, UnitBase::Decimal), UnitBase::Decimal));
+    }
+    EXPECT_FALSE(UpdateStorageChart(
+        *drawn.chart, before, ComputeSiteFigures(before, UnitBase::Binary), UnitBase::Binary));
+}
+
+}  // namespace
+}  // namespace morvane
