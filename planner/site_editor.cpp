@@ -162,6 +162,8 @@ void SiteEditor::connectControls() {
                                                                     : std::optional<int>(days));
     });
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
+    connect(session_->groups(), &QAbstractItemModel::modelReset, groupsTable_,
+            &QTableView::resizeColumnsToContents);
     connect(session_->groups(), &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     connect(session_->recorders(), &FieldTableModel::valueRefused, this,
