@@ -17,15 +17,13 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+const char* noDisplayLine = nullptr;
 std::vector<HeldMessage> heldMessages;
 
 // The toolkit ends the program through a fatal message when no platform can be started.
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(
-            "morvane: needs a graphical display and none could be opened; "
-            "morvane-estimate gives the figures without one\n",
-            stderr);
+        std::fputs(noDisplayLine, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -34,7 +32,8 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-DisplayGuard::DisplayGuard() {
+DisplayGuard::DisplayGuard(const char* noDisplay) {
+    noDisplayLine = noDisplay;
     previousHandler = qInstallMessageHandler(HoldOrFail);
 }
 

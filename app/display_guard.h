@@ -7,7 +7,8 @@ namespace morvane {
 // held back and passed on once the display is open.
 class DisplayGuard {
 public:
-    DisplayGuard();
+    // noDisplay is the line that says so, naming the program, with its line break.
+    explicit DisplayGuard(const char* noDisplay);
     ~DisplayGuard();
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <iostream>
 
-#include "app/program_directory.h"
 #include "localisation/multi_language.h"
+#include "localisation/program_directory.h"
 #include "text/quoted_argument.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"

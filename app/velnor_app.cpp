@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <string>
 
-#include "app/program_directory.h"
 #include "localisation/multi_language.h"
+#include "localisation/program_directory.h"
 #include "ui/velnor_dlg.h"
 
 namespace morvane {

@@ -20,7 +20,9 @@ public:
     bool InitInstance();
 
 private:
-    DisplayGuard m_displayGuard;
+    DisplayGuard m_displayGuard{
+        "morvane: needs a graphical display and none could be opened; "
+        "morvane-estimate gives the figures without one\n"};
     // Held by pointer so that main, which only starts the program, needs no toolkit headers.
     std::unique_ptr<QApplication> m_application;
 };

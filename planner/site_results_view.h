@@ -2,8 +2,13 @@
 
 #include <QWidget>
 
+class QChartView;
+class QLabel;
+class QTableView;
+
 namespace morvane {
 
+class RecorderResultsModel;
 class SiteSession;
 
 // The site's results, worked out again after every change: per recorder its cameras, incoming
@@ -15,6 +20,15 @@ class SiteResultsView : public QWidget {
 
 public:
     explicit SiteResultsView(SiteSession* session, QWidget* parent = nullptr);
+
+private:
+    void showResults();
+
+    SiteSession* session_;
+    RecorderResultsModel* model_;
+    QTableView* table_;
+    QLabel* totals_;
+    QChartView* chart_;
 };
 
 }  // namespace morvane

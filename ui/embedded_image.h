@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+class QIcon;
+
 namespace morvane {
 
 // An image compiled into the program: premultiplied ARGB32 pixels, row after row.
@@ -14,5 +16,8 @@ struct EmbeddedImage {
 
 // The main icon in every size it ships in, smallest first; generated from its PNGs at build time.
 extern const std::span<const EmbeddedImage> kMainIconImages;
+
+// The main icon in all those sizes, for the window icon of every program.
+QIcon LoadMainIcon();
 
 }  // namespace morvane

@@ -23,17 +23,6 @@
 namespace morvane {
 namespace {
 
-QIcon LoadMainIcon() {
-    QIcon icon;
-    for (const EmbeddedImage& image : kMainIconImages) {
-        // The pixels are compiled in: no image reader, and no image plugin loaded.
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
-                                      image.height, QImage::Format_ARGB32_Premultiplied)));
-    }
-    return icon;
-}
-
 template <typename Texts>
 QStringList ToStringList(const Texts& texts) {
     QStringList list;
@@ -63,6 +52,17 @@ bool IsEnterKey(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+QIcon LoadMainIcon() {
+    QIcon icon;
+    for (const EmbeddedImage& image : kMainIconImages) {
+        // The pixels are compiled in: no image reader, and no image plugin loaded.
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                                      image.height, QImage::Format_ARGB32_Premultiplied)));
+    }
+    return icon;
+}
 
 CVelnorDlg::CVelnorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
     BuildDialog(*this, kCalculatorTemplate);

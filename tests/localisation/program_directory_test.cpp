@@ -1,4 +1,4 @@
-#include "app/program_directory.h"
+#include "localisation/program_directory.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

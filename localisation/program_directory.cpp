@@ -1,4 +1,4 @@
-#include "app/program_directory.h"
+#include "localisation/program_directory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

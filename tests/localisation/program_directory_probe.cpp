@@ -2,8 +2,8 @@
 // there, one per line, for tests that run it from unusual folders.
 #include <iostream>
 
-#include "app/program_directory.h"
 #include "localisation/multi_language.h"
+#include "localisation/program_directory.h"
 
 int main() {
     const std::string exeDirectory = morvane::ProgramDirectory();

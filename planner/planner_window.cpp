@@ -1,0 +1,405 @@
+#include "planner/planner_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUndoStack>
+#include <optional>
+#include <utility>
+
+#include "localisation/display_text.h"
+#include "planner/planner_texts.h"
+#include "planner/recent_files.h"
+#include "planner/site_editor.h"
+#include "planner/site_file.h"
+#include "planner/site_report.h"
+#include "planner/site_results_view.h"
+#include "planner/site_session.h"
+#include "planning/input_error.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kStatusMessageMs = 5000;
+
+QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
+                      const QKeySequence& shortcut = {}, const QIcon& icon = {}) {
+    auto* action = new QAction(icon, PlannerText(textKey), owner);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle& style) {
+    return QIcon::fromTheme(QLatin1String(name), style.standardIcon(fallback));
+}
+
+// A file name as a menu shows it: "&" is the shortcut mark there.
+QString MenuText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
+    try {
+        return ReadSiteFile(QFile::encodeName(path).toStdString());
+    } catch (const InputError& error) {
+        refusal = ToDisplayText(error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(QWidget* parent)
+    : QMainWindow(parent), session_(new SiteSession(this)), recentFiles_(new RecentFiles(this)) {
+    setObjectName(QStringLiteral("plannerWindow"));
+    setAcceptDrops(true);
+    createActions();
+    createCentralArea();
+    createMenus();
+    createToolBar();
+    statusBar();
+    connectActions();
+    fillRecentMenu();
+    updateTitle();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+SiteSession* PlannerWindow::session() const {
+    return session_;
+}
+
+const QString& PlannerWindow::filePath() const {
+    return filePath_;
+}
+
+void PlannerWindow::createActions() {
+    const QStyle& look = *style();
+    newAction_ = CreateAction(this, "newAction", "Planner.New", QKeySequence::New,
+                              ThemeIcon("document-new", QStyle::SP_FileIcon, look));
+    openAction_ = CreateAction(this, "openAction", "Planner.Open", QKeySequence::Open,
+                               ThemeIcon("document-open", QStyle::SP_DialogOpenButton, look));
+    saveAction_ = CreateAction(this, "saveAction", "Planner.Save", QKeySequence::Save,
+                               ThemeIcon("document-save", QStyle::SP_DialogSaveButton, look));
+    saveAsAction_ = CreateAction(this, "saveAsAction", "Planner.SaveAs",
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    exportPdfAction_ = CreateAction(this, "exportPdfAction", "Planner.ExportPdf", {},
+                                    ThemeIcon("document-export", QStyle::SP_FileIcon, look));
+    printAction_ = CreateAction(this, "printAction", "Planner.Print", QKeySequence::Print,
+                                ThemeIcon("document-print", QStyle::SP_FileIcon, look));
+    quitAction_ =
+        CreateAction(this, "quitAction", "Planner.Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QUndoStack* history = session_->undoStack();
+    undoAction_ = history->createUndoAction(this, PlannerText("Planner.Undo"));
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction_->setIcon(ThemeIcon("edit-undo", QStyle::SP_ArrowBack, look));
+    redoAction_ = history->createRedoAction(this, PlannerText("Planner.Redo"));
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction_->setIcon(ThemeIcon("edit-redo", QStyle::SP_ArrowForward, look));
+
+    auto* units = new QActionGroup(this);
+    decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
+    binaryUnitsAction_ = CreateAction(units, "binaryUnitsAction", "Planner.BinaryUnits");
+    for (QAction* action : units->actions()) {
+        action->setCheckable(true);
+    }
+    // Disks are labelled in decimal units.
+    decimalUnitsAction_->setChecked(true);
+
+    aboutAction_ = CreateAction(this, "aboutAction", "Planner.About");
+}
+
+void PlannerWindow::createCentralArea() {
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("siteSplitter"));
+    splitter->setChildrenCollapsible(false);
+    editor_ = new SiteEditor(session_, splitter);
+    splitter->addWidget(editor_);
+    splitter->addWidget(new SiteResultsView(session_, splitter));
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+}
+
+void PlannerWindow::createMenus() {
+    QMenu* file = menuBar()->addMenu(PlannerText("Planner.FileMenu"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addActions({newAction_, openAction_});
+    recentMenu_ = file->addMenu(PlannerText("Planner.OpenRecent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    file->addSeparator();
+    file->addActions({saveAction_, saveAsAction_});
+    file->addSeparator();
+    file->addActions({exportPdfAction_, printAction_});
+    file->addSeparator();
+    file->addAction(quitAction_);
+
+    QMenu* edit = menuBar()->addMenu(PlannerText("Planner.EditMenu"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addActions({undoAction_, redoAction_});
+    edit->addSeparator();
+    edit->addActions(editor_->rowActions());
+
+    QMenu* view = menuBar()->addMenu(PlannerText("Planner.ViewMenu"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addActions({decimalUnitsAction_, binaryUnitsAction_});
+
+    QMenu* help = menuBar()->addMenu(PlannerText("Planner.HelpMenu"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(aboutAction_);
+}
+
+void PlannerWindow::createToolBar() {
+    QToolBar* tools = addToolBar(PlannerText("Planner.ToolBar"));
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->addActions({newAction_, openAction_, saveAction_});
+    tools->addSeparator();
+    tools->addActions({undoAction_, redoAction_});
+    tools->addSeparator();
+    tools->addActions({exportPdfAction_, printAction_});
+}
+
+void PlannerWindow::connectActions() {
+    connect(newAction_, &QAction::triggered, this, &PlannerWindow::newSite);
+    connect(openAction_, &QAction::triggered, this, &PlannerWindow::chooseFileToOpen);
+    connect(recentMenu_, &QMenu::triggered, this,
+            [this](QAction* action) { openRecentFile(action->data().toString()); });
+    connect(saveAction_, &QAction::triggered, this, &PlannerWindow::save);
+    connect(saveAsAction_, &QAction::triggered, this, &PlannerWindow::saveAs);
+    connect(exportPdfAction_, &QAction::triggered, this, &PlannerWindow::exportPdf);
+    connect(printAction_, &QAction::triggered, this, &PlannerWindow::print);
+    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(decimalUnitsAction_, &QAction::triggered, this,
+            [this] { session_->setUnits(UnitBase::Decimal); });
+    connect(binaryUnitsAction_, &QAction::triggered, this,
+            [this] { session_->setUnits(UnitBase::Binary); });
+    connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
+    connect(session_->undoStack(), &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
+    connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);
+}
+
+bool PlannerWindow::openFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString refusal;
+    std::optional<OpenedSite> opened = ReadFile(absolute, refusal);
+    if (!opened) {
+        refuse(PlannerText("Planner.OpenRefusedTitle"),
+               PlannerText("Planner.OpenRefused").arg(refusal));
+        return false;
+    }
+    if (!mayDiscardSite()) {
+        return false;
+    }
+    session_->reset(std::move(opened->site));
+    recentFiles_->add(absolute);
+    if (opened->fromPlan) {
+        // A plan is no site document: the site is saved under a name of its own.
+        session_->undoStack()->resetClean();
+        setFilePath({});
+    } else {
+        setFilePath(absolute);
+    }
+    statusBar()->showMessage(PlannerText("Planner.Opened").arg(QFileInfo(absolute).fileName()),
+                             kStatusMessageMs);
+    return true;
+}
+
+void PlannerWindow::newSite() {
+    if (mayDiscardSite()) {
+        session_->reset(Site{});
+        setFilePath({});
+    }
+}
+
+void PlannerWindow::chooseFileToOpen() {
+    QFileDialog dialog(this, PlannerText("Planner.OpenTitle"), QFileInfo(filePath_).path(),
+                       PlannerText("Planner.OpenFilter"));
+    dialog.setObjectName(QStringLiteral("openSiteDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted) {
+        openFile(dialog.selectedFiles().value(0));
+    }
+}
+
+void PlannerWindow::openRecentFile(const QString& path) {
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        recentFiles_->remove(path);
+        refuse(PlannerText("Planner.OpenRefusedTitle"),
+               PlannerText("Planner.RecentMissing").arg(path));
+        return;
+    }
+    openFile(path);
+}
+
+bool PlannerWindow::save() {
+    return filePath_.isEmpty() ? saveAs() : saveTo(filePath_);
+}
+
+bool PlannerWindow::saveAs() {
+    QFileDialog dialog(this, PlannerText("Planner.SaveAsTitle"), filePath_,
+                       PlannerText("Planner.SaveFilter"));
+    dialog.setObjectName(QStringLiteral("saveSiteDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog then asks before replacing the file the extension names.
+    dialog.setDefaultSuffix(QStringLiteral("morvane"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return saveTo(WithSiteExtension(dialog.selectedFiles().constFirst()));
+}
+
+bool PlannerWindow::saveTo(const QString& path) {
+    const QString failure = SaveSiteFile(session_->site(), path);
+    if (!failure.isEmpty()) {
+        refuse(PlannerText("Planner.SaveRefusedTitle"), failure);
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    session_->undoStack()->setClean();
+    recentFiles_->add(absolute);
+    setFilePath(absolute);
+    statusBar()->showMessage(PlannerText("Planner.Saved").arg(QFileInfo(absolute).fileName()),
+                             kStatusMessageMs);
+    return true;
+}
+
+void PlannerWindow::exportPdf() {
+    const QFileInfo site(filePath_);
+    const QString suggested =
+        filePath_.isEmpty() ? QString() : site.path() + QLatin1Char('/') + site.completeBaseName();
+    QFileDialog dialog(this, PlannerText("Planner.ExportPdfTitle"), suggested,
+                       PlannerText("Planner.PdfFilter"));
+    dialog.setObjectName(QStringLiteral("exportPdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure =
+        ExportSiteReportPdf(session_->site(), session_->figures(), session_->units(), path);
+    if (!failure.isEmpty()) {
+        refuse(PlannerText("Planner.ExportRefusedTitle"), failure);
+        return;
+    }
+    statusBar()->showMessage(PlannerText("Planner.Exported").arg(path), kStatusMessageMs);
+}
+
+void PlannerWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintSiteReport(session_->site(), session_->figures(), session_->units(), printer);
+    }
+}
+
+void PlannerWindow::showAbout() {
+    QMessageBox::about(
+        this, PlannerText("Planner.AboutTitle"),
+        PlannerText("Planner.AboutText").arg(QCoreApplication::applicationVersion()));
+}
+
+bool PlannerWindow::mayDiscardSite() {
+    if (!isWindowModified()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, PlannerText("Planner.UnsavedTitle"),
+                    PlannerText("Planner.UnsavedText"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("unsavedChangesBox"));
+    box.button(QMessageBox::Save)->setText(PlannerText("Planner.SaveButton"));
+    box.button(QMessageBox::Discard)->setText(PlannerText("Planner.DiscardButton"));
+    box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PlannerWindow::setFilePath(const QString& path) {
+    filePath_ = path;
+    updateTitle();
+}
+
+void PlannerWindow::updateTitle() {
+    const QString name =
+        filePath_.isEmpty() ? PlannerText("Planner.Untitled") : QFileInfo(filePath_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, PlannerText("Planner.Title")));
+    setWindowModified(!session_->undoStack()->isClean());
+}
+
+void PlannerWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recentFiles_->files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QAction* entry =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(MenuText(files[i])));
+        entry->setData(files[i]);
+    }
+    if (files.isEmpty()) {
+        recentMenu_->addAction(PlannerText("Planner.NoRecentFiles"))->setEnabled(false);
+    }
+}
+
+void PlannerWindow::refuse(const QString& title, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("refusalBox"));
+    box.exec();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+    if (mayDiscardSite()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PlannerWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void PlannerWindow::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    const QString path = event->mimeData()->urls().value(0).toLocalFile();
+    // Opened once the drop is over, so the prompt and messages do not run inside it.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+}
+
+}  // namespace morvane
+
+// Compiled here, so that what links other parts of the library does not pull the window in.
+#include "moc_planner_window.cpp"

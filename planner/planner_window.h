@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace morvane {
+
+class RecentFiles;
+class SiteEditor;
+class SiteSession;
+
+// The site planner's main window: the site's editor beside its results, with the menus and tool
+// bar for its files, its undo history, its units and its report.
+class PlannerWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit PlannerWindow(QWidget* parent = nullptr);
+    ~PlannerWindow() override;
+
+    SiteSession* session() const;
+    // The file the site is saved to; empty while it has none.
+    const QString& filePath() const;
+
+    // Opens a site document or a plan, after asking about unsaved changes. A file that cannot be
+    // read is refused in a message and the site on screen stays as it was. Returns whether the
+    // file was opened.
+    bool openFile(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralArea();
+    void connectActions();
+
+    void newSite();
+    void chooseFileToOpen();
+    void openRecentFile(const QString& path);
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    void exportPdf();
+    void print();
+    void showAbout();
+
+    // Asks what to do with unsaved changes; true when the site may be replaced.
+    bool mayDiscardSite();
+    bool loadFile(const QString& path);
+    void setFilePath(const QString& path);
+    void updateTitle();
+    void fillRecentMenu();
+    void refuse(const QString& title, const QString& message);
+
+    SiteSession* session_;
+    RecentFiles* recentFiles_;
+    SiteEditor* editor_ = nullptr;
+    QString filePath_;
+
+    QAction* newAction_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QAction* exportPdfAction_;
+    QAction* printAction_;
+    QAction* quitAction_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* decimalUnitsAction_;
+    QAction* binaryUnitsAction_;
+    QAction* aboutAction_;
+    QMenu* recentMenu_ = nullptr;
+};
+
+}  // namespace morvane

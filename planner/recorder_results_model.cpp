@@ -1,0 +1,98 @@
+#include "planner/recorder_results_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <algorithm>
+
+#include "planner/planner_texts.h"
+#include "planner/result_texts.h"
+#include "planner/unit_text.h"
+
+namespace morvane {
+namespace {
+
+// Failed checks are also marked by a symbol and words; the colour only adds to them.
+constexpr QRgb kFailedColour = qRgb(0xb7, 0x1c, 0x1c);
+
+bool ChecksPassed(const SiteFigures& figures, std::size_t recorder) {
+    return std::ranges::all_of(figures.checks, [recorder](const SiteCheck& check) {
+        return check.recorder != recorder || check.passed;
+    });
+}
+
+}  // namespace
+
+void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figures,
+                                      UnitBase units) {
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(site.recorders.size());
+    for (std::size_t index = 0; index < site.recorders.size(); ++index) {
+        const Recorder& recorder = site.recorders[index];
+        const RecorderFigures& figure = figures.recorders[index];
+        const auto& target = figure.target;
+        rows_.push_back(
+            {{ShownName(recorder.name), QString::number(figure.cameras), RateText(figure.incoming),
+              CapacityShownText(figure, units), RetentionShownText(figure),
+              target ? CapacityText(target->neededBytes, units) : QString(),
+              target ? DisksNeededText(recorder, *target) : QString(),
+              RecorderChecksText(site, figures, index)},
+             ChecksPassed(figures, index)});
+    }
+    const bool headerChanges = retentionDays_ != site.retentionDays;
+    retentionDays_ = site.retentionDays;
+    endResetModel();
+    if (headerChanges) {
+        emit headerDataChanged(Qt::Horizontal, Needed, Needed);
+    }
+}
+
+int RecorderResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RecorderResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant RecorderResultsModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return row.texts[index.column()];
+        case Qt::TextAlignmentRole:
+            return index.column() == Name || index.column() == Checks
+                       ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            return index.column() == Checks && !row.checksPassed
+                       ? QVariant(QBrush(QColor(kFailedColour)))
+                       : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant RecorderResultsModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (section == Needed) {
+        return retentionDays_ ? PlannerText("Planner.Results.NeededFor").arg(*retentionDays_)
+                              : PlannerText("Planner.Results.Needed");
+    }
+    static constexpr const char* kTitles[kColumnCount] = {
+        "Planner.Results.Recorder",    "Planner.Results.Cameras",   "Planner.Results.Incoming",
+        "Planner.Results.Capacity",    "Planner.Results.Retention", "",
+        "Planner.Results.DisksNeeded", "Planner.Results.Checks"};
+    return PlannerText(kTitles[section]);
+}
+
+}  // namespace morvane

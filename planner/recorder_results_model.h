@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/exact_storage.h"
+#include "planning/site.h"
+#include "planning/site_figures.h"
+
+namespace morvane {
+
+// The results of each recorder, one row each, as read-only texts worked out once per change.
+class RecorderResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Name, Cameras, Incoming, Capacity, Retention, Needed, DisksNeeded, Checks };
+    static constexpr int kColumnCount = 8;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setResults(const Site& site, const SiteFigures& figures, UnitBase units);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        QStringList texts;
+        bool checksPassed = true;
+    };
+
+    std::vector<Row> rows_;
+    std::optional<int> retentionDays_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "core/exact_storage.h"
+#include "planning/site.h"
+#include "planning/site_figures.h"
+
+// The words the results view and the report share for a recorder's figures and checks, so that
+// the screen and the paper say the same thing.
+namespace morvane {
+
+// A recorder's or a group's name as shown: control characters escaped.
+QString ShownName(const std::string& name);
+// "65 d 22 h", "Nothing recorded" or "More than 100000 years".
+QString RetentionShownText(const RecorderFigures& figures);
+// "✗ Short by 2 disks", "✓ Within 200 Mbit/s": a symbol and words, never colour alone.
+QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteCheck& check);
+// Every check of one recorder, one a line; empty when it has none.
+QString RecorderChecksText(const Site& site, const SiteFigures& figures, std::size_t recorder);
+// "4", or "4 (5 bays)" with hot spares; "More than 1000" when no array keeps the target.
+QString DisksNeededText(const Recorder& recorder, const RecorderTarget& target);
+// "29.10 TB (27.65 TB for recordings)", or only the capacity when no reserve is kept.
+QString CapacityShownText(const RecorderFigures& figures, UnitBase units);
+// "RAID 6 of 6 × 8TB, 1 hot spare, 5 % reserve".
+QString ArrayShownText(const Recorder& recorder);
+// "1 of 4 checks failed", "All 4 checks passed"; empty without checks.
+QString ChecksSummaryText(const SiteFigures& figures);
+
+}  // namespace morvane

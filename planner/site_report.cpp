@@ -1,0 +1,145 @@
+#include "planner/site_report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QtCharts/QChart>
+#include <algorithm>
+
+#include "planner/planner_texts.h"
+#include "planner/report_document.h"
+#include "planner/result_texts.h"
+#include "planner/storage_chart.h"
+
+namespace morvane {
+namespace {
+
+// Lengths inside the document are pixels of 1/96 inch, which the layout scales to the device.
+constexpr qreal kLayoutDpi = 96;
+// The chart's image at the device's resolution, up to this: sharp on paper without making the
+// file large.
+constexpr qreal kMostChartDpi = 300;
+constexpr qreal kPageMarginMillimetres = 15;
+
+// The chart as wide as the text, its height growing with the recorders, on one page at most.
+ReportChart RenderChart(const Site& site, const SiteFigures& figures, UnitBase units,
+                        const QSizeF& body, qreal deviceDpi) {
+    const qreal width = body.width();
+    const qreal rows = static_cast<qreal>(std::max<std::size_t>(site.recorders.size(), 1) * 2);
+    const qreal height = std::min(body.height() * 0.8, std::max(width * 0.45, 140 + rows * 26));
+    QGraphicsScene scene;
+    QChart* chart = CreateStorageChart(site, figures, units);
+    chart->setBackgroundVisible(false);  // white paper rather than the screen's panel
+    scene.addItem(chart);                // the scene owns it from here
+    chart->setGeometry(0, 0, width, height);
+    const qreal scale = std::min(deviceDpi, kMostChartDpi) / kLayoutDpi;
+    QImage image(QSize(qRound(width * scale), qRound(height * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(image.rect()), QRectF(0, 0, width, height));
+    return {image, QSizeF(width, height)};
+}
+
+// Lays document out on device's pages, with the site and the page number under each.
+void PrintPages(QTextDocument& document, const QString& footer, QPagedPaintDevice& device,
+                QPainter& painter) {
+    QFont footerFont = document.defaultFont();
+    footerFont.setPointSize(7);
+    const QFontMetricsF metrics(footerFont, &device);
+    const qreal footerHeight = metrics.height() * 2;
+    document.documentLayout()->setPaintDevice(&device);
+    const QSizeF body(device.width(), device.height() - footerHeight);
+    document.setPageSize(body);
+    const int pages = document.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        painter.save();
+        const QRectF area(0, page * body.height(), body.width(), body.height());
+        painter.translate(0, -area.top());
+        painter.setClipRect(area);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(footerFont);
+        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
+                         Qt::AlignRight | Qt::AlignBottom,
+                         PlannerText("Planner.Report.Footer")
+                             .arg(footer, QString::number(page + 1), QString::number(pages)));
+    }
+}
+
+QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase units,
+                     QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return PlannerText("Planner.Report.CannotStart");
+    }
+    const QSizeF inches(device.width() / qreal(device.logicalDpiX()),
+                        device.height() / qreal(device.logicalDpiY()));
+    const ReportChart chart =
+        RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi,
+                    device.logicalDpiX());
+    const auto document = BuildReportDocument(site, figures, units, chart);
+    const QString name = site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name);
+    PrintPages(*document, name, device, painter);
+    return painter.end() ? QString() : PlannerText("Planner.Report.CannotFinish");
+}
+
+QString CannotWrite(const QString& path, const QString& reason) {
+    return PlannerText("Planner.Report.CannotWrite").arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
+
+QPageSize ReportPageSize(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
+}
+
+void SetReportPageLayout(QPagedPaintDevice& device, const QLocale& locale) {
+    device.setPageSize(ReportPageSize(locale));
+    device.setPageMargins(QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres,
+                                    kPageMarginMillimetres, kPageMarginMillimetres),
+                          QPageLayout::Millimeter);
+}
+
+QString PrintSiteReport(const Site& site, const SiteFigures& figures, UnitBase units,
+                        QPrinter& printer) {
+    const QString problem = LayOutReport(site, figures, units, printer);
+    return problem.isEmpty() ? problem : PlannerText("Planner.Report.CannotPrint").arg(problem);
+}
+
+QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBase units,
+                            const QString& path) {
+    // Written beside and renamed once complete, so a failure never leaves half a report.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return CannotWrite(path, file.errorString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name));
+        writer.setCreator(QStringLiteral("Morvane " MORVANE_VERSION));
+        SetReportPageLayout(writer, QLocale::system());
+        if (const QString problem = LayOutReport(site, figures, units, writer);
+            !problem.isEmpty()) {
+            file.cancelWriting();
+            return CannotWrite(path, problem);
+        }
+    }
+    if (!file.commit()) {
+        return CannotWrite(path, file.errorString());
+    }
+    return {};
+}
+
+}  // namespace morvane

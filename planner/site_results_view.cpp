@@ -1,0 +1,94 @@
+#include "planner/site_results_view.h"
+
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "planner/planner_texts.h"
+#include "planner/recorder_results_model.h"
+#include "planner/result_texts.h"
+#include "planner/site_session.h"
+#include "planner/storage_chart.h"
+#include "planner/unit_text.h"
+
+namespace morvane {
+namespace {
+
+QString TotalsText(const Site& site, const SiteFigures& figures, UnitBase units) {
+    const SiteTotals& total = figures.total;
+    const QString recording = CapacityText(total.recordingBytes, units);
+    QString text = total.target
+                       ? PlannerText("Planner.Results.TotalsTarget")
+                             .arg(QString::number(total.cameras), RateText(total.rate), recording,
+                                  StorageAmountText(total.target->kilobytes, units))
+                             .arg(site.retentionDays.value_or(0))
+                       : PlannerText("Planner.Results.Totals")
+                             .arg(QString::number(total.cameras), RateText(total.rate), recording);
+    if (const QString checks = ChecksSummaryText(figures); !checks.isEmpty()) {
+        text += QLatin1Char('\n') + checks;
+    }
+    return text;
+}
+
+}  // namespace
+
+SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      model_(new RecorderResultsModel(this)),
+      table_(new QTableView),
+      totals_(new QLabel),
+      chart_(new QChartView) {
+    table_->setObjectName(QStringLiteral("recorderResults"));
+    table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    totals_->setObjectName(QStringLiteral("siteTotals"));
+    totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
+    totals_->setTextFormat(Qt::PlainText);  // site and recorder names are never markup
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    chart_->setObjectName(QStringLiteral("storageChart"));
+    chart_->setAccessibleName(PlannerText("Planner.Results.ChartAccessible"));
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumHeight(160);
+
+    auto* top = new QWidget;
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(table_);
+    topLayout->addWidget(totals_);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(top);
+    splitter->addWidget(chart_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(session_, &SiteSession::siteChanged, this, &SiteResultsView::showResults);
+    connect(session_, &SiteSession::unitsChanged, this, &SiteResultsView::showResults);
+    showResults();
+}
+
+void SiteResultsView::showResults() {
+    const Site& site = session_->site();
+    const SiteFigures& figures = session_->figures();
+    const UnitBase units = session_->units();
+    model_->setResults(site, figures, units);
+    totals_->setText(TotalsText(site, figures, units));
+    // The view lets go of the chart it showed; this view made it, so it deletes it.
+    QChart* previous = chart_->chart();
+    chart_->setChart(CreateStorageChart(site, figures, units));
+    delete previous;
+}
+
+}  // namespace morvane

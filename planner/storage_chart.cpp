@@ -1,0 +1,241 @@
+#include "planner/storage_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QColor>
+#include <QHorizontalStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "planner/planner_texts.h"
+#include "planner/result_texts.h"
+
+namespace morvane {
+namespace {
+
+// A site may have thousands of groups: past this many segments the smaller ones are summed, so
+// the legend stays readable.
+constexpr std::size_t kMostSegments = 8;
+// Capacity in slate, a short recorder's capacity in vermilion (its label says short in words as
+// well); the groups in colours that neither resembles and that stay apart for most colour
+// vision, the summed ones in grey.
+constexpr QRgb kCapacityColour = qRgb(0x45, 0x5a, 0x64);
+constexpr QRgb kShortColour = qRgb(0xd5, 0x5e, 0x00);
+constexpr std::array<QRgb, kMostSegments - 1> kGroupColours = {
+    qRgb(0x00, 0x72, 0xb2), qRgb(0xe6, 0x9f, 0x00), qRgb(0x00, 0x9e, 0x73), qRgb(0x56, 0xb4, 0xe9),
+    qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31)};
+constexpr QRgb kOtherColour = qRgb(0xbd, 0xbd, 0xbd);
+
+// What each group needs in bytes: for the target, or else what it writes a day.
+std::vector<double> GroupNeeds(const Site& site, const SiteFigures& figures) {
+    std::vector<double> needs;
+    needs.reserve(site.groups.size());
+    for (std::size_t group = 0; group < site.groups.size(); ++group) {
+        const auto& target = figures.groups[group].target;
+        const UInt128 kilobytes =
+            target ? target->kilobytes : GroupKilobytes(site.groups[group], kSecondsPerDay);
+        needs.push_back(static_cast<double>(kilobytes) * 1024);
+    }
+    return needs;
+}
+
+// The groups drawn as segments of their own, largest first; the others make one segment.
+std::vector<std::size_t> SegmentGroups(const SiteFigures& figures,
+                                       const std::vector<double>& needs) {
+    std::vector<std::size_t> shown;
+    for (std::size_t group = 0; group < needs.size(); ++group) {
+        if (figures.groups[group].recorder) {
+            shown.push_back(group);
+        }
+    }
+    if (shown.size() <= kMostSegments) {
+        return shown;
+    }
+    const auto larger = [&](std::size_t a, std::size_t b) { return needs[a] > needs[b]; };
+    std::partial_sort(shown.begin(), shown.begin() + (kMostSegments - 1), shown.end(), larger);
+    shown.resize(kMostSegments - 1);
+    return shown;
+}
+
+struct ChartUnit {
+    double bytes = 1;
+    QString name;
+};
+
+// The largest unit the biggest bar fills, named as the rest of the planner names it.
+ChartUnit UnitFor(double largest, UnitBase units) {
+    static constexpr std::array kDecimal = {"kB", "MB", "GB", "TB", "PB"};
+    static constexpr std::array kBinary = {"KiB", "MiB", "GiB", "TiB", "PiB"};
+    const double base = units == UnitBase::Decimal ? 1000 : 1024;
+    std::size_t power = 0;
+    double bytes = base;
+    while (power + 1 < kDecimal.size() && largest >= bytes * base) {
+        bytes *= base;
+        ++power;
+    }
+    return {bytes,
+            QString::fromLatin1(units == UnitBase::Decimal ? kDecimal[power] : kBinary[power])};
+}
+
+bool IsShort(const RecorderFigures& figures) {
+    return figures.target && !figures.target->targetKept;
+}
+
+// Each recorder takes two rows, its capacity over what its groups need, the first recorder on
+// top. Horizontal bars count their rows from the bottom.
+int RowOf(std::size_t recorders, std::size_t recorder, bool needs) {
+    return static_cast<int>(2 * recorders - 1 - (2 * recorder + (needs ? 1 : 0)));
+}
+
+// Chart labels are rich text: a name is shown as written, never read as markup (which could
+// load images or files).
+QString LabelName(const std::string& name) {
+    return ShownName(name).toHtmlEscaped();
+}
+
+QStringList Categories(const Site& site, const SiteFigures& figures) {
+    QStringList categories;
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        const QString name = LabelName(site.recorders[recorder].name);
+        categories << PlannerText("Planner.Chart.CapacityRow").arg(name)
+                   << PlannerText(IsShort(figures.recorders[recorder]) ? "Planner.Chart.ShortRow"
+                                                                       : "Planner.Chart.NeedsRow")
+                          .arg(name);
+    }
+    std::ranges::reverse(categories);
+    return categories;
+}
+
+class ChartBuilder {
+public:
+    ChartBuilder(const Site& site, const SiteFigures& figures)
+        : site_(site), figures_(figures), needs_(GroupNeeds(site, figures)) {}
+
+    std::vector<QBarSet*> Sets(const ChartUnit& unit) const {
+        std::vector<QBarSet*> sets = {CapacitySet(unit)};
+        const std::vector<std::size_t> segments = SegmentGroups(figures_, needs_);
+        std::vector<bool> own(needs_.size(), false);
+        for (std::size_t segment = 0; segment < segments.size(); ++segment) {
+            const std::size_t group = segments[segment];
+            own[group] = true;
+            sets.push_back(NeedsSet(LabelName(site_.groups[group].name), kGroupColours[segment],
+                                    unit, [group](std::size_t g) { return g == group; }));
+        }
+        const auto recorded = static_cast<qsizetype>(std::ranges::count_if(
+            figures_.groups, [](const SiteGroupFigures& g) { return g.recorder.has_value(); }));
+        const qsizetype others = recorded - static_cast<qsizetype>(segments.size());
+        if (others > 0) {
+            sets.push_back(NeedsSet(PlannerText("Planner.Chart.OtherGroups").arg(others),
+                                    kOtherColour, unit, [&own](std::size_t g) { return !own[g]; }));
+        }
+        return sets;
+    }
+
+    double Largest() const {
+        std::vector<double> perRecorder(site_.recorders.size(), 0.0);
+        double largest = 0;
+        for (std::size_t group = 0; group < needs_.size(); ++group) {
+            if (const auto recorder = figures_.groups[group].recorder) {
+                perRecorder[*recorder] += needs_[group];
+            }
+        }
+        for (std::size_t recorder = 0; recorder < perRecorder.size(); ++recorder) {
+            largest = std::max({largest, perRecorder[recorder],
+                                static_cast<double>(figures_.recorders[recorder].recordingBytes)});
+        }
+        return largest;
+    }
+
+private:
+    QBarSet* CapacitySet(const ChartUnit& unit) const {
+        const std::size_t recorders = site_.recorders.size();
+        QList<qreal> values(static_cast<qsizetype>(recorders * 2), 0.0);
+        auto* set = new QBarSet(PlannerText("Planner.Chart.Capacity"));
+        set->setColor(QColor(kCapacityColour));
+        set->setSelectedColor(QColor(kShortColour));
+        for (std::size_t recorder = 0; recorder < recorders; ++recorder) {
+            const RecorderFigures& figures = figures_.recorders[recorder];
+            values[RowOf(recorders, recorder, false)] =
+                static_cast<double>(figures.recordingBytes) / unit.bytes;
+        }
+        set->append(values);
+        for (std::size_t recorder = 0; recorder < recorders; ++recorder) {
+            if (IsShort(figures_.recorders[recorder])) {
+                set->selectBar(RowOf(recorders, recorder, false));
+            }
+        }
+        return set;
+    }
+
+    template <typename Includes>
+    QBarSet* NeedsSet(const QString& label, QRgb colour, const ChartUnit& unit,
+                      Includes includes) const {
+        const std::size_t recorders = site_.recorders.size();
+        QList<qreal> values(static_cast<qsizetype>(recorders * 2), 0.0);
+        for (std::size_t group = 0; group < needs_.size(); ++group) {
+            const auto recorder = figures_.groups[group].recorder;
+            if (recorder && includes(group)) {
+                values[RowOf(recorders, *recorder, true)] += needs_[group] / unit.bytes;
+            }
+        }
+        auto* set = new QBarSet(label);
+        set->setColor(QColor(colour));
+        set->append(values);
+        return set;
+    }
+
+    const Site& site_;
+    const SiteFigures& figures_;
+    std::vector<double> needs_;
+};
+
+QString TitleOf(const Site& site) {
+    if (site.recorders.empty()) {
+        return PlannerText("Planner.Chart.NoRecorders");
+    }
+    return site.retentionDays ? PlannerText("Planner.Chart.TitleTarget").arg(*site.retentionDays)
+                              : PlannerText("Planner.Chart.TitleDaily");
+}
+
+void AddAxes(QChart& chart, QAbstractBarSeries& series, const QStringList& categories,
+             const ChartUnit& unit) {
+    auto* rows = new QBarCategoryAxis;
+    rows->append(categories);
+    auto* values = new QValueAxis;
+    values->setTitleText(PlannerText("Planner.Chart.Axis").arg(unit.name));
+    chart.addAxis(rows, Qt::AlignLeft);
+    chart.addAxis(values, Qt::AlignBottom);
+    series.attachAxis(rows);
+    series.attachAxis(values);
+    // Bars start at nothing, so their lengths compare.
+    values->setMin(0);
+    values->applyNiceNumbers();
+}
+
+}  // namespace
+
+QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBase units) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
+    chart->setTitle(TitleOf(site));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    if (site.recorders.empty()) {
+        chart->legend()->hide();
+        return chart;
+    }
+    const ChartBuilder builder(site, figures);
+    const ChartUnit unit = UnitFor(builder.Largest(), units);
+    auto* series = new QHorizontalStackedBarSeries;
+    for (QBarSet* set : builder.Sets(unit)) {
+        series->append(set);
+    }
+    chart->addSeries(series);
+    AddAxes(*chart, *series, Categories(site, figures), unit);
+    return chart;
+}
+
+}  // namespace morvane

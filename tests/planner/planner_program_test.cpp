@@ -1,0 +1,107 @@
+// The planner program as a script runs it: no display, no window.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace morvane {
+namespace {
+
+const QString kProgram = QStringLiteral(MORVANE_PROGRAM_DIR "/morvane-planner");
+const QString kNorthCampus = QStringLiteral(MORVANE_PLANNER_FIXTURES "/north_campus.morvane");
+
+struct Finished {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs the planner with no display at all, not even Qt's offscreen one.
+Finished RunPlanner(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    // Where the toolkit keeps its run-time files, so it has nothing to say about them.
+    const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    Finished run;
+    if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+TEST(PlannerProgram, HelpAndVersionNeedNoDisplay) {
+    const Finished help = RunPlanner({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.startsWith("Usage: morvane-planner [SITE]\n")) << help.output.data();
+    EXPECT_TRUE(help.output.contains("--export-pdf OUT.pdf SITE"));
+
+    const Finished version = RunPlanner({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, QByteArray("morvane-planner " MORVANE_VERSION "\n"));
+}
+
+// The toolkit's own options pass; the planner refuses what is left, with or without --export-pdf.
+TEST(PlannerProgram, AnUnknownOptionIsRefusedInOneLine) {
+    const QString platform = QStringLiteral("-platform");
+    const QString offscreen = QStringLiteral("offscreen");
+    const QString unknown = QStringLiteral("--landscape");
+    for (const QStringList& arguments :
+         {QStringList{platform, offscreen, unknown, kNorthCampus},
+          QStringList{QStringLiteral("--export-pdf"), QStringLiteral("out.pdf"), kNorthCampus,
+                      unknown}}) {
+        const Finished run = RunPlanner(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors,
+                  "morvane-planner: unknown option '--landscape'; see morvane-planner --help\n");
+    }
+}
+
+TEST(PlannerProgram, ExportsTheReportWithoutADisplay) {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("north.pdf"));
+    const Finished run = RunPlanner({QStringLiteral("--export-pdf"), pdf, kNorthCampus});
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    QFile report(pdf);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.read(5) == "%PDF-");
+    EXPECT_GT(report.size(), 1000);
+}
+
+TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {
+    const QTemporaryDir folder;
+    const QString bad = folder.filePath(QStringLiteral("bad.morvane"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"morvane_site\": 1,\n\"retention_days\": 0}\n");
+    file.close();
+    const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
+
+    const Finished refused = RunPlanner({QStringLiteral("--export-pdf"), pdf, bad});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.startsWith("morvane-planner: " + bad.toUtf8() + ":2:19: "))
+        << refused.errors.data();
+    EXPECT_EQ(refused.errors.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    const QString unwritable = folder.filePath(QStringLiteral("no such folder/out.pdf"));
+    const Finished failed = RunPlanner({QStringLiteral("--export-pdf"), unwritable, kNorthCampus});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.errors.startsWith("morvane-planner: ")) << failed.errors.data();
+    EXPECT_TRUE(failed.errors.contains(unwritable.toUtf8())) << failed.errors.data();
+    EXPECT_EQ(failed.errors.count('\n'), 1);
+}
+
+}  // namespace
+}  // namespace morvane

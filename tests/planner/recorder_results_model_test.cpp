@@ -1,0 +1,77 @@
+#include "planner/recorder_results_model.h"
+
+#include <gtest/gtest.h>
+
+#include "model_check.h"
+#include "planning/site_document.h"
+
+namespace morvane {
+namespace {
+
+using Column = RecorderResultsModel::Column;
+
+std::string Cell(const RecorderResultsModel& model, int row, int column) {
+    return model.index(row, column).data().toString().toStdString();
+}
+
+std::string Header(const RecorderResultsModel& model, int column) {
+    return model.headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
+class RecorderResultsModelTest : public ::testing::Test {
+protected:
+    void Show(UnitBase units) { model_.setResults(site_, ComputeSiteFigures(site_, units), units); }
+
+    Site site_ = ReadSiteDocument(MORVANE_PLANNER_FIXTURES "two_recorders.morvane");
+    RecorderResultsModel model_;
+    QAbstractItemModelTester tester_{&model_,
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
+    Show(UnitBase::Decimal);
+    ASSERT_EQ(model_.rowCount(), 2);
+    const std::vector<std::string> nvr1 = {
+        "nvr-1",     "12",       "51.81",      "32.00 TB (30.40 TB for recordings)",
+        "65 d 22 h", "13.83 TB", "4 (5 bays)", "✓ Keeps 30 days\n✓ Within its limit of 200 Mbit/s"};
+    for (int column = 0; column < RecorderResultsModel::kColumnCount; ++column) {
+        EXPECT_EQ(Cell(model_, 0, column), nvr1[static_cast<std::size_t>(column)]);
+    }
+    EXPECT_EQ(Cell(model_, 1, Column::Capacity), "12.00 TB");
+    EXPECT_EQ(Cell(model_, 1, Column::Checks),
+              "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
+    EXPECT_EQ(Header(model_, Column::Needed), "Needed for 30 days");
+    // Colour only adds to the words: the failed row's checks have it, the passed ones none.
+    EXPECT_TRUE(model_.index(1, Column::Checks).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(model_.index(0, Column::Checks).data(Qt::ForegroundRole).isValid());
+}
+
+TEST_F(RecorderResultsModelTest, FollowsTheTargetAndTheUnits) {
+    Show(UnitBase::Decimal);
+    site_.retentionDays.reset();
+    site_.recorders[1].maxKbps = 90'000;
+    Show(UnitBase::Binary);
+    EXPECT_EQ(Header(model_, Column::Needed), "Needed");
+    EXPECT_EQ(Cell(model_, 1, Column::Needed), "");
+    EXPECT_EQ(Cell(model_, 1, Column::DisksNeeded), "");
+    EXPECT_EQ(Cell(model_, 1, Column::Capacity), "10.91 TiB");
+    EXPECT_EQ(Cell(model_, 1, Column::Checks), "✗ Over its limit of 90 Mbit/s");
+
+    site_.recorders.clear();
+    site_.groups.resize(1);
+    Show(UnitBase::Binary);
+    EXPECT_EQ(model_.rowCount(), 0);
+}
+
+TEST_F(RecorderResultsModelTest, SaysWhenNoArrayOfTheDisksKeepsTheTarget) {
+    site_.recorders[1].array.diskBytes = 1'000'000'000;
+    site_.recorders[1].diskText = "1GB";
+    Show(UnitBase::Decimal);
+    EXPECT_EQ(Cell(model_, 1, Column::DisksNeeded), "More than 1000");
+    EXPECT_EQ(Cell(model_, 1, Column::Checks),
+              "✗ Short: no array of up to 1000 such disks keeps it\n"
+              "✓ Within its limit of 100 Mbit/s");
+}
+
+}  // namespace
+}  // namespace morvane

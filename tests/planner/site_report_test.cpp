@@ -1,0 +1,292 @@
+#include "planner/site_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QTemporaryDir>
+
+#include "planner/unit_text.h"
+#include "planning/site_document.h"
+
+namespace morvane {
+namespace {
+
+const QString kFixtures = QStringLiteral(MORVANE_PLANNER_FIXTURES);
+const QString kEstimate = QStringLiteral(MORVANE_PROGRAM_DIR "morvane-estimate");
+
+// What program writes; it must end with exitCode.
+QByteArray Output(const QString& program, const QStringList& arguments, int exitCode = 0) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30'000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), exitCode) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QString Exported(const QString& sitePath, UnitBase units, const QString& pdf) {
+    const Site site = ReadSiteDocument(sitePath.toStdString());
+    const QString problem = ExportSiteReportPdf(site, ComputeSiteFigures(site, units), units, pdf);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    return QString::fromUtf8(Output(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}));
+}
+
+QJsonObject EstimatorReport(const QString& sitePath, UnitBase units) {
+    QStringList arguments = {"--site", sitePath, "--json"};
+    if (units == UnitBase::Decimal) {
+        arguments << "--si";
+    }
+    // The fixture's short recorder fails a check, which the estimator's exit code says.
+    return QJsonDocument::fromJson(Output(kEstimate, arguments, 1)).object();
+}
+
+// The report's text, and the lines of it to look figures up in.
+class ReportText {
+public:
+    // Page breaks end lines too.
+    explicit ReportText(QString text)
+        : lines_(text.replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {}
+
+    // Whether a line holds every part, in order.
+    bool HasLine(const QStringList& parts) const { return FindLine(parts, 0, lines_.size()) >= 0; }
+
+    // The same, inside the block that follows a line holding heading alone.
+    bool HasLineUnder(const QString& heading, const QStringList& parts) const {
+        const qsizetype start = lines_.indexOf(heading);
+        if (start < 0) {
+            return false;
+        }
+        qsizetype end = start + 1;
+        while (end < lines_.size() && !lines_[end].trimmed().isEmpty()) {
+            ++end;
+        }
+        return FindLine(parts, start + 1, end) >= 0;
+    }
+
+private:
+    qsizetype FindLine(const QStringList& parts, qsizetype from, qsizetype to) const {
+        for (qsizetype line = from; line < to; ++line) {
+            qsizetype at = 0;
+            bool all = true;
+            for (const QString& part : parts) {
+                at = lines_[line].indexOf(part, at);
+                if (at < 0) {
+                    all = false;
+                    break;
+                }
+                at += part.size();
+            }
+            if (all) {
+                return line;
+            }
+        }
+        return -1;
+    }
+
+    QStringList lines_;
+};
+
+// The estimator's JSON figures as the planner shows them.
+QString Rate(const QJsonValue& megabits) {
+    return QString::number(megabits.toDouble(), 'f', 2);
+}
+
+QString Capacity(const QJsonValue& bytes, UnitBase units) {
+    // The fixture's sizes stay well inside a double's exact integers.
+    return CapacityText(static_cast<std::uint64_t>(bytes.toDouble()), units);
+}
+
+QString Storage(const QJsonObject& figure, UnitBase units) {
+    QString unit = figure["unit"].toString();
+    if (units == UnitBase::Binary) {
+        unit.insert(1, QLatin1Char('i'));
+    }
+    return figure["value"].toString() + QLatin1Char(' ') + unit;
+}
+
+QString Retention(const QJsonValue& seconds) {
+    const auto whole = static_cast<std::uint64_t>(seconds.toDouble());
+    return QStringLiteral("%1 d %2 h").arg(whole / 86'400).arg(whole % 86'400 / 3'600);
+}
+
+void ExpectGroups(const ReportText& report, const QJsonObject& json, UnitBase units) {
+    for (const QJsonValue& value : json["groups"].toArray()) {
+        const QJsonObject group = value.toObject();
+        EXPECT_TRUE(report.HasLine(
+            {group["name"].toString(), group["recorder"].toString(),
+             QString::number(group["cameras"].toInt()), Rate(group["megabits_per_second"]),
+             Rate(group["megabits_per_second_total"]), Storage(group, units)}))
+            << group["name"].toString().toStdString();
+    }
+}
+
+void ExpectRecorders(const ReportText& report, const QJsonObject& json, UnitBase units) {
+    for (const QJsonValue& value : json["recorders"].toArray()) {
+        const QJsonObject recorder = value.toObject();
+        const QString name = recorder["name"].toString();
+        const auto has = [&](const QString& label, const QString& figure) {
+            EXPECT_TRUE(report.HasLineUnder(name, {label, figure}))
+                << name.toStdString() << ": " << label.toStdString() << " " << figure.toStdString();
+        };
+        has("Cameras", QString::number(recorder["cameras"].toInt()));
+        has("Incoming Mbit/s", Rate(recorder["megabits_per_second_total"]) + " of its limit of " +
+                                   QString::number(recorder["max_mbps"].toDouble()));
+        has("Capacity ", Capacity(recorder["usable_bytes"], units));
+        has("Capacity for recordings", Capacity(recorder["recording_bytes"], units));
+        has("Retention", Retention(recorder["retention_seconds"]));
+        has("Needed for 30 days", Capacity(recorder["needed_bytes"], units));
+        const int disksNeeded = recorder["disks_needed"].toInt();
+        const int bays = recorder["bays_needed"].toInt();
+        has("Disks needed", bays == disksNeeded
+                                ? QString::number(disksNeeded)
+                                : QStringLiteral("%1 (%2 bays)").arg(disksNeeded).arg(bays));
+        if (recorder["target_kept"].toBool()) {
+            has("Checks", "✓ Keeps 30 days");
+        } else {
+            has("Checks",
+                QStringLiteral("✗ Short by %1 disks").arg(disksNeeded - recorder["disks"].toInt()));
+        }
+    }
+}
+
+void ExpectTotals(const ReportText& report, const QJsonObject& json, UnitBase units) {
+    const QJsonObject total = json["total"].toObject();
+    EXPECT_TRUE(report.HasLine({"Total", QString::number(total["cameras"].toInt()),
+                                Rate(total["megabits_per_second_total"]), Storage(total, units)}));
+    EXPECT_TRUE(report.HasLineUnder(
+        "Site totals", {"Capacity for recordings", Capacity(total["recording_bytes"], units)}));
+    EXPECT_TRUE(report.HasLineUnder("Site totals", {"Storage for 30 days", Storage(total, units)}));
+    EXPECT_TRUE(report.HasLineUnder("Site totals", {"Checks", "✗ 1 of 4 checks failed"}));
+}
+
+class SiteReportTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder_;
+    const QString site_ = kFixtures + "two_recorders.morvane";
+
+    QString Pdf(const QString& name) const { return folder_.filePath(name); }
+};
+
+// The figures a customer is handed are the estimator's for the same file, to the digit.
+TEST_F(SiteReportTest, FiguresAreTheEstimators) {
+    for (const UnitBase units : {UnitBase::Decimal, UnitBase::Binary}) {
+        SCOPED_TRACE(units == UnitBase::Decimal ? "decimal" : "binary");
+        const ReportText report(Exported(site_, units, Pdf("report.pdf")));
+        const QJsonObject json = EstimatorReport(site_, units);
+        ASSERT_FALSE(json.isEmpty());
+        ExpectGroups(report, json, units);
+        ExpectRecorders(report, json, units);
+        ExpectTotals(report, json, units);
+        EXPECT_TRUE(report.HasLine({"Storage plan: North campus"}));
+        EXPECT_TRUE(report.HasLine({"with Morvane", MORVANE_VERSION}));
+        EXPECT_TRUE(report.HasLine(
+            {units == UnitBase::Decimal ? "1 kB = 1000 bytes" : "1 KiB = 1024 bytes"}));
+    }
+}
+
+TEST_F(SiteReportTest, RepeatsTheTableHeaderOnEveryPage) {
+    Site site = ReadSiteDocument(site_.toStdString());
+    const std::vector<CameraGroup> four = site.groups;
+    site.groups.clear();
+    for (int copy = 0; copy < 30; ++copy) {
+        for (CameraGroup group : four) {
+            group.name = "Camera row " + std::to_string(site.groups.size() + 1);
+            site.groups.push_back(group);
+        }
+    }
+    const QString pdf = Pdf("long.pdf");
+    ASSERT_TRUE(ExportSiteReportPdf(site, ComputeSiteFigures(site, UnitBase::Decimal),
+                                    UnitBase::Decimal, pdf)
+                    .isEmpty());
+    const QStringList pages =
+        QString::fromUtf8(Output("pdftotext", {"-layout", pdf, "-"})).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);
+    // The groups continue on the second page, under the header again.
+    const ReportText second(pages[1]);
+    EXPECT_TRUE(second.HasLine({"Group", "Recorder", "Cameras", "Selection", "Schedule"}));
+    EXPECT_TRUE(second.HasLine({"Camera row "}));
+    const QString all = pages.join(QString());
+    for (std::size_t row = 1; row <= site.groups.size(); ++row) {
+        EXPECT_TRUE(all.contains(QStringLiteral("Camera row %1 ").arg(row))) << row;
+    }
+    EXPECT_TRUE(ReportText(pages[0]).HasLine({"North campus, page 1 of"}));
+}
+
+TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
+              QPageSize::Letter);
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(),
+              QPageSize::A4);
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+
+    Exported(site_, UnitBase::Decimal, Pdf("page.pdf"));
+    const QString info = QString::fromUtf8(Output("pdfinfo", {Pdf("page.pdf")}));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size: *([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    const QSizeF expected = ReportPageSize().size(QPageSize::Point);
+    EXPECT_NEAR(size.captured(1).toDouble(), expected.width(), 0.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), expected.height(), 0.5);
+}
+
+TEST_F(SiteReportTest, ExportsASiteWithNothingInIt) {
+    Site empty;
+    empty.name = "Lab %1 %2";  // a name is never taken for the places of figures
+    const QString pdf = Pdf("empty.pdf");
+    ASSERT_EQ(ExportSiteReportPdf(empty, ComputeSiteFigures(empty, UnitBase::Decimal),
+                                  UnitBase::Decimal, pdf)
+                  .toStdString(),
+              "");
+    const ReportText report(QString::fromUtf8(Output("pdftotext", {"-layout", pdf, "-"})));
+    EXPECT_TRUE(report.HasLine({"Storage plan: Lab %1 %2"}));
+    EXPECT_TRUE(report.HasLine({"Lab %1 %2, page 1 of 2"}));
+    EXPECT_TRUE(report.HasLine({"The site has no recorders yet."}));
+    EXPECT_TRUE(report.HasLine({"Total", "0", "0.00"}));
+}
+
+// Printing keeps the page the person chose in the print dialog.
+TEST_F(SiteReportTest, PrintsOnThePrintersPageAndSaysWhenItCannot) {
+    const Site site = ReadSiteDocument(site_.toStdString());
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf("printed.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(PrintSiteReport(site, figures, UnitBase::Decimal, printer).toStdString(), "");
+    EXPECT_TRUE(QString::fromUtf8(Output("pdfinfo", {Pdf("printed.pdf")})).contains("(A5)"));
+    EXPECT_TRUE(
+        ReportText(QString::fromUtf8(Output("pdftotext", {"-layout", Pdf("printed.pdf"), "-"})))
+            .HasLine({"Storage plan: North campus"}));
+
+    printer.setOutputFileName(Pdf("missing/printed.pdf"));
+    EXPECT_EQ(PrintSiteReport(site, figures, UnitBase::Decimal, printer).toStdString(),
+              "Cannot print the report: the output could not be opened");
+}
+
+TEST_F(SiteReportTest, RefusesAPathItCannotWriteAndLeavesNothing) {
+    const Site site = ReadSiteDocument(site_.toStdString());
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    QFile plain(Pdf("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString& path : {Pdf("missing/report.pdf"), Pdf("plain.txt/report.pdf")}) {
+        const QString message = ExportSiteReportPdf(site, figures, UnitBase::Decimal, path);
+        EXPECT_TRUE(message.startsWith("Cannot write the report to " + path + ": "))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+        EXPECT_GT(message.size(),
+                  QStringLiteral("Cannot write the report to : ").size() + path.size());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"plain.txt"}));
+}
+
+}  // namespace
+}  // namespace morvane

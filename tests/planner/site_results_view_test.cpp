@@ -1,0 +1,92 @@
+#include "planner/site_results_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QUndoStack>
+
+#include "planner/recorder_results_model.h"
+#include "planner/site_session.h"
+#include "planning/site_document.h"
+
+namespace morvane {
+namespace {
+
+class SiteResultsViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_.reset(ReadSiteDocument(MORVANE_PLANNER_FIXTURES "two_recorders.morvane"));
+        view_ = std::make_unique<SiteResultsView>(&session_);
+        view_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+        table_ = view_->findChild<QTableView*>("recorderResults");
+        totals_ = view_->findChild<QLabel*>("siteTotals");
+        chart_ = view_->findChild<QChartView*>("storageChart");
+        ASSERT_TRUE(table_ && totals_ && chart_);
+    }
+
+    std::string Cell(int row, int column) const {
+        return table_->model()->index(row, column).data().toString().toStdString();
+    }
+    QStringList ChartRows() const {
+        return qobject_cast<QBarCategoryAxis*>(chart_->chart()->axes(Qt::Vertical).first())
+            ->categories();
+    }
+
+    SiteSession session_;
+    std::unique_ptr<SiteResultsView> view_;
+    QTableView* table_ = nullptr;
+    QLabel* totals_ = nullptr;
+    QChartView* chart_ = nullptr;
+};
+
+using Column = RecorderResultsModel::Column;
+
+TEST_F(SiteResultsViewTest, NamesItsPartsForScreenReaders) {
+    for (const QWidget* part : std::initializer_list<const QWidget*>{table_, totals_, chart_}) {
+        EXPECT_FALSE(part->accessibleName().isEmpty()) << part->objectName().toStdString();
+    }
+}
+
+// The short recorder says so in words and by a symbol, and stops saying it once it has disks
+// enough; every change and the choice of units show at once.
+TEST_F(SiteResultsViewTest, ShowsAFailedCheckInWordsAndFollowsEachChange) {
+    EXPECT_EQ(Cell(1, Column::Checks), "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
+    EXPECT_EQ(Cell(1, Column::DisksNeeded), "6");
+    EXPECT_TRUE(totals_->text().contains("30 cameras, 147.64 Mbit/s"));
+    EXPECT_TRUE(totals_->text().contains("✗ 1 of 4 checks failed"));
+    EXPECT_TRUE(ChartRows().contains("nvr-2 needs: ✗ short"));
+
+    ASSERT_EQ(session_.setRecorderField(1, RecorderField::Disks, "6").toStdString(), "");
+    EXPECT_EQ(Cell(1, Column::Checks), "✓ Keeps 30 days\n✓ Within its limit of 100 Mbit/s");
+    EXPECT_EQ(Cell(1, Column::Capacity), "20.00 TB");
+    EXPECT_TRUE(totals_->text().contains("✓ All 4 checks passed"));
+    EXPECT_TRUE(ChartRows().contains("nvr-2 needs"));
+
+    session_.setUnits(UnitBase::Binary);
+    EXPECT_EQ(Cell(1, Column::Capacity), "18.19 TiB");
+    EXPECT_TRUE(chart_->chart()->axes(Qt::Horizontal).first()->titleText().contains("TiB"));
+
+    session_.undoStack()->undo();
+    EXPECT_EQ(Cell(1, Column::Checks), "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
+}
+
+TEST_F(SiteResultsViewTest, FollowsTheTargetAndAnEmptySite) {
+    session_.setRetentionDays(std::nullopt);
+    EXPECT_EQ(table_->model()->headerData(Column::Needed, Qt::Horizontal).toString(), "Needed");
+    EXPECT_EQ(Cell(1, Column::Checks), "✓ Within its limit of 100 Mbit/s");
+    EXPECT_TRUE(chart_->chart()->title().contains("a day"));
+
+    session_.reset(Site{});
+    EXPECT_EQ(table_->model()->rowCount(), 0);
+    EXPECT_TRUE(totals_->text().contains("0 cameras"));
+    EXPECT_TRUE(chart_->chart()->series().isEmpty());
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,159 @@
+#include "planner/storage_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QHorizontalStackedBarSeries>
+#include <QTextDocument>
+#include <QValueAxis>
+#include <algorithm>
+#include <memory>
+
+#include "planning/site_document.h"
+
+namespace morvane {
+namespace {
+
+const std::string kFixtures = MORVANE_PLANNER_FIXTURES;
+
+struct Drawn {
+    std::unique_ptr<QChart> chart;
+    QHorizontalStackedBarSeries* series = nullptr;
+
+    // The rows from the top down, as a person reads them.
+    QStringList categories() const {
+        QStringList rows =
+            qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).first())->categories();
+        std::ranges::reverse(rows);
+        return rows;
+    }
+    int qtRow(int row) const { return static_cast<int>(categories().size()) - 1 - row; }
+    QString valueAxisTitle() const { return chart->axes(Qt::Horizontal).first()->titleText(); }
+    QStringList setLabels() const {
+        QStringList labels;
+        for (const QBarSet* set : series->barSets()) {
+            labels << set->label();
+        }
+        return labels;
+    }
+    double at(const QBarSet* set, int row) const { return set->at(qtRow(row)); }
+    // The length of a whole bar: every set stacked on that row.
+    double rowTotal(int row) const {
+        double total = 0;
+        for (const QBarSet* set : series->barSets()) {
+            total += at(set, row);
+        }
+        return total;
+    }
+};
+
+Drawn Draw(const Site& site, UnitBase units) {
+    Drawn drawn;
+    drawn.chart.reset(CreateStorageChart(site, ComputeSiteFigures(site, units), units));
+    const auto series = drawn.chart->series();
+    if (!series.isEmpty()) {
+        drawn.series = qobject_cast<QHorizontalStackedBarSeries*>(series.first());
+    }
+    return drawn;
+}
+
+Site TwoRecorders() {
+    return ReadSiteDocument(kFixtures + "two_recorders.morvane");
+}
+
+// nvr-1 keeps 30 days on 30.40 TB for recordings; nvr-2 needs 17.26 TB of its 12 TB.
+TEST(StorageChart, ShowsEachRecordersCapacityBesideWhatItsGroupsNeed) {
+    const Drawn drawn = Draw(TwoRecorders(), UnitBase::Decimal);
+    ASSERT_NE(drawn.series, nullptr);
+    EXPECT_EQ(drawn.categories(), QStringList({"nvr-1 capacity", "nvr-1 needs", "nvr-2 capacity",
+                                               "nvr-2 needs: ✗ short"}));
+    EXPECT_EQ(drawn.setLabels(), QStringList({"Recording capacity", "Entrances", "Warehouse",
+                                              "Car park", "Loading bay"}));
+    EXPECT_EQ(drawn.valueAxisTitle(), "Storage (TB)");
+    EXPECT_NEAR(drawn.rowTotal(0), 30.40, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(1), 13.829107970048, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(2), 12.00, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(3), 17.2555370496, 1e-9);
+    // Each group sits on its own recorder's row only.
+    const QBarSet* entrances = drawn.series->barSets().at(1);
+    EXPECT_GT(drawn.at(entrances, 1), 0);
+    EXPECT_EQ(drawn.at(entrances, 3), 0);
+    // The short recorder's capacity stands out on screen as well as in words.
+    const QBarSet* capacity = drawn.series->barSets().at(0);
+    EXPECT_FALSE(capacity->isBarSelected(drawn.qtRow(0)));
+    EXPECT_TRUE(capacity->isBarSelected(drawn.qtRow(2)));
+}
+
+TEST(StorageChart, CountsInBinaryUnitsWhenChosen) {
+    const Drawn drawn = Draw(TwoRecorders(), UnitBase::Binary);
+    EXPECT_EQ(drawn.valueAxisTitle(), "Storage (TiB)");
+    EXPECT_NEAR(drawn.rowTotal(2), 12e12 / (1ull << 40), 1e-9);
+}
+
+TEST(StorageChart, SumsTheSmallerGroupsOfALargeSite) {
+    Site site = TwoRecorders();
+    const std::vector<CameraGroup> four = site.groups;
+    for (int copy = 1; copy < 5; ++copy) {
+        for (CameraGroup group : four) {
+            group.name += ' ';
+            group.name += std::to_string(copy);
+            group.cameras += copy;  // unequal sizes, so that the largest are plain
+            site.groups.push_back(group);
+        }
+    }
+    const Drawn whole = Draw(TwoRecorders(), UnitBase::Decimal);
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const QStringList labels = drawn.setLabels();
+    ASSERT_EQ(labels.size(), 9);
+    EXPECT_EQ(labels.front(), "Recording capacity");
+    EXPECT_EQ(labels.at(1), "Entrances 4");  // the largest group comes first
+    EXPECT_EQ(labels.back(), "13 other groups");
+    // Nothing is lost in the sum: the rows are as long as the groups' needs together.
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    EXPECT_NEAR(drawn.rowTotal(1),
+                static_cast<double>(figures.recorders[0].target->neededBytes) / 1e12, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(3),
+                static_cast<double>(figures.recorders[1].target->neededBytes) / 1e12, 1e-9);
+    EXPECT_GT(drawn.rowTotal(3), whole.rowTotal(3));
+}
+
+TEST(StorageChart, WithoutATargetShowsWhatTheGroupsWriteADay) {
+    Site site = TwoRecorders();
+    site.retentionDays.reset();
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    EXPECT_TRUE(drawn.chart->title().contains("a day"));
+    // Thirty days of the target above, one day here; nothing is short without a target.
+    EXPECT_NEAR(drawn.rowTotal(3) * 30, 17.2555370496, 1e-5);
+    EXPECT_EQ(drawn.valueAxisTitle(), "Storage (TB)");
+    EXPECT_EQ(drawn.categories().at(3), "nvr-2 needs");
+}
+
+// Labels are rich text to the chart: a name must show as written, and never load anything.
+TEST(StorageChart, ShowsNamesAsWrittenNotAsMarkup) {
+    Site site = TwoRecorders();
+    const std::string name = "<img src=\"file:///etc/hostname\"> & <b>co</b>";
+    site.recorders[0].name = name;
+    site.groups[0].name = name;
+    site.groups[0].recorder = site.groups[1].recorder = name;
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const auto shown = [](const QString& label) {
+        QTextDocument document;
+        document.setHtml(label);
+        return document.toPlainText().toStdString();
+    };
+    EXPECT_EQ(shown(drawn.categories().at(0)), name + " capacity");
+    EXPECT_EQ(shown(drawn.setLabels().at(1)), name);
+}
+
+TEST(StorageChart, SaysSoWhenThereAreNoRecorders) {
+    Site site = TwoRecorders();
+    site.recorders.clear();
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    EXPECT_TRUE(drawn.chart->series().isEmpty());
+    EXPECT_EQ(drawn.chart->title(), "No recorders yet: add one to see where the storage goes");
+}
+
+}  // namespace
+}  // namespace morvane
