@@ -85,6 +85,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     // The lowest value stands for no target at all.
     retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
     retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
+    retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
