@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QWidget>
+#include <vector>
 
 class QAction;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableView;
 
 namespace morvane {
 
@@ -19,6 +25,38 @@ public:
 
     // The row actions, with their shortcuts, for the window's Edit menu and tool bar.
     QList<QAction*> rowActions() const;
+
+private:
+    QAction* makeAction(const char* key, const QList<QKeySequence>& shortcuts,
+                        void (SiteEditor::*run)());
+    void createActions();
+    void connectControls();
+    void showSite();
+    void showMessage(const QString& message);
+
+    std::vector<int> selectedGroupRows() const;
+    int currentGroupRow() const;
+    void selectGroupRows(int first, int count);
+
+    void addGroup();
+    void duplicateGroups();
+    void deleteRows();
+    void moveGroupsUp();
+    void moveGroupsDown();
+    void moveGroups(int by);
+    void copyGroups();
+    void pasteGroups();
+    void addRecorder();
+    void deleteRecorder();
+
+    SiteSession* session_;
+    QLineEdit* siteName_;
+    QSpinBox* retentionDays_;
+    QTableView* groupsTable_;
+    QTableView* recordersTable_;
+    QLabel* message_;
+    QList<QAction*> groupActions_;
+    QList<QAction*> recorderActions_;
 };
 
 }  // namespace morvane

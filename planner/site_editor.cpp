@@ -1,0 +1,295 @@
+#include "planner/site_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "planner/field_delegate.h"
+#include "planner/group_clipboard.h"
+#include "planner/group_table_model.h"
+#include "planner/planner_texts.h"
+#include "planner/recorder_table_model.h"
+#include "planner/site_session.h"
+
+namespace morvane {
+namespace {
+
+// What a screen reader calls a control: its caption without the shortcut mark.
+QString Spoken(const QString& caption) {
+    QString spoken = caption;
+    spoken.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    spoken.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (spoken.endsWith(QLatin1Char(':'))) {
+        spoken.chop(1);
+    }
+    return spoken;
+}
+
+QLabel* CaptionFor(QWidget* control, const char* key) {
+    auto* label = new QLabel(PlannerText(key));
+    label->setBuddy(control);
+    control->setAccessibleName(Spoken(label->text()));
+    return label;
+}
+
+QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setModel(model);
+    table->setItemDelegate(new FieldDelegate(table));
+    // Tab leaves the table for the next control; arrows move between cells.
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return table;
+}
+
+// A table under its caption.
+QWidget* Section(QLabel* caption, QTableView* table) {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption);
+    layout->addWidget(table);
+    return section;
+}
+
+}  // namespace
+
+SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      siteName_(new QLineEdit(this)),
+      retentionDays_(new QSpinBox(this)),
+      groupsTable_(CreateTable("groupsTable", session->groups(), this)),
+      recordersTable_(CreateTable("recordersTable", session->recorders(), this)),
+      message_(new QLabel(this)) {
+    siteName_->setObjectName(QStringLiteral("siteName"));
+    retentionDays_->setObjectName(QStringLiteral("retentionDays"));
+    // The lowest value stands for no target at all.
+    retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
+    retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
+    message_->setObjectName(QStringLiteral("editMessage"));
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setAccessibleName(PlannerText("Planner.EditMessage"));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(CaptionFor(siteName_, "Planner.SiteName"), siteName_);
+    fields->addRow(CaptionFor(retentionDays_, "Planner.RetentionDays"), retentionDays_);
+    auto* tables = new QSplitter(Qt::Vertical, this);
+    tables->setChildrenCollapsible(false);
+    tables->addWidget(Section(CaptionFor(groupsTable_, "Planner.Groups"), groupsTable_));
+    tables->addWidget(Section(CaptionFor(recordersTable_, "Planner.Recorders"), recordersTable_));
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(tables, 1);
+    layout->addWidget(message_);
+
+    setTabOrder(siteName_, retentionDays_);
+    setTabOrder(retentionDays_, groupsTable_);
+    setTabOrder(groupsTable_, recordersTable_);
+    createActions();
+    connectControls();
+    showSite();
+    groupsTable_->resizeColumnsToContents();
+}
+
+QList<QAction*> SiteEditor::rowActions() const {
+    return groupActions_ + recorderActions_;
+}
+
+QAction* SiteEditor::makeAction(const char* key, const QList<QKeySequence>& shortcuts,
+                                void (SiteEditor::*run)()) {
+    auto* action = new QAction(PlannerText(key), this);
+    action->setObjectName(QString::fromLatin1(key));
+    action->setShortcuts(shortcuts);
+    // Only while a table has the focus: the name and retention fields keep their keys.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, run);
+    return action;
+}
+
+void SiteEditor::createActions() {
+    using Keys = QList<QKeySequence>;
+    QAction* deleteRows = makeAction("Planner.Action.DeleteRows", Keys{QKeySequence::Delete},
+                                     &SiteEditor::deleteRows);
+    groupActions_ = {
+        makeAction("Planner.Action.AddGroup", Keys{Qt::Key_Insert}, &SiteEditor::addGroup),
+        makeAction("Planner.Action.Duplicate", Keys{Qt::CTRL | Qt::Key_D},
+                   &SiteEditor::duplicateGroups),
+        deleteRows,
+        makeAction("Planner.Action.MoveUp",
+                   Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Up, Qt::ALT | Qt::Key_Up},
+                   &SiteEditor::moveGroupsUp),
+        makeAction("Planner.Action.MoveDown",
+                   Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Down, Qt::ALT | Qt::Key_Down},
+                   &SiteEditor::moveGroupsDown),
+        makeAction("Planner.Action.Copy", Keys{QKeySequence::Copy}, &SiteEditor::copyGroups),
+        makeAction("Planner.Action.Paste", Keys{QKeySequence::Paste}, &SiteEditor::pasteGroups),
+    };
+    recorderActions_ = {
+        makeAction("Planner.Action.AddRecorder", {}, &SiteEditor::addRecorder),
+        makeAction("Planner.Action.DeleteRecorder", {}, &SiteEditor::deleteRecorder),
+    };
+    groupsTable_->addActions(groupActions_);
+    recordersTable_->addActions(recorderActions_);
+    recordersTable_->addAction(deleteRows);
+}
+
+void SiteEditor::connectControls() {
+    connect(siteName_, &QLineEdit::textEdited, session_, &SiteSession::setSiteName);
+    connect(retentionDays_, &QSpinBox::valueChanged, this, [this](int days) {
+        session_->setRetentionDays(days < kRetentionDaysRange.first ? std::nullopt
+                                                                    : std::optional<int>(days));
+    });
+    connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
+    connect(session_->groups(), &FieldTableModel::valueRefused, this,
+            [this](const QModelIndex&, const QString& message) { showMessage(message); });
+    connect(session_->recorders(), &FieldTableModel::valueRefused, this,
+            [this](const QModelIndex&, const QString& message) { showMessage(message); });
+    for (QTableView* table : {groupsTable_, recordersTable_}) {
+        connect(qobject_cast<FieldDelegate*>(table->itemDelegate()), &FieldDelegate::refused, this,
+                &SiteEditor::showMessage);
+    }
+}
+
+// After a change, undone or not: the fields show the site, and a refusal's message is done with.
+void SiteEditor::showSite() {
+    const Site& site = session_->site();
+    const QString name = QString::fromStdString(site.name);
+    if (siteName_->text() != name) {
+        siteName_->setText(name);
+    }
+    const int days = site.retentionDays.value_or(kRetentionDaysRange.first - 1);
+    if (retentionDays_->value() != days) {
+        const QSignalBlocker quiet(retentionDays_);
+        retentionDays_->setValue(days);
+    }
+    showMessage({});
+}
+
+void SiteEditor::showMessage(const QString& message) {
+    message_->setText(message);
+}
+
+std::vector<int> SiteEditor::selectedGroupRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : groupsTable_->selectionModel()->selectedIndexes()) {
+        rows.push_back(index.row());
+    }
+    if (rows.empty() && groupsTable_->currentIndex().isValid()) {
+        rows.push_back(groupsTable_->currentIndex().row());
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    return rows;
+}
+
+int SiteEditor::currentGroupRow() const {
+    const QModelIndex current = groupsTable_->currentIndex();
+    return current.isValid() ? current.row() : session_->groups()->rowCount() - 1;
+}
+
+void SiteEditor::selectGroupRows(int first, int count) {
+    const GroupTableModel* model = session_->groups();
+    const QItemSelection rows(model->index(first, 0),
+                              model->index(first + count - 1, model->columnCount() - 1));
+    groupsTable_->selectionModel()->setCurrentIndex(model->index(first, 0),
+                                                    QItemSelectionModel::NoUpdate);
+    groupsTable_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    groupsTable_->scrollTo(model->index(first, 0));
+}
+
+void SiteEditor::addGroup() {
+    const int row = currentGroupRow() + 1;
+    session_->addGroups(row, 1);
+    selectGroupRows(row, 1);
+    groupsTable_->setFocus();
+}
+
+void SiteEditor::duplicateGroups() {
+    const std::vector<int> rows = selectedGroupRows();
+    if (rows.empty()) {
+        return;
+    }
+    session_->duplicateGroups(rows);
+    selectGroupRows(rows.back() + 1, static_cast<int>(rows.size()));
+}
+
+void SiteEditor::deleteRows() {
+    if (recordersTable_->hasFocus()) {
+        deleteRecorder();
+        return;
+    }
+    session_->removeGroups(selectedGroupRows());
+}
+
+void SiteEditor::moveGroupsUp() {
+    moveGroups(-1);
+}
+
+void SiteEditor::moveGroupsDown() {
+    moveGroups(1);
+}
+
+// The selection moves with the rows, which the model moves as they are.
+void SiteEditor::moveGroups(int by) {
+    session_->moveGroups(selectedGroupRows(), by);
+}
+
+void SiteEditor::copyGroups() {
+    const std::vector<int> rows = selectedGroupRows();
+    if (!rows.empty()) {
+        QApplication::clipboard()->setText(CopiedGroupsText(session_->site(), rows));
+    }
+}
+
+void SiteEditor::pasteGroups() {
+    const int row = currentGroupRow() + 1;
+    const int before = session_->groups()->rowCount();
+    const QString refused = PasteGroups(*session_, row, QApplication::clipboard()->text());
+    if (!refused.isEmpty()) {
+        QMessageBox::warning(this, PlannerText("Planner.PasteTitle"), refused);
+        return;
+    }
+    const int pasted = session_->groups()->rowCount() - before;
+    if (pasted > 0) {
+        selectGroupRows(row, pasted);
+    }
+}
+
+void SiteEditor::addRecorder() {
+    const QModelIndex current = recordersTable_->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : session_->recorders()->rowCount();
+    session_->addRecorder(row);
+    recordersTable_->setCurrentIndex(session_->recorders()->index(row, 0));
+    recordersTable_->setFocus();
+}
+
+void SiteEditor::deleteRecorder() {
+    const QModelIndex current = recordersTable_->currentIndex();
+    if (current.isValid()) {
+        session_->removeRecorder(current.row());
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,317 @@
+#include "planner/site_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <memory>
+
+#include "planner/group_table_model.h"
+#include "planner/site_session.h"
+#include "site_fixture.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kRows =
+    "name\tcameras\tquality\trecorder\nGate\t4\tGood\tNorth\nYard\t2\tBetter\tSouth\n"
+    "Dock\t1\tWorst\tNorth\n";
+
+// A cell's editor is open; a closed one is hidden until it is deleted.
+bool Editing(const QTableView* table) {
+    const QList<QWidget*> editors = table->findChildren<QWidget*>("cellEditor");
+    return std::ranges::any_of(editors, &QWidget::isVisible);
+}
+
+int Column(GroupField field) {
+    return GroupTableModel::columnOf(field);
+}
+
+class SiteEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_.reset(SiteOf(kRows, {"North", "South"}));
+        opened_ = session_.site();
+        editor_ = std::make_unique<SiteEditor>(&session_);
+        editor_->show();
+        editor_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+        groups_ = editor_->findChild<QTableView*>("groupsTable");
+        recorders_ = editor_->findChild<QTableView*>("recordersTable");
+        ASSERT_NE(groups_, nullptr);
+        ASSERT_NE(recorders_, nullptr);
+    }
+
+    // As a person does: go to the cell, F2, replace what it holds, and press Enter.
+    QWidget* typeInCell(QTableView* table, int row, int column, const QString& text) {
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(row, column));
+        QTest::keyClick(table, Qt::Key_F2);
+        QWidget* cell = QApplication::focusWidget();
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cell, text);
+        commit(cell);
+        return cell;
+    }
+
+    // Enter commits once the event loop runs again.
+    static void commit(QWidget* cell) {
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    QString shown(int row, int column) const {
+        return groups_->model()->index(row, column).data().toString();
+    }
+
+    QString message() const { return editor_->findChild<QLabel*>("editMessage")->text(); }
+
+    // Pastes text with Ctrl+V, and gives what a message box said, answering it.
+    QString paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        // The offscreen platform gives the window back no activation after a box.
+        editor_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+        QString said;
+        QTimer::singleShot(0, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        groups_->setFocus();
+        QTest::keyClick(groups_, Qt::Key_V, Qt::ControlModifier);
+        return said;
+    }
+
+    SiteSession session_;
+    Site opened_;
+    std::unique_ptr<SiteEditor> editor_;
+    QTableView* groups_ = nullptr;
+    QTableView* recorders_ = nullptr;
+};
+
+TEST_F(SiteEditorTest, TypingInACellChangesTheSiteAndItsResultsUndoably) {
+    const QString rate = shown(0, GroupTableModel::GroupRateColumn);
+    const QString storage = shown(0, GroupTableModel::TargetStorageColumn);
+
+    typeInCell(groups_, 0, Column(GroupField::Cameras), "12");
+
+    EXPECT_EQ(session_.site().groups[0].cameras, 12);
+    EXPECT_EQ(shown(0, Column(GroupField::Cameras)), "12");
+    EXPECT_NE(shown(0, GroupTableModel::GroupRateColumn), rate);
+    EXPECT_NE(shown(0, GroupTableModel::TargetStorageColumn), storage);
+    session_.undoStack()->undo();
+    EXPECT_EQ(session_.site(), opened_);
+    EXPECT_EQ(shown(0, GroupTableModel::GroupRateColumn), rate);
+    session_.undoStack()->redo();
+    EXPECT_EQ(session_.site().groups[0].cameras, 12);
+
+    typeInCell(groups_, 1, Column(GroupField::Bitrate), "4.5");
+    EXPECT_EQ(session_.site().groups[1].customKbps, 4500U);
+    EXPECT_EQ(shown(1, GroupTableModel::CameraRateColumn), "4.50");
+}
+
+TEST_F(SiteEditorTest, ListsPickAChoiceAndOfferTheSitesRecorders) {
+    groups_->setFocus();
+    groups_->setCurrentIndex(groups_->model()->index(0, Column(GroupField::Quality)));
+    QTest::keyClick(groups_, Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "Good");
+    QTest::keyClick(list, Qt::Key_Down);
+    commit(list);
+    EXPECT_EQ(shown(0, Column(GroupField::Quality)), "Better");
+
+    groups_->setCurrentIndex(groups_->model()->index(0, Column(GroupField::Recorder)));
+    QTest::keyClick(groups_, Qt::Key_F2);
+    list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2) << "with two recorders every group names one";
+    EXPECT_EQ(list->itemText(1), "South");
+    QTest::keyClick(list, Qt::Key_Down);
+    commit(list);
+    EXPECT_EQ(session_.site().groups[0].recorder, "South");
+    EXPECT_EQ(session_.undoStack()->count(), 2);
+}
+
+TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
+    QWidget* cell = typeInCell(groups_, 1, Column(GroupField::Bitrate), "fast");
+
+    EXPECT_TRUE(Editing(groups_));
+    EXPECT_EQ(QApplication::focusWidget(), cell);
+    auto* line = qobject_cast<QLineEdit*>(cell);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "fast");
+    EXPECT_TRUE(message().contains("bitrate")) << message().toStdString();
+    EXPECT_EQ(cell->toolTip(), message());
+    EXPECT_EQ(session_.site(), opened_);
+
+    QTest::keyClick(cell, Qt::Key_Escape);
+    EXPECT_FALSE(Editing(groups_));
+    EXPECT_EQ(session_.site(), opened_);
+    EXPECT_EQ(session_.undoStack()->count(), 0);
+
+    // Corrected in place, it is taken and the reason goes.
+    cell = typeInCell(groups_, 1, Column(GroupField::Bitrate), "fast");
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, "2");
+    commit(cell);
+    EXPECT_EQ(session_.site().groups[1].customKbps, 2000U);
+    EXPECT_TRUE(message().isEmpty());
+}
+
+TEST_F(SiteEditorTest, PastedRowsGoAfterTheCurrentRowAsOneStep) {
+    const QString rows[] = {
+        "name\tcameras\tquality\nMast\t2\tGood\nRoof\t3\tBetter\n",
+        "Mast\t2\nRoof\t3\n",
+    };
+    for (const QString& text : rows) {
+        groups_->setCurrentIndex(groups_->model()->index(0, 0));
+        EXPECT_EQ(paste(text), "");
+        ASSERT_EQ(session_.site().groups.size(), 5U) << text.toStdString();
+        EXPECT_EQ(session_.site().groups[1].name, "Mast");
+        EXPECT_EQ(session_.site().groups[2].cameras, 3);
+        EXPECT_EQ(session_.site().groups[2].recorder, "North");
+        EXPECT_EQ(groups_->currentIndex().row(), 1);
+        session_.undoStack()->undo();
+        EXPECT_EQ(session_.site(), opened_);
+    }
+}
+
+TEST_F(SiteEditorTest, ARefusedPasteSaysWhereAndLeavesTheSite) {
+    const QString said = paste("Mast\t2\nRoof\t0\n");
+    EXPECT_TRUE(said.contains("Line 2, column 6")) << said.toStdString();
+    EXPECT_TRUE(said.contains("cameras")) << said.toStdString();
+
+    const QString unknown = paste("name\tcameras\trecorder\nMast\t2\tNorth\nRoof\t1\tWest\n");
+    EXPECT_TRUE(unknown.contains("Line 3, column 8")) << unknown.toStdString();
+    EXPECT_TRUE(unknown.contains("North, South")) << unknown.toStdString();
+    EXPECT_EQ(session_.site(), opened_);
+    EXPECT_EQ(session_.undoStack()->count(), 0);
+}
+
+TEST_F(SiteEditorTest, CopiedRowsPasteBackAsTheSameGroups) {
+    groups_->setFocus();
+    groups_->setCurrentIndex(groups_->model()->index(1, 0));
+    QTest::keyClick(groups_, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(groups_, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("name\tcameras\t"));
+
+    EXPECT_EQ(paste(copied), "");
+    ASSERT_EQ(session_.site().groups.size(), 5U);
+    EXPECT_EQ(session_.site().groups[3], opened_.groups[1]);
+    EXPECT_EQ(session_.site().groups[4], opened_.groups[2]);
+}
+
+TEST_F(SiteEditorTest, RowKeysAddDuplicateMoveAndDelete) {
+    groups_->setFocus();
+    groups_->setCurrentIndex(groups_->model()->index(0, 0));
+    QTest::keyClick(groups_, Qt::Key_Insert);
+    ASSERT_EQ(session_.site().groups.size(), 4U);
+    EXPECT_EQ(session_.site().groups[1].name, "Group 2");
+    EXPECT_EQ(session_.site().groups[1].recorder, "North");
+    EXPECT_EQ(groups_->currentIndex().row(), 1);
+
+    QTest::keyClick(groups_, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(session_.site().groups.size(), 5U);
+    EXPECT_EQ(session_.site().groups[2].name, "Group 2");
+
+    QTest::keyClick(groups_, Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(groups_, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(session_.site().groups[0].name, "Group 2");
+    EXPECT_EQ(session_.site().groups[1].name, "Gate");
+    QTest::keyClick(groups_, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(session_.site().groups[1].name, "Group 2");
+
+    QTest::keyClick(groups_, Qt::Key_Delete);
+    EXPECT_EQ(session_.site().groups.size(), 4U);
+    EXPECT_EQ(session_.site().groups[1].name, "Group 2");
+    EXPECT_EQ(session_.undoStack()->count(), 6);
+    while (session_.undoStack()->canUndo()) {
+        session_.undoStack()->undo();
+    }
+    EXPECT_EQ(session_.site(), opened_);
+}
+
+TEST_F(SiteEditorTest, RecordersAreEditedInTheirOwnTable) {
+    typeInCell(recorders_, 0, 0, "Basement");
+    EXPECT_EQ(shown(0, Column(GroupField::Recorder)), "Basement");
+    EXPECT_EQ(shown(2, Column(GroupField::Recorder)), "Basement");
+
+    typeInCell(recorders_, 1, 0, "Basement");
+    EXPECT_TRUE(Editing(recorders_));
+    EXPECT_TRUE(message().contains("own")) << message().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // Delete in the recorders table deletes the recorder, never groups out of sight.
+    recorders_->setCurrentIndex(recorders_->model()->index(0, 0));
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    ASSERT_EQ(session_.site().recorders.size(), 1U);
+    EXPECT_EQ(session_.site().groups.size(), 3U);
+    EXPECT_EQ(shown(0, Column(GroupField::Recorder)), "South");
+
+    auto actions = editor_->rowActions();
+    const auto add =
+        std::ranges::find(actions, QString("Planner.Action.AddRecorder"), &QAction::objectName);
+    ASSERT_NE(add, actions.end());
+    (*add)->trigger();
+    EXPECT_EQ(session_.site().recorders.size(), 2U);
+}
+
+TEST_F(SiteEditorTest, NameAndRetentionFollowTheSiteAndItsUndo) {
+    auto* name = editor_->findChild<QLineEdit*>("siteName");
+    auto* days = editor_->findChild<QSpinBox*>("retentionDays");
+    QTest::keyClick(editor_.get(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Harbour");
+    EXPECT_EQ(session_.site().name, "Harbour");
+    EXPECT_EQ(session_.undoStack()->count(), 1);
+
+    QTest::keyClick(editor_.get(), Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(days->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(days->value(), 30);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    EXPECT_EQ(session_.site().retentionDays, std::nullopt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(days->text(), "No target retention");
+    EXPECT_EQ(shown(0, GroupTableModel::TargetStorageColumn), "");
+
+    session_.undoStack()->undo();
+    EXPECT_EQ(days->value(), 30);
+    session_.undoStack()->undo();
+    EXPECT_EQ(name->text(), "Depot");
+    EXPECT_EQ(session_.site(), opened_);
+}
+
+TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {
+    const char* controls[] = {"siteName", "retentionDays", "groupsTable", "recordersTable"};
+    for (const char* control : controls) {
+        auto* widget = editor_->findChild<QWidget*>(control);
+        ASSERT_NE(widget, nullptr) << control;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << control;
+        EXPECT_FALSE(widget->accessibleName().contains('&')) << control;
+    }
+    editor_->findChild<QWidget*>("siteName")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), groups_);
+    QTest::keyClick(groups_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), recorders_);
+}
+
+}  // namespace
+}  // namespace morvane
