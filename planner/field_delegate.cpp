@@ -52,6 +52,13 @@ bool CommitsEdit(const QEvent* event) {
     }
 }
 
+bool IsEditingKey(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert ||
+                     key->key() == Qt::Key_Backspace);
+}
+
 }  // namespace
 
 QWidget* FieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -136,6 +143,12 @@ bool FieldDelegate::refusedAtEditor(QWidget* editor) {
 
 bool FieldDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
+    // Keys that edit text stay with an open editor, even a list, rather than deleting or adding
+    // the table's rows.
+    if (event->type() == QEvent::ShortcutOverride && IsEditingKey(event)) {
+        event->accept();
+        return true;
+    }
     if (editor != nullptr && CommitsEdit(event) && refusedAtEditor(editor)) {
         return true;
     }

@@ -54,6 +54,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.OpenRefused",
      "%1\n\nThe planner opens site documents (*.morvane) and the estimator's plans: CSV, or a "
      "JSON array of camera groups."},
+    {"Planner.NotAFile", "%1 is no file but a pipe or a device."},
     {"Planner.RecentMissing", "%1 no longer exists; it is taken off the recent files."},
     {"Planner.SaveRefusedTitle", "Cannot save the site"},
     {"Planner.ExportRefusedTitle", "Cannot export the report"},

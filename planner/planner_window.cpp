@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -55,6 +56,12 @@ QString MenuText(QString text) {
 }
 
 std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
+    // A pipe or a device would keep the window waiting for its end.
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile() && !file.isDir()) {
+        refusal = PlannerText("Planner.NotAFile").arg(path);
+        return std::nullopt;
+    }
     try {
         return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {
@@ -77,6 +84,8 @@ PlannerWindow::PlannerWindow(QWidget* parent)
     connectActions();
     fillRecentMenu();
     updateTitle();
+    // Room for both tables and the results, whatever the screen.
+    resize(screen()->availableSize() * 3 / 4);
 }
 
 PlannerWindow::~PlannerWindow() = default;

@@ -72,9 +72,7 @@ public:
         : cursor_(&document), site_(site), figures_(figures), units_(units) {}
 
     void Title() {
-        const QString name =
-            site_.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site_.name);
-        Paragraph(PlannerText("Planner.Report.Title").arg(name), 16, true);
+        Paragraph(PlannerText("Planner.Report.Title").arg(SiteTitle(site_)), 16, true);
         Paragraph(PlannerText("Planner.Report.MadeOn")
                       .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
                            QStringLiteral(MORVANE_VERSION)));

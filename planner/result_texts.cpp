@@ -44,6 +44,10 @@ QString ShownName(const std::string& name) {
     return QString::fromStdString(PrintableText(name));
 }
 
+QString SiteTitle(const Site& site) {
+    return site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name);
+}
+
 QString RetentionShownText(const RecorderFigures& figures) {
     if (figures.cameras == 0) {
         return PlannerText("Planner.Retention.Nothing");

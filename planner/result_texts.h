@@ -13,6 +13,8 @@ namespace morvane {
 
 // A recorder's or a group's name as shown: control characters escaped.
 QString ShownName(const std::string& name);
+// The site's name as shown, or "Untitled site".
+QString SiteTitle(const Site& site);
 // "65 d 22 h", "Nothing recorded" or "More than 100000 years".
 QString RetentionShownText(const RecorderFigures& figures);
 // "✗ Short by 2 disks", "✓ Within 200 Mbit/s": a symbol and words, never colour alone.

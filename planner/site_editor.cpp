@@ -85,6 +85,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     // The lowest value stands for no target at all.
     retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
     retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
+    retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -162,6 +163,8 @@ void SiteEditor::connectControls() {
                                                                     : std::optional<int>(days));
     });
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
+    connect(session_->groups(), &QAbstractItemModel::modelReset, groupsTable_,
+            &QTableView::resizeColumnsToContents);
     connect(session_->groups(), &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     connect(session_->recorders(), &FieldTableModel::valueRefused, this,

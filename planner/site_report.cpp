@@ -89,8 +89,7 @@ QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase unit
         RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi,
                     device.logicalDpiX());
     const auto document = BuildReportDocument(site, figures, units, chart);
-    const QString name = site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name);
-    PrintPages(*document, name, device, painter);
+    PrintPages(*document, SiteTitle(site), device, painter);
     return painter.end() ? QString() : PlannerText("Planner.Report.CannotFinish");
 }
 
@@ -127,7 +126,7 @@ QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBa
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name));
+        writer.setTitle(SiteTitle(site));
         writer.setCreator(QStringLiteral("Morvane " MORVANE_VERSION));
         SetReportPageLayout(writer, QLocale::system());
         if (const QString problem = LayOutReport(site, figures, units, writer);

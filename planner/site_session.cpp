@@ -286,7 +286,10 @@ bool SiteSession::moveGroups(std::vector<int> rows, int by) {
 }
 
 CameraGroup SiteSession::editedGroup(int row, GroupField field, const QString& text) const {
-    const CameraGroup& group = state_->site.groups.at(static_cast<std::size_t>(row));
+    if (row < 0 || std::cmp_greater_equal(row, state_->site.groups.size())) {
+        throw InputError("there is no group " + std::to_string(row + 1));
+    }
+    const CameraGroup& group = state_->site.groups[static_cast<std::size_t>(row)];
     CameraGroup edited = WithGroupField(group, field, Utf8(text));
     if (field == GroupField::Recorder) {
         CheckGroupRecorder(state_->site, edited.recorder);
@@ -386,7 +389,10 @@ void SiteSession::removeRecorder(int row) {
 
 Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString& text) const {
     const Site& site = state_->site;
-    const Recorder& recorder = site.recorders.at(static_cast<std::size_t>(row));
+    if (row < 0 || std::cmp_greater_equal(row, site.recorders.size())) {
+        throw InputError("there is no recorder " + std::to_string(row + 1));
+    }
+    const Recorder& recorder = site.recorders[static_cast<std::size_t>(row)];
     Recorder edited = WithRecorderField(recorder, field, Utf8(text));
     if (field != RecorderField::Name) {
         return edited;

@@ -52,6 +52,14 @@ TEST(PlannerProgram, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.output, QByteArray("morvane-planner " MORVANE_VERSION "\n"));
 }
 
+TEST(PlannerProgram, TheWindowWithoutADisplayIsRefusedInOneLine) {
+    const Finished run = RunPlanner({kNorthCampus});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              "morvane-planner: needs a graphical display and none could be opened; "
+              "--export-pdf writes a site's report without one\n");
+}
+
 // The toolkit's own options pass; the planner refuses what is left, with or without --export-pdf.
 TEST(PlannerProgram, AnUnknownOptionIsRefusedInOneLine) {
     const QString platform = QStringLiteral("-platform");

@@ -1,16 +1,16 @@
 #include "planner/planner_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -87,20 +87,20 @@ void ClickFileDialogButton(QFileDialog& dialog, QDialogButtonBox::ButtonRole rol
     QTest::mouseClick(*found, Qt::LeftButton);
 }
 
-// Types a file name into the file dialog and clicks its Save button.
-Answer TypeFileName(const QString& path) {
+// Goes to the file's folder in the file dialog, types its name and presses Enter. The names are
+// new in their folders, so no completion comes up to take the key.
+Answer ChooseFileName(const QString& path) {
     return [path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        const QFileInfo file(path);
+        dialog->setDirectory(file.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        name->setFocus();
         name->clear();
-        QTest::keyClicks(name, path);
-        // The completer's suggestions would take the click: close them as a person does.
-        if (QAbstractItemView* suggestions = name->completer()->popup(); suggestions->isVisible()) {
-            QTest::keyClick(suggestions, Qt::Key_Escape);
-        }
-        ClickFileDialogButton(*dialog, QDialogButtonBox::AcceptRole);
+        QTest::keyClicks(name, file.fileName());
+        QTest::keyClick(name, Qt::Key_Return);
     };
 }
 
@@ -184,6 +184,16 @@ TEST_F(PlannerWindowTest, ARefusedFileLeavesTheSiteAndTitleAsTheyWere) {
     EXPECT_TRUE(window_.isWindowModified());
 }
 
+TEST_F(PlannerWindowTest, APipeIsRefusedInsteadOfWaitedFor) {
+    const QString pipe = Path(QStringLiteral("pipe.morvane"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString message;
+    AnswerModals({PressButton(QMessageBox::Ok, &message)});
+    EXPECT_FALSE(window_.openFile(pipe));
+    EXPECT_TRUE(message.contains(pipe)) << message.toStdString();
+    EXPECT_EQ(window_.session()->site(), Site{});
+}
+
 TEST_F(PlannerWindowTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     window_.session()->setSiteName(QStringLiteral("Unsaved"));
     AnswerModals({PressButton(QMessageBox::Cancel)});
@@ -231,7 +241,7 @@ TEST_F(PlannerWindowTest, APlanOpensUnsavedAndSaveAsksWhereAddingTheExtension) {
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Untitled site") + kTitleEnd);
     EXPECT_TRUE(window_.isWindowModified());
 
-    AnswerModals({TypeFileName(Path(QStringLiteral("yard")))});
+    AnswerModals({ChooseFileName(Path(QStringLiteral("yard")))});
     PressKeys(Qt::CTRL | Qt::Key_S);
 
     const QString saved = Path(QStringLiteral("yard.morvane"));
@@ -281,6 +291,23 @@ TEST_F(PlannerWindowTest, RecentFilesReopenAndAMissingOneIsDropped) {
     EXPECT_TRUE(message.contains(gone)) << message.toStdString();
     EXPECT_EQ(RecentFiles().files(), QStringList({kNorthCampus}));
     EXPECT_EQ(window_.filePath(), kNorthCampus);
+}
+
+TEST_F(PlannerWindowTest, TheReportIsExportedWhereChosenAndPrintingAsksFirst) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    AnswerModals({ChooseFileName(Path(QStringLiteral("north")))});
+    Action("exportPdfAction")->trigger();
+    QFile report(Path(QStringLiteral("north.pdf")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.read(5), QByteArray("%PDF-"));
+
+    QString asked;
+    AnswerModals({[&asked](QWidget* modal) {
+        asked = QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog*>(modal)->reject();
+    }});
+    PressKeys(Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
 }
 
 TEST_F(PlannerWindowTest, UnitsAreDecimalUntilBinaryIsChosen) {

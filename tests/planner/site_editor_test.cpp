@@ -129,6 +129,9 @@ TEST_F(SiteEditorTest, ListsPickAChoiceAndOfferTheSitesRecorders) {
     auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->currentText(), "Good");
+    // Delete belongs to the open editor, not to the rows.
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(session_.site().groups.size(), 3U);
     QTest::keyClick(list, Qt::Key_Down);
     commit(list);
     EXPECT_EQ(shown(0, Column(GroupField::Quality)), "Better");

@@ -41,6 +41,26 @@ TEST(SiteFile, SavingReplacesTheOldFileWhole) {
     EXPECT_EQ(ReadSiteFile(path).site, site);
 }
 
+// People keep sites in shared folders behind links, with the permissions they chose.
+TEST(SiteFile, SavingThroughALinkWritesTheFileItNamesKeepingItsPermissions) {
+    const testing::TempFolder folder;
+    const std::string target = folder.Write("shared.morvane", "old");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    const std::string link = folder.Path() + "link.morvane";
+    std::filesystem::create_symlink(target, link);
+
+    Site site;
+    site.name = "Shared";
+    ASSERT_EQ(SaveSiteFile(site, QString::fromStdString(link)), QString());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadSiteFile(target).site, site);
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
 TEST(SiteFile, AFailedSaveNamesTheFileAndLeavesNoneBehind) {
     const testing::TempFolder folder;
     const QString path = QString::fromStdString(folder.Path() + "no such folder/site.morvane");
