@@ -282,6 +282,11 @@ TEST_F(SiteEditorTest, NameAndRetentionFollowTheSiteAndItsUndo) {
     QTest::keyClicks(name, "Harbour");
     EXPECT_EQ(session_.site().name, "Harbour");
     EXPECT_EQ(session_.undoStack()->count(), 1);
+    // The field's own undo, which takes Ctrl+Z while it has the focus, changes the site too.
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session_.site().name, name->text().toStdString());
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(session_.site().name, "Harbour");
 
     QTest::keyClick(editor_.get(), Qt::Key_T, Qt::AltModifier);
     ASSERT_TRUE(days->isAncestorOf(QApplication::focusWidget()));
