@@ -144,8 +144,8 @@ void PlannerWindow::createCentralArea() {
     editor_ = new SiteEditor(session_, splitter);
     splitter->addWidget(editor_);
     splitter->addWidget(new SiteResultsView(session_, splitter));
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // Half each, whatever the results would ask for: the groups are what a person works on.
+    splitter->setSizes({1, 1});
     setCentralWidget(splitter);
 }
 

@@ -48,7 +48,8 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its texts, the checks too: a narrow last column would cut them.
+    table_->horizontalHeader()->setStretchLastSection(false);
 
     totals_->setObjectName(QStringLiteral("siteTotals"));
     totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
