@@ -41,7 +41,8 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
       model_(new RecorderResultsModel(this)),
       table_(new QTableView),
       totals_(new QLabel),
-      chart_(new QChartView) {
+      chart_(new QChartView(
+          CreateStorageChart(session->site(), session->figures(), session->units()))) {
     table_->setObjectName(QStringLiteral("recorderResults"));
     table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
     table_->setModel(model_);
