@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 #include <optional>
@@ -39,15 +38,11 @@ namespace {
 constexpr int kStatusMessageMs = 5000;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
-                      const QKeySequence& shortcut = {}, const QIcon& icon = {}) {
-    auto* action = new QAction(icon, PlannerText(textKey), owner);
+                      const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(PlannerText(textKey), owner);
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
     return action;
-}
-
-QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle& style) {
-    return QIcon::fromTheme(QLatin1String(name), style.standardIcon(fallback));
 }
 
 // A file name as a menu shows it: "&" is the shortcut mark there.
@@ -99,19 +94,13 @@ const QString& PlannerWindow::filePath() const {
 }
 
 void PlannerWindow::createActions() {
-    const QStyle& look = *style();
-    newAction_ = CreateAction(this, "newAction", "Planner.New", QKeySequence::New,
-                              ThemeIcon("document-new", QStyle::SP_FileIcon, look));
-    openAction_ = CreateAction(this, "openAction", "Planner.Open", QKeySequence::Open,
-                               ThemeIcon("document-open", QStyle::SP_DialogOpenButton, look));
-    saveAction_ = CreateAction(this, "saveAction", "Planner.Save", QKeySequence::Save,
-                               ThemeIcon("document-save", QStyle::SP_DialogSaveButton, look));
+    newAction_ = CreateAction(this, "newAction", "Planner.New", QKeySequence::New);
+    openAction_ = CreateAction(this, "openAction", "Planner.Open", QKeySequence::Open);
+    saveAction_ = CreateAction(this, "saveAction", "Planner.Save", QKeySequence::Save);
     saveAsAction_ = CreateAction(this, "saveAsAction", "Planner.SaveAs",
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    exportPdfAction_ = CreateAction(this, "exportPdfAction", "Planner.ExportPdf", {},
-                                    ThemeIcon("document-export", QStyle::SP_FileIcon, look));
-    printAction_ = CreateAction(this, "printAction", "Planner.Print", QKeySequence::Print,
-                                ThemeIcon("document-print", QStyle::SP_FileIcon, look));
+    exportPdfAction_ = CreateAction(this, "exportPdfAction", "Planner.ExportPdf", {});
+    printAction_ = CreateAction(this, "printAction", "Planner.Print", QKeySequence::Print);
     quitAction_ =
         CreateAction(this, "quitAction", "Planner.Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -119,11 +108,9 @@ void PlannerWindow::createActions() {
     undoAction_ = history->createUndoAction(this, PlannerText("Planner.Undo"));
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undoAction_->setIcon(ThemeIcon("edit-undo", QStyle::SP_ArrowBack, look));
     redoAction_ = history->createRedoAction(this, PlannerText("Planner.Redo"));
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    redoAction_->setIcon(ThemeIcon("edit-redo", QStyle::SP_ArrowForward, look));
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -144,8 +131,8 @@ void PlannerWindow::createCentralArea() {
     editor_ = new SiteEditor(session_, splitter);
     splitter->addWidget(editor_);
     splitter->addWidget(new SiteResultsView(session_, splitter));
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // Half each, whatever the results would ask for: the groups are what a person works on.
+    splitter->setSizes({1, 1});
     setCentralWidget(splitter);
 }
 
@@ -180,6 +167,9 @@ void PlannerWindow::createMenus() {
 void PlannerWindow::createToolBar() {
     QToolBar* tools = addToolBar(PlannerText("Planner.ToolBar"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
+    // Words, in the user's language: looking up and reading icon files would take longer than
+    // the rest of the start.
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tools->addActions({newAction_, openAction_, saveAction_});
     tools->addSeparator();
     tools->addActions({undoAction_, redoAction_});

@@ -30,13 +30,12 @@ void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figur
         const Recorder& recorder = site.recorders[index];
         const RecorderFigures& figure = figures.recorders[index];
         const auto& target = figure.target;
-        rows.push_back(
-            {{ShownName(recorder.name), QString::number(figure.cameras), RateText(figure.incoming),
-              CapacityShownText(figure, units), RetentionShownText(figure),
-              target ? CapacityText(target->neededBytes, units) : QString(),
-              target ? DisksNeededText(recorder, *target) : QString(),
-              RecorderChecksText(site, figures, index)},
-             ChecksPassed(figures, index)});
+        rows.push_back({{ShownName(recorder.name), RecorderChecksText(site, figures, index),
+                         QString::number(figure.cameras), RateText(figure.incoming),
+                         CapacityShownText(figure, units), RetentionShownText(figure),
+                         target ? CapacityText(target->neededBytes, units) : QString(),
+                         target ? DisksNeededText(recorder, *target) : QString()},
+                        ChecksPassed(figures, index)});
     }
     const bool headerChanges = retentionDays_ != site.retentionDays;
     retentionDays_ = site.retentionDays;
@@ -105,10 +104,14 @@ QVariant RecorderResultsModel::headerData(int section, Qt::Orientation orientati
         return retentionDays_ ? PlannerText("Planner.Results.NeededFor").arg(*retentionDays_)
                               : PlannerText("Planner.Results.Needed");
     }
-    static constexpr const char* kTitles[kColumnCount] = {
-        "Planner.Results.Recorder",    "Planner.Results.Cameras",   "Planner.Results.Incoming",
-        "Planner.Results.Capacity",    "Planner.Results.Retention", "",
-        "Planner.Results.DisksNeeded", "Planner.Results.Checks"};
+    static constexpr const char* kTitles[kColumnCount] = {"Planner.Results.Recorder",
+                                                          "Planner.Results.Checks",
+                                                          "Planner.Results.Cameras",
+                                                          "Planner.Results.Incoming",
+                                                          "Planner.Results.Capacity",
+                                                          "Planner.Results.Retention",
+                                                          "",
+                                                          "Planner.Results.DisksNeeded"};
     return PlannerText(kTitles[section]);
 }
 

@@ -16,7 +16,8 @@ class RecorderResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Cameras, Incoming, Capacity, Retention, Needed, DisksNeeded, Checks };
+    // The checks beside the name, where a short recorder is seen without scrolling.
+    enum Column { Name, Checks, Cameras, Incoming, Capacity, Retention, Needed, DisksNeeded };
     static constexpr int kColumnCount = 8;
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -41,14 +41,16 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
       model_(new RecorderResultsModel(this)),
       table_(new QTableView),
       totals_(new QLabel),
-      chart_(new QChartView) {
+      chart_(new QChartView(
+          CreateStorageChart(session->site(), session->figures(), session->units()))) {
     table_->setObjectName(QStringLiteral("recorderResults"));
     table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its texts, the checks too: a narrow last column would cut them.
+    table_->horizontalHeader()->setStretchLastSection(false);
 
     totals_->setObjectName(QStringLiteral("siteTotals"));
     totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));

@@ -301,6 +301,9 @@ bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figu
                         UnitBase units) {
     const ChartContent content = ContentOf(site, figures, units);
     const QList<QAbstractSeries*> series = chart.series();
+    if (content.sets.empty()) {
+        return series.isEmpty() && chart.title() == content.title;
+    }
     auto* bars = series.size() == 1 ? qobject_cast<QAbstractBarSeries*>(series.front()) : nullptr;
     const QList<QAbstractAxis*> rows = chart.axes(Qt::Vertical);
     const QList<QAbstractAxis*> values = chart.axes(Qt::Horizontal);

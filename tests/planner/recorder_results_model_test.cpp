@@ -31,9 +31,14 @@ protected:
 TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
     Show(UnitBase::Decimal);
     ASSERT_EQ(model_.rowCount(), 2);
-    const std::vector<std::string> nvr1 = {
-        "nvr-1",     "12",       "51.81",      "32.00 TB (30.40 TB for recordings)",
-        "65 d 22 h", "13.83 TB", "4 (5 bays)", "✓ Keeps 30 days\n✓ Within its limit of 200 Mbit/s"};
+    const std::vector<std::string> nvr1 = {"nvr-1",
+                                           "✓ Keeps 30 days\n✓ Within its limit of 200 Mbit/s",
+                                           "12",
+                                           "51.81",
+                                           "32.00 TB (30.40 TB for recordings)",
+                                           "65 d 22 h",
+                                           "13.83 TB",
+                                           "4 (5 bays)"};
     for (int column = 0; column < RecorderResultsModel::kColumnCount; ++column) {
         EXPECT_EQ(Cell(model_, 0, column), nvr1[static_cast<std::size_t>(column)]);
     }
