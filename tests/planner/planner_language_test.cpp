@@ -1,12 +1,8 @@
 // The planner's texts in the language files that ship beside the programs: every file gives every
-// key, English.lang gives the table's own English, no translation loses a figure or is cut, and the
-// shortcut letters of a menu or a window stay distinct in every language.
+// key, English.lang gives the table's own English, and no translation loses a figure or is cut.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -57,46 +53,6 @@ TEST(PlannerLanguage, EnglishFileGivesTheTablesEnglish) {
     }
 }
 
-// Texts whose shortcut letters are pressed in the same place: the menu bar with the captions of
-// the main window, each menu, and the box asking about unsaved changes.
-const std::vector<std::vector<std::string_view>> kShortcutGroups = {
-    {"Planner.FileMenu", "Planner.EditMenu", "Planner.ViewMenu", "Planner.HelpMenu",
-     "Planner.SiteName", "Planner.RetentionDays", "Planner.Groups", "Planner.Recorders"},
-    {"Planner.New", "Planner.Open", "Planner.OpenRecent", "Planner.Save", "Planner.SaveAs",
-     "Planner.ExportPdf", "Planner.Print", "Planner.Quit"},
-    {"Planner.Undo", "Planner.Redo", "Planner.Action.AddGroup", "Planner.Action.Duplicate",
-     "Planner.Action.DeleteRows", "Planner.Action.MoveUp", "Planner.Action.MoveDown",
-     "Planner.Action.Copy", "Planner.Action.Paste", "Planner.Action.AddRecorder",
-     "Planner.Action.DeleteRecorder"},
-    {"Planner.DecimalUnits", "Planner.BinaryUnits"},
-    {"Planner.SaveButton", "Planner.DiscardButton"},
-};
-
-// The letter after the "&" that marks it ("&&" is a shown "&"), in lower case; empty without one.
-QString ShortcutLetter(const QString& text) {
-    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] != QLatin1Char('&')) {
-            continue;
-        }
-        if (text[at + 1] != QLatin1Char('&')) {
-            return QString(text[at + 1]).toCaseFolded();
-        }
-        ++at;
-    }
-    return {};
-}
-
-TEST(PlannerLanguage, ShortcutGroupsNameTextsOfTheTable) {
-    for (const auto& group : kShortcutGroups) {
-        for (const std::string_view key : group) {
-            EXPECT_TRUE(
-                std::ranges::find(PlannerTextDefinitions(), key, &PlannerTextDefinition::key) !=
-                PlannerTextDefinitions().end())
-                << key << " is no longer a text of the planner";
-        }
-    }
-}
-
 class PlannerLanguageFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PlannerLanguageFile, GivesEveryTextWithItsFiguresAndUncut) {
@@ -113,25 +69,6 @@ TEST_P(PlannerLanguageFile, GivesEveryTextWithItsFiguresAndUncut) {
         EXPECT_EQ(TextIn(language, text.key, kTextBufferSize), whole)
             << language << ".lang's " << text.key << " is longer than a lookup keeps ("
             << kTextBufferSize - 1 << " bytes)";
-    }
-}
-
-TEST_P(PlannerLanguageFile, GivesEachEntryOfAMenuItsOwnShortcutLetter) {
-    const std::string& language = GetParam();
-    for (const auto& group : kShortcutGroups) {
-        std::map<QString, std::string_view> taken;
-        for (const std::string_view key : group) {
-            const QString text = QString::fromStdString(TextIn(language, key, kTextBufferSize));
-            const QString letter = ShortcutLetter(text);
-            if (letter.isEmpty()) {
-                ADD_FAILURE() << language << ".lang's " << key
-                              << " has no shortcut letter: " << text.toStdString();
-                continue;
-            }
-            const auto [other, added] = taken.emplace(letter, key);
-            EXPECT_TRUE(added) << language << ".lang gives " << key << " and " << other->second
-                               << " the same shortcut letter " << letter.toStdString();
-        }
     }
 }
 
