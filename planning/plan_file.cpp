@@ -101,6 +101,10 @@ std::string Source(const std::string& path, const DocumentKind& kind) {
 PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
     : std::runtime_error(message), position_(position) {}
 
+TextPosition PositionIn(const PlanRecord& record, std::size_t offset) {
+    return TextPositions(record.text).At(offset);
+}
+
 std::string NameCharacterRefusal(std::string_view field, char32_t codePoint) {
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string code;  // all the refused characters lie below U+10000

@@ -21,7 +21,7 @@ CameraGroup GroupOf(const PlanRecord& record, const GroupTexts& defaults) {
 // Where a refused value stands: its cell, or the line that took the option's value.
 TextPosition PositionOf(const GroupValueRefusal& refusal, const PlanRecord& record) {
     const std::optional<PlanCell>& cell = record.cells[IndexOf(refusal.Group())];
-    return cell ? cell->position : record.position;
+    return PositionIn(record, cell ? cell->offset : record.offset);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr std::string_view kGroupExample = "such as {\"name\": \"Entrance\", \"c
 // reader needs no recursion.
 class JsonPlanReader {
 public:
-    explicit JsonPlanReader(std::string_view text) : json_(text, "the plan") {}
+    explicit JsonPlanReader(std::string_view text) : text_(text), json_(text, "the plan") {}
 
     void Read(const PlanRecordSink& sink) {
         json_.SkipWhiteSpace();
@@ -34,7 +34,7 @@ public:
                     : json_.Unexpected("a camera group",
                                        "a group is an object " + std::string(kGroupExample));
             }
-            CheckRoomForGroup(groups++, json_.PositionOf(json_.Offset()));
+            CheckRoomForGroupAt(groups++, [this] { return json_.PositionOf(json_.Offset()); });
             sink(ReadGroup());
             json_.SkipWhiteSpace();
             if (json_.Peek() == ']') {
@@ -51,9 +51,10 @@ public:
     }
 
 private:
+    // The record's cells stand in texts_, kept from group to group.
     PlanRecord ReadGroup() {
         const std::size_t start = json_.Offset();
-        PlanRecord record{.position = json_.PositionOf(start), .cells = {}};
+        PlanRecord record{.offset = start, .cells = {}, .text = text_};
         PerGroupField<bool> given{};
         json_.ReadObject(
             "column name", [] { return "the columns are " + GroupColumnList(); },
@@ -96,14 +97,17 @@ private:
             }
             return;
         }
-        record.cells[IndexOf(column)] =
-            PlanCell{std::move(value.text), json_.PositionOf(value.offset)};
+        std::string& text = texts_[IndexOf(column)];
+        text = std::move(value.text);
+        record.cells[IndexOf(column)] = PlanCell{text, value.offset};
     }
 
     static constexpr std::string_view kValueHint =
         "a value is a string such as \"1080P\", a number such as 25, or null to leave it out";
 
+    std::string_view text_;
     JsonReader json_;
+    PerGroupField<std::string> texts_;
 };
 
 }  // namespace

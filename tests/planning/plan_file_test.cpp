@@ -14,35 +14,62 @@
 namespace morvane {
 namespace {
 
-// The plan's groups, kept as the reader hands them over.
-std::vector<PlanRecord> Records(std::string_view text) {
-    std::vector<PlanRecord> records;
-    ParsePlanText(text, [&records](const PlanRecord& record) { records.push_back(record); });
-    return records;
-}
-
 std::string Describe(TextPosition position) {
     return std::to_string(position.line) + ":" + std::to_string(position.column);
 }
 
-// "2:1 name@2:3=Gate cameras@2:9=8": each record's start, then its cells in column order.
-std::string Describe(const std::vector<PlanRecord>& records) {
-    std::string text;
-    for (const PlanRecord& record : records) {
-        if (!text.empty()) {
-            text += '\n';
+// "2:1 name@2:3=Gate cameras@2:9=8": the record's start, then its cells in column order.
+std::string Describe(const PlanRecord& record) {
+    std::string text = Describe(PositionIn(record, record.offset));
+    for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+        if (const std::optional<PlanCell>& cell = record.cells[i]) {
+            text.append(" ")
+                .append(GroupFieldDefinitions()[i].column)
+                .append("@")
+                .append(Describe(PositionIn(record, cell->offset)))
+                .append("=")
+                .append(cell->text);
         }
-        text += Describe(record.position);
+    }
+    return text;
+}
+
+// The plan's groups, each described as the reader hands it over: a record lives only for the
+// call.
+std::vector<std::string> Records(std::string_view text) {
+    std::vector<std::string> records;
+    ParsePlanText(text,
+                  [&records](const PlanRecord& record) { records.push_back(Describe(record)); });
+    return records;
+}
+
+// How many groups the plan has, and the last one described. Only the last is described: working
+// out each record's positions from the text's start would take time that grows with its square.
+std::pair<std::size_t, std::string> CountAndLast(std::string_view text) {
+    std::size_t count = 0;
+    PlanRecord last;
+    PerGroupField<std::string> lastTexts;  // the record's cells live only for the call
+    ParsePlanText(text, [&](const PlanRecord& record) {
+        ++count;
+        last = record;
         for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
-            if (const std::optional<PlanCell>& cell = record.cells[i]) {
-                text.append(" ")
-                    .append(GroupFieldDefinitions()[i].column)
-                    .append("@")
-                    .append(Describe(cell->position))
-                    .append("=")
-                    .append(cell->text);
+            if (record.cells[i]) {
+                lastTexts[i] = record.cells[i]->text;
             }
         }
+    });
+    for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+        if (last.cells[i]) {
+            last.cells[i]->text = lastTexts[i];
+        }
+    }
+    return {count, Describe(last)};
+}
+
+std::string Describe(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& record : records) {
+        text.append(text.empty() ? "" : "\n").append(record);
     }
     return text;
 }
@@ -117,7 +144,7 @@ class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
 
 TEST_P(PlanBadText, IsRefusedWhereTheFaultIs) {
     try {
-        const std::vector<PlanRecord> records = Records(GetParam().text);
+        const std::vector<std::string> records = Records(GetParam().text);
         FAIL() << "accepted as " << Describe(records);
     } catch (const PlanSyntaxError& error) {
         EXPECT_EQ(Describe(error.Position()), Describe(GetParam().position));
@@ -321,18 +348,18 @@ TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     }
     json += "]";
 
-    const std::vector<PlanRecord> fromCsv = Records(csv);
-    ASSERT_EQ(fromCsv.size(), kGroups);
-    EXPECT_EQ(Describe({fromCsv.back()}),
+    const auto [csvGroups, lastCsvGroup] = CountAndLast(csv);
+    ASSERT_EQ(csvGroups, kGroups);
+    EXPECT_EQ(lastCsvGroup,
               "100001:1 name@100001:1=Group 100000 cameras@100001:14=100000 "
               "resolution@100001:24=1080P fps@100001:21=25");
 
     // All on one line, so every column is counted far from the line's start.
-    const std::vector<PlanRecord> fromJson = Records(json);
-    ASSERT_EQ(fromJson.size(), kGroups);
+    const auto [jsonGroups, lastJsonGroup] = CountAndLast(json);
+    ASSERT_EQ(jsonGroups, kGroups);
     const std::size_t lastStart = json.size() - std::string("{\"cameras\":100000}]").size() + 1;
-    EXPECT_EQ(Describe({fromJson.back()}), "1:" + std::to_string(lastStart) + " cameras@1:" +
-                                               std::to_string(lastStart + 11) + "=100000");
+    EXPECT_EQ(lastJsonGroup, "1:" + std::to_string(lastStart) +
+                                 " cameras@1:" + std::to_string(lastStart + 11) + "=100000");
 }
 
 class PlanFileReading : public ::testing::Test {
