@@ -26,10 +26,12 @@ std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFi
 GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
     GroupFigures figures;
     figures.group = &group;
+    // A group's figures are its cameras' (GroupKilobytes, GroupStreamRate), worked out once.
+    const auto cameras = static_cast<std::uint64_t>(group.cameras);
     figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
-    figures.kilobytes = GroupKilobytes(group, estimate.seconds);
+    figures.kilobytes = figures.kilobytesPerCamera * cameras;
     figures.perCamera = CameraStreamRate(group);
-    figures.total = GroupStreamRate(group);
+    figures.total = {figures.perCamera.thirdBitsPerSecond * cameras};
     figures.storage = ShownStorage(figures.kilobytes,
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
     return figures;

@@ -22,23 +22,30 @@ void TextTable::Fit(const std::vector<std::string>& cells) {
 
 std::string TextTable::Line(const std::vector<std::string>& cells) const {
     std::string line;
+    AppendLine(cells, line);
+    return line;
+}
+
+void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& text) const {
+    const std::size_t start = text.size();
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         const std::string& cell = column < cells.size() ? cells[column] : kEmptyCell;
         const std::size_t padding = widths_[column] - std::min(widths_[column], DisplayWidth(cell));
         if (column != 0) {
-            line.append(2, ' ');
+            text.append(2, ' ');
         }
         if (columns_[column] == Align::Right) {
-            line.append(padding, ' ');
+            text.append(padding, ' ');
         }
-        line += cell;
+        text += cell;
         if (columns_[column] == Align::Left) {
-            line.append(padding, ' ');
+            text.append(padding, ' ');
         }
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    line += '\n';
-    return line;
+    // No spaces trail the line.
+    const std::size_t end = text.find_last_not_of(' ');
+    text.resize(end == std::string::npos || end < start ? start : end + 1);
+    text += '\n';
 }
 
 }  // namespace morvane
