@@ -5,6 +5,7 @@
 #include "core/recording_plan.h"
 #include "text/display_width.h"
 #include "text/quoted_argument.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -41,6 +42,12 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
 }
 
 std::string TableName(const std::string& name) {
+    // Most names are short printable ASCII, which shows as it is, a column a character; only a
+    // backslash among those characters is escaped.
+    if (name.size() <= kTableNameColumns && PrintableAsciiRun(name) == name.size() &&
+        name.find('\\') == std::string::npos) {
+        return name;
+    }
     constexpr std::string_view kCut = "...";
     std::string shown = PrintableText(name);
     if (DisplayPrefixLength(shown, kTableNameColumns) < shown.size()) {
