@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "planning/json_reader.h"
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
@@ -70,7 +74,7 @@ private:
 
     // The column a key names, given once in the group.
     GroupField Column(const std::string& key, std::size_t offset, PerGroupField<bool>& given) {
-        const std::optional<GroupField> column = FindGroupField(key);
+        const std::optional<GroupField> column = ColumnNamed(key, given);
         if (!column) {
             json_.Fail(offset, "unknown column " + QuotedArgument(key) + "; the columns are " +
                                    GroupColumnList());
@@ -82,6 +86,22 @@ private:
         }
         seen = true;
         return *column;
+    }
+
+    // Groups mostly write the same keys in the same order: a key written as the one before it
+    // in that place names the same column, without a search of the column names.
+    std::optional<GroupField> ColumnNamed(const std::string& key,
+                                          const PerGroupField<bool>& given) {
+        const auto place = static_cast<std::size_t>(std::ranges::count(given, true));
+        if (place < keysInOrder_.size() && keysInOrder_[place].first == key) {
+            return keysInOrder_[place].second;
+        }
+        const std::optional<GroupField> column = FindGroupField(key);
+        if (column && place <= keysInOrder_.size()) {
+            keysInOrder_.resize(place);
+            keysInOrder_.emplace_back(key, *column);
+        }
+        return column;
     }
 
     void ReadValue(GroupField column, PlanRecord& record) {
@@ -108,6 +128,7 @@ private:
     std::string_view text_;
     JsonReader json_;
     PerGroupField<std::string> texts_;
+    std::vector<std::pair<std::string, GroupField>> keysInOrder_;  // as the last groups wrote them
 };
 
 }  // namespace

@@ -35,11 +35,23 @@ JsonWriter& JsonWriter::Close(char bracket) {
 }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
-    BeforeValue();
-    json_ += '"';
-    json_ += name;
-    json_ += '"';
-    json_ += ':';
+    // Keys are most of a report's text: each goes in with its comma and quotes in one piece.
+    constexpr std::size_t kShortKey = 60;
+    if (name.size() > kShortKey) {
+        BeforeValue();
+        json_.append(1, '"').append(name).append("\":");
+    } else {
+        char piece[kShortKey + 4];
+        char* end = piece;
+        if (afterValue_) {
+            *end++ = ',';
+        }
+        *end++ = '"';
+        end = std::copy(name.begin(), name.end(), end);
+        *end++ = '"';
+        *end++ = ':';
+        json_.append(piece, end);
+    }
     afterValue_ = false;
     return *this;
 }
