@@ -24,14 +24,18 @@ void CsvLines::Header() {
 }
 
 void CsvLines::Row(const std::vector<ReportField>& fields) {
-    std::ranges::fill(cells_, std::string_view());
-    // Fields mostly come in the columns' order: look from after the last one found.
+    std::ranges::fill(cells_, nullptr);
+    // Fields mostly come in the columns' order, named by the same texts: look from after the last
+    // one found.
     std::size_t next = 0;
     for (const ReportField& field : fields) {
         for (std::size_t step = 0; step < columns_.size(); ++step) {
             const std::size_t column = (next + step) % columns_.size();
-            if (columns_[column] == field.name) {
-                cells_[column] = field.text;
+            const std::string_view name = columns_[column];
+            const bool sameText =
+                name.data() == field.name.data() && name.size() == field.name.size();
+            if (sameText || name == field.name) {
+                cells_[column] = &field;
                 next = column + 1;
                 break;
             }
@@ -41,7 +45,13 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
         if (i != 0) {
             text_ += ',';
         }
-        AppendCsvField(text_, cells_[i]);
+        const ReportField* cell = cells_[i];
+        // Only a text can hold what a CSV reader would split or trim.
+        if (cell != nullptr && cell->kind == ReportField::Kind::Text) {
+            AppendCsvField(text_, cell->text);
+        } else if (cell != nullptr) {
+            text_ += cell->text;
+        }
     }
     EndLine();
 }

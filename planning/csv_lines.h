@@ -24,7 +24,7 @@ private:
 
     std::vector<std::string_view> columns_;
     const TextSink& sink_;
-    std::vector<std::string_view> cells_;  // kept from row to row, as is the text
+    std::vector<const ReportField*> cells_;  // kept from row to row, as is the text
     std::string text_;
 };
 
