@@ -40,9 +40,9 @@ void JsonReader::Unexpected(const std::string& expected, const std::string& hint
                   ending);
 }
 
-void JsonReader::Expect(char c, const std::string& expected) {
+void JsonReader::Expect(char c, std::string_view expected) {
     if (Peek() != c) {
-        Unexpected(expected);
+        Unexpected(std::string(expected));
     }
     ++at_;
 }
