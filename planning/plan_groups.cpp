@@ -24,6 +24,17 @@ TextPosition PositionOf(const GroupValueRefusal& refusal, const PlanRecord& reco
     return PositionIn(record, cell ? cell->offset : record.offset);
 }
 
+// The lines of text, found by their line ends (a search, unlike a count of characters, looks at
+// many bytes a step).
+std::size_t LineCount(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupTexts& defaults) {
@@ -44,7 +55,7 @@ std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::st
         }
     };
     // A group a line at most, in the usual layouts: room for all, so none moves as they come.
-    const auto lines = static_cast<std::size_t>(std::ranges::count(content, '\n')) + 1;
+    const std::size_t lines = LineCount(content);
     groups.reserve(std::min(lines, kMaxPlanGroups));
     try {
         ParsePlanText(content, addGroup);
