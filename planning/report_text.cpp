@@ -19,7 +19,12 @@ std::string Counted(std::uint64_t count, const std::string& unit) {
 }
 
 std::string StorageText(const std::optional<StorageEstimate>& storage) {
-    return storage ? storage->value + " " + storage->unit : std::string();
+    if (!storage) {
+        return {};
+    }
+    std::string text;
+    text.reserve(storage->value.size() + 1 + storage->unit.size());
+    return text.append(storage->value).append(1, ' ').append(storage->unit);
 }
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
