@@ -35,6 +35,45 @@ std::size_t LineCount(std::string_view text) {
     return lines;
 }
 
+void AddTo(std::vector<CameraGroup>& groups, CameraGroup& group) {
+    groups.push_back(std::move(group));
+}
+
+void AddTo(PlanGroupList& groups, const CameraGroup& group) {
+    groups.Add(group);
+}
+
+// Adds each group of the plan to groups (a vector or a PlanGroupList), named "group N" when the
+// plan names none.
+template <typename Groups>
+void AddPlanGroups(std::string_view content, const std::string& path, const GroupTexts& defaults,
+                   Groups& groups) {
+    std::size_t count = 0;
+    const auto addGroup = [&](const PlanRecord& record) {
+        CameraGroup group;
+        try {
+            group = GroupOf(record, defaults);
+        } catch (const GroupValueRefusal& refusal) {
+            throw PlacedError(path, PositionOf(refusal, record), refusal.what());
+        }
+        ++count;
+        if (!record.cells[IndexOf(GroupField::Name)]) {
+            group.name = "group " + std::to_string(count);
+        }
+        AddTo(groups, group);
+    };
+    try {
+        ParsePlanText(content, addGroup);
+    } catch (const PlanSyntaxError& error) {
+        throw PlacedError(path, error.Position(), error.what());
+    }
+}
+
+// A group a line at most, in the usual layouts: room for all, so none moves as they come.
+std::size_t GroupsAtMost(std::string_view content) {
+    return std::min(LineCount(content), kMaxPlanGroups);
+}
+
 }  // namespace
 
 std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupTexts& defaults) {
@@ -44,24 +83,16 @@ std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupText
 std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
                                          const GroupTexts& defaults) {
     std::vector<CameraGroup> groups;
-    const auto addGroup = [&](const PlanRecord& record) {
-        try {
-            groups.push_back(GroupOf(record, defaults));
-        } catch (const GroupValueRefusal& refusal) {
-            throw PlacedError(path, PositionOf(refusal, record), refusal.what());
-        }
-        if (!record.cells[IndexOf(GroupField::Name)]) {
-            groups.back().name = "group " + std::to_string(groups.size());
-        }
-    };
-    // A group a line at most, in the usual layouts: room for all, so none moves as they come.
-    const std::size_t lines = LineCount(content);
-    groups.reserve(std::min(lines, kMaxPlanGroups));
-    try {
-        ParsePlanText(content, addGroup);
-    } catch (const PlanSyntaxError& error) {
-        throw PlacedError(path, error.Position(), error.what());
-    }
+    groups.reserve(GroupsAtMost(content));
+    AddPlanGroups(content, path, defaults, groups);
+    return groups;
+}
+
+PlanGroupList ReadPlanGroupList(const std::string& path, const GroupTexts& defaults) {
+    const std::string content = ReadPlanFile(path);
+    PlanGroupList groups;
+    groups.Reserve(GroupsAtMost(content));
+    AddPlanGroups(content, path, defaults, groups);
     return groups;
 }
 
