@@ -88,6 +88,8 @@ public:
     }
 
 private:
+    // Where the run of characters a string holds as written, from from, ends.
+    std::size_t PlainRunEnd(std::size_t from) const;
     void ReadEscape(std::string& out);
     void ReadCodePoint(std::size_t escape, std::string& out);
     char32_t ReadHexDigits(std::size_t escape);
