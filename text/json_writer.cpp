@@ -50,7 +50,7 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
         end = std::copy(name.begin(), name.end(), end);
         *end++ = '"';
         *end++ = ':';
-        json_.append(piece, end);
+        json_.append(piece, static_cast<std::size_t>(end - piece));
     }
     afterValue_ = false;
     return *this;
