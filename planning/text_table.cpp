@@ -28,12 +28,6 @@ void TextTable::Fit(const std::vector<std::string>& cells) {
     }
 }
 
-std::string TextTable::Line(const std::vector<std::string>& cells) const {
-    std::string line;
-    AppendLine(cells, line);
-    return line;
-}
-
 void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& text) const {
     const std::size_t start = text.size();
     for (std::size_t column = 0; column < columns_.size(); ++column) {

@@ -18,9 +18,7 @@ public:
     explicit TextTable(std::vector<Align> columns);
     // Widens the columns to hold these cells.
     void Fit(const std::vector<std::string>& cells);
-    // The cells padded to the columns' widths, with a line end.
-    std::string Line(const std::vector<std::string>& cells) const;
-    // The same, appended to text.
+    // Appends the cells padded to the columns' widths, with a line end, to text.
     void AppendLine(const std::vector<std::string>& cells, std::string& text) const;
 
     // Fits the columns to every row forEachRow(addRow) hands to addRow, then asks for the rows
