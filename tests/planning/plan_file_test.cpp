@@ -123,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "3:1 cameras@3:24=12 quality@3:74=\tGood hours_per_day@3:45=1E+1 motion@3:11=-1"},
         GoodPlan{"JsonOnOneLineCountsCharacters", "[{\"name\":\"Süd\",\"cameras\":0}]",
                  "1:2 name@1:10=Süd cameras@1:26=0"},
+        // A key names its column whatever the groups before it wrote in its place.
+        GoodPlan{"JsonKeysInAnyOrderFromGroupToGroup",
+                 "[{\"cameras\":1,\"fps\":2},\n{\"fps\":3,\"cameras\":4},\n"
+                 "{\"FPS\":5,\"Cameras\":6,\"gap\":7},\n{\"fps\":8,\"gap\":9,\"cameras\":10}]",
+                 "1:2 cameras@1:13=1 fps@1:21=2\n2:1 cameras@2:20=4 fps@2:8=3\n"
+                 "3:1 cameras@3:20=6 fps@3:8=5 gap@3:28=7\n"
+                 "4:1 cameras@4:28=10 fps@4:8=8 gap@4:16=9"},
+        // Characters of two, three and four bytes on both sides of every eighth byte.
+        GoodPlan{"CsvColumnsCountCharactersOfEveryLength",
+                 "name,cameras,fps\n\"é東😀é東😀é東😀\",2,3\n",
+                 "2:1 name@2:1=é東😀é東😀é東😀 cameras@2:13=2 fps@2:15=3"},
         // Marks act as a letter of their direction would, and other columns are read later.
         GoodPlan{"NamesKeepDirectionMarks",
                  "name,cameras,codec\n\xD7\x90\xE2\x80\x8F,1,\xE2\x80\xAE\n",
@@ -336,6 +347,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 11},
                 "U+202A"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Text is looked at eight bytes at a time: a control byte is refused wherever it stands among
+// them, and tabs and line ends anywhere are accepted.
+TEST(PlanTextCheck, RefusesAControlByteAtEveryPlace) {
+    for (std::size_t at = 0; at < 24; ++at) {
+        std::string name = "Gate\tof the north yard, east";
+        name[at] = '\x1F';
+        try {
+            Records("name,cameras\n\"" + name + "\",1\n");
+            ADD_FAILURE() << "accepted a control byte at " << at;
+        } catch (const PlanSyntaxError& error) {
+            EXPECT_EQ(Describe(error.Position()), "2:" + std::to_string(at + 2));
+            EXPECT_NE(std::string(error.what()).find("control byte 0x1f"), std::string::npos);
+        }
+    }
+}
 
 TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     constexpr std::size_t kGroups = 100'000;
