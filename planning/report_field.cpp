@@ -88,17 +88,16 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
 
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     for (const ReportField& field : fields) {
-        json.Key(field.name);
         switch (field.kind) {
             case Kind::Text:
-                json.Text(field.text);
+                json.Key(field.name).Text(field.text);
                 break;
             case Kind::Number:
             case Kind::Bool:
-                json.Decimal(field.text);
+                json.Member(field.name, field.text);
                 break;
             case Kind::Null:
-                json.Null();
+                json.Member(field.name, "null");
                 break;
         }
     }

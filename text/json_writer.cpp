@@ -56,6 +56,25 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Member(std::string_view name, std::string_view json) {
+    char piece[128];
+    if (name.size() + json.size() + 4 > sizeof piece) {
+        return Key(name).Decimal(json);
+    }
+    char* end = piece;
+    if (afterValue_) {
+        *end++ = ',';
+    }
+    *end++ = '"';
+    end = std::copy(name.begin(), name.end(), end);
+    *end++ = '"';
+    *end++ = ':';
+    end = std::copy(json.begin(), json.end(), end);
+    json_.append(piece, static_cast<std::size_t>(end - piece));
+    afterValue_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Text(std::string_view text) {
     BeforeValue();
     AppendQuoted(text);
