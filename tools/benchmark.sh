@@ -9,6 +9,9 @@
 #   - the estimator's reports of plans of 100,000 and 1,000,000 groups (CSV and JSON) and of a site
 #     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
 #     reads, checks and works out the same groups: processor time and peak memory;
+#   - the site planner: its start against the calculator's (instructions, under Xvfb), opening a
+#     site of 10,000 groups against the estimator's text report of the same file, and one edit
+#     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
 #     and the heaviest translation units of each.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
@@ -66,7 +69,8 @@ if [ "$plans_only" = 1 ]; then
     cmake --build "$build" -j2 --target "${plan_targets[@]}" >/dev/null
 else
     cmake --build "$build" -j2 --target "${plan_targets[@]}" morvane morvane_language_files \
-        morvane_benchmarks morvane-floor-dialog morvane-startup-probe >/dev/null
+        morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-planner \
+        morvane-planner-site >/dev/null
 fi
 # The summary shows what was measured.
 touch "$work/summary" "$work/library"
@@ -103,13 +107,14 @@ if [ "$plans_only" = 0 ]; then
     field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
     declare -A programs=([floor]="$bin/morvane-floor-dialog"
-        [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane")
+        [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane"
+        [planner]="$bin/morvane-planner")
     # One start each first, so that all find their files in the page cache.
-    for name in floor controls calculator; do
+    for name in floor controls calculator planner; do
         probe "$name" 200 "${programs[$name]}" >/dev/null
     done
     for run in $(seq "$runs"); do
-        for name in floor controls calculator; do
+        for name in floor controls calculator planner; do
             result=$(probe "$name" 200 "${programs[$name]}")
             echo "run $run $name: $result"
             field window_ms <<<"$result" >>"$work/$name.window_ms"
@@ -128,6 +133,7 @@ if [ "$plans_only" = 0 ]; then
     floor_instructions=$(instructions floor)
     controls_instructions=$(instructions controls)
     calculator_instructions=$(instructions calculator)
+    planner_instructions=$(instructions planner)
 
     section "Start-up figures (median of $runs starts; instructions from one start each)"
     ratio_header
@@ -141,6 +147,14 @@ if [ "$plans_only" = 0 ]; then
         "$(median <"$work/floor.window_ms")" ""
     ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
         "$(median <"$work/controls.window_ms")" ""
+
+    section "The site planner's start against the calculator's (the calculator is the floor)"
+    ratio_header
+    ratio_line "planner instructions" "$planner_instructions" "$calculator_instructions" 1.5
+    ratio_line "planner peak KB" "$(median <"$work/planner.peak_kb")" \
+        "$(median <"$work/calculator.peak_kb")" ""
+    ratio_line "planner window ms" "$(median <"$work/planner.window_ms")" \
+        "$(median <"$work/calculator.window_ms")" ""
 
     section "A site plan of 100,000 groups: the estimator against awk reading the same file"
     plan="$work/plan.csv"
@@ -400,6 +414,28 @@ EOF
     ratio_header
     ratio_line "unity/file-by-file wall" "$unity_wall" "$plain_wall" ""
     ratio_line "unity/file-by-file CPU" "$unity_processor" "$plain_processor" ""
+fi
+
+if [ "$plans_only" = 0 ]; then
+    section "The site planner on a site of 10,000 groups (bench/planner_site_main.cpp)"
+    write_groups site 10000 >"$work/site-10k.json"
+    for _ in $(seq "$runs"); do
+        QT_QPA_PLATFORM=offscreen "$bin/morvane-planner-site" "$work/site-10k.json" \
+            2>/dev/null >"$work/planner-site"
+        for figure in open edit sum; do
+            awk -v figure="$figure" '$1 == figure { print $2 }' "$work/planner-site" \
+                >>"$work/planner.$figure"
+        done
+        read -r seconds _ _ < <("$bin/morvane-process-cost" "$bin/morvane-estimate" \
+            --site "$work/site-10k.json")
+        echo "$seconds" >>"$work/estimator.site-10k"
+    done
+    ratio_header
+    ratio_line "open/estimator (CPU s)" "$(median <"$work/planner.open")" \
+        "$(median <"$work/estimator.site-10k")" 2
+    ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
+        "$(median <"$work/planner.sum")" ""
+    ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
 fi
 
 section "Summary: ratios to floors built in this run"
