@@ -202,7 +202,7 @@ Site ParseSite(const GivenOptions& given) {
 // plan's column names.
 Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
     Site site;
-    site.groups = request.groups;
+    site.groups = request.groups.Unpacked();
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         CameraGroup& group = site.groups[i];
         group.recorder.clear();
@@ -235,13 +235,6 @@ EstimateSelection ParseDuration(const GivenOptions& given) {
     return duration;
 }
 
-// Every group records for the plan's duration.
-void SetDuration(EstimateSelection& selection, const EstimateSelection& duration) {
-    for (const DurationOption& option : kDurationOptions) {
-        selection.*option.field = duration.*option.field;
-    }
-}
-
 // What the options give a group: their values, or their defaults, blamed on the options.
 GroupTexts OptionTexts(const GivenOptions& given) {
     GroupTexts texts;
@@ -255,14 +248,16 @@ GroupTexts OptionTexts(const GivenOptions& given) {
     return texts;
 }
 
-std::vector<CameraGroup> ParseGroups(const GivenOptions& given) {
+PlanGroupList ParseGroups(const GivenOptions& given) {
     if (!given.Has("--plan")) {
-        return {ParseCameraGroup(OptionTexts(given))};
+        PlanGroupList groups;
+        groups.Add(ParseCameraGroup(OptionTexts(given)));
+        return groups;
     }
     if (given.Has("--cameras")) {
         throw UsageError("--cameras: not with --plan, whose groups give their own cameras");
     }
-    return ReadPlanGroups(std::string(given.Value("--plan")), OptionTexts(given));
+    return ReadPlanGroupList(std::string(given.Value("--plan")), OptionTexts(given));
 }
 
 void RequireDisk(const GivenOptions& given, std::string_view option) {
@@ -350,9 +345,7 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         [&given](const DurationOption& option) { return given.Has(option.definition.name); });
     request.fromPlan = given.Has("--plan");
     request.groups = ParseGroups(given);
-    for (CameraGroup& group : request.groups) {
-        SetDuration(group.selection, duration);
-    }
+    request.groups.SetDuration(duration);
     request.disk = ParseDisk(given);
     request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
     if (given.Has("--write-site")) {

@@ -52,11 +52,19 @@ std::string FormatTwoDecimals(float value) {
 }
 
 std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator) {
-    UInt128 whole = numerator / denominator;
-    const UInt128 remainder = numerator % denominator;
-    // Half up: floor(remainder / denominator × 100 + 1/2), kept in integers.
+    // Most numerators fit 64 bits, whose division is many times quicker.
+    const bool narrow = numerator <= std::numeric_limits<std::uint64_t>::max();
+    const auto narrowNumerator = static_cast<std::uint64_t>(numerator);
+    UInt128 whole = narrow ? UInt128{narrowNumerator / denominator} : numerator / denominator;
+    const UInt128 remainder =
+        narrow ? UInt128{narrowNumerator % denominator} : numerator % denominator;
+    // Half up: floor(remainder / denominator × 100 + 1/2), kept in integers; in 64 bits while
+    // remainder × 200 fits them.
     auto cents =
-        static_cast<unsigned>((remainder * 200 + denominator) / (UInt128{denominator} * 2));
+        denominator <= (std::uint64_t{1} << 56)
+            ? static_cast<unsigned>((static_cast<std::uint64_t>(remainder) * 200 + denominator) /
+                                    (denominator * 2))
+            : static_cast<unsigned>((remainder * 200 + denominator) / (UInt128{denominator} * 2));
     if (cents == 100) {
         ++whole;
         cents = 0;

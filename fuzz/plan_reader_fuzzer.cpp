@@ -49,7 +49,7 @@ void CheckGroup(const CameraGroup& group) {
 }
 
 void CheckRecord(const PlanRecord& record, const TextShape& shape) {
-    CheckPosition(record.position, shape, "group position");
+    CheckPosition(PositionIn(record, record.offset), shape, "group position");
     if (!record.cells[IndexOf(GroupField::Cameras)]) {
         Fail("a group without cameras", "");
     }
@@ -59,7 +59,7 @@ void CheckRecord(const PlanRecord& record, const TextShape& shape) {
     }
     for (const std::optional<PlanCell>& cell : record.cells) {
         if (cell) {
-            CheckPosition(cell->position, shape, "cell position");
+            CheckPosition(PositionIn(record, cell->offset), shape, "cell position");
             if (!morvane::fuzz::IsValidUtf8(cell->text)) {
                 Fail("cell text is not UTF-8", morvane::fuzz::Shown(cell->text));
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,16 +10,22 @@
 namespace morvane {
 
 // A CSV table written a line at a time: a header of column names, then rows whose fields go
-// under the columns of their names; a column without a field stays empty.
+// under the columns of their names; a column without a field stays empty. Lines are handed to the
+// sink in batches; Finish hands over the rest.
 class CsvLines {
 public:
     CsvLines(std::vector<std::string_view> columns, const TextSink& sink);
     void Header();
     void Row(const std::vector<ReportField>& fields);
+    void Finish();
 
 private:
+    void EndLine();
+
     std::vector<std::string_view> columns_;
     const TextSink& sink_;
+    std::vector<const ReportField*> cells_;  // kept from row to row, as is the text
+    std::string text_;
 };
 
 }  // namespace morvane

@@ -18,8 +18,11 @@ JsonReader::JsonReader(std::string_view text, std::string_view document)
     : text_(text), document_(document), positions_(text) {}
 
 void JsonReader::SkipWhiteSpace() {
-    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r') {
-        ++at_;
+    for (; at_ < text_.size(); ++at_) {
+        const char c = text_[at_];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            return;
+        }
     }
 }
 
@@ -40,9 +43,9 @@ void JsonReader::Unexpected(const std::string& expected, const std::string& hint
                   ending);
 }
 
-void JsonReader::Expect(char c, const std::string& expected) {
+void JsonReader::Expect(char c, std::string_view expected) {
     if (Peek() != c) {
-        Unexpected(expected);
+        Unexpected(std::string(expected));
     }
     ++at_;
 }
@@ -102,11 +105,7 @@ std::string JsonReader::ReadString(std::string_view nameField) {
     const std::size_t open = at_++;
     std::string out;
     while (true) {
-        std::size_t end = at_;
-        while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' &&
-               static_cast<unsigned char>(text_[end]) >= 0x20) {
-            ++end;
-        }
+        const std::size_t end = PlainRunEnd(at_);
         const std::string_view written = text_.substr(at_, end - at_);
         if (!nameField.empty()) {
             CheckNameCharacters(written, at_, nameField);
@@ -133,6 +132,17 @@ std::string JsonReader::ReadString(std::string_view nameField) {
                  "line break as \\n");
         }
     }
+}
+
+std::size_t JsonReader::PlainRunEnd(std::size_t from) const {
+    // What ends a run is a quote, a backslash or a control character: all below '#' but the
+    // backslash, so most characters are passed with one comparison.
+    const auto plain = [](unsigned char c) { return c > '"' ? c != '\\' : c == ' ' || c == '!'; };
+    std::size_t end = from;
+    while (end < text_.size() && plain(static_cast<unsigned char>(text_[end]))) {
+        ++end;
+    }
+    return end;
 }
 
 void JsonReader::ReadEscape(std::string& out) {

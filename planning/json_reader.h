@@ -36,7 +36,8 @@ public:
     // At the end of the text, or at a character that does not belong here. The hint, if any, ends
     // the message.
     [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {});
-    void Expect(char c, const std::string& expected);
+    // expected is a view, as it is made into a message only when c is not there.
+    void Expect(char c, std::string_view expected);
 
     // A string that holds a name, which nameField names in messages, is refused at the first
     // character, written or escaped, that could steer a terminal; an empty nameField checks none.
@@ -87,6 +88,8 @@ public:
     }
 
 private:
+    // Where the run of characters a string holds as written, from from, ends.
+    std::size_t PlainRunEnd(std::size_t from) const;
     void ReadEscape(std::string& out);
     void ReadCodePoint(std::size_t escape, std::string& out);
     char32_t ReadHexDigits(std::size_t escape);

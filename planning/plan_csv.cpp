@@ -31,9 +31,9 @@ std::string Count(std::size_t count, std::string_view thing) {
 }
 
 struct CsvField {
-    std::string text;    // unquoted, without the blanks around an unquoted field
-    std::size_t offset;  // after the blanks before it: an opening quote, if any
-    std::size_t end;     // at the delimiter or line end after it
+    std::string_view text;  // unquoted, without the blanks around an unquoted field
+    std::size_t offset;     // after the blanks before it: an opening quote, if any
+    std::size_t end;        // at the delimiter or line end after it
 };
 
 // What separates the fields, as the header line shows it: a comma, or a semicolon or tab as some
@@ -76,7 +76,7 @@ public:
         ReadHeader(fields);
         std::size_t groups = 0;
         while (NextLine(fields)) {
-            CheckRoomForGroup(groups++, positions_.At(lineStart_));
+            CheckRoomForGroupAt(groups++, [this] { return positions_.At(lineStart_); });
             sink(ReadGroup(fields));
         }
         if (groups == 0) {
@@ -127,8 +127,12 @@ private:
     // A blank that pads a field, not one that separates fields.
     bool IsPadding(char c) const { return c != delimiter_ && IsBlank(c); }
 
+    // Quoted fields are unquoted into unquoted_, which has room for the whole line, so that the
+    // fields' texts stay where they are until the next line.
     void Split(std::string_view line, std::vector<CsvField>& fields) {
         fields.clear();
+        unquoted_.clear();
+        unquoted_.reserve(line.size());
         std::size_t i = 0;
         while (true) {
             while (i < line.size() && IsPadding(line[i])) {
@@ -136,7 +140,9 @@ private:
             }
             CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0});
             if (i < line.size() && line[i] == '"') {
-                i = ReadQuoted(line, i, field.text);
+                const std::size_t start = unquoted_.size();
+                i = ReadQuoted(line, i, unquoted_);
+                field.text = std::string_view(unquoted_).substr(start);
             } else {
                 const std::size_t end = std::min(line.find(delimiter_, i), line.size());
                 field.text = TrimBlanks(line.substr(i, end - i));
@@ -205,7 +211,7 @@ private:
 
     [[noreturn]] void RefuseColumnName(const CsvField& field, bool first) {
         // A header that mixes delimiters splits on one of them only.
-        const bool otherDelimiter = field.text.find_first_of(",;\t") != std::string::npos;
+        const bool otherDelimiter = field.text.find_first_of(",;\t") != std::string_view::npos;
         const std::string accepted =
             "; the columns are " + GroupColumnList() +
             (otherDelimiter ? ", all separated by commas, all by semicolons or all by tabs" : "");
@@ -219,7 +225,7 @@ private:
                                accepted);
     }
 
-    PlanRecord ReadGroup(std::vector<CsvField>& fields) {
+    PlanRecord ReadGroup(const std::vector<CsvField>& fields) {
         if (fields.size() != columns_.size()) {
             const std::string message = "this line has " + Count(fields.size(), "field") +
                                         " but the header names " + Count(columns_.size(), "column");
@@ -230,7 +236,7 @@ private:
             }
             Fail(lineEnd_, message);
         }
-        PlanRecord record{.position = positions_.At(lineStart_), .cells = {}};
+        PlanRecord record{.offset = lineStart_, .cells = {}, .text = text_};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (IsBlank(fields[i].text)) {
                 if (columns_[i] == GroupField::Cameras) {
@@ -242,8 +248,7 @@ private:
             if (columns_[i] == GroupField::Name) {
                 CheckName(fields[i]);
             }
-            record.cells[IndexOf(columns_[i])] =
-                PlanCell{std::move(fields[i].text), positions_.At(fields[i].offset)};
+            record.cells[IndexOf(columns_[i])] = PlanCell{fields[i].text, fields[i].offset};
         }
         return record;
     }
@@ -264,6 +269,7 @@ private:
     std::size_t lineEnd_ = 0;    // before its line end
     std::vector<GroupField> columns_;
     char delimiter_ = ',';  // until the header shows another
+    std::string unquoted_;
 };
 
 }  // namespace

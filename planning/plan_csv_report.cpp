@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "planning/csv_lines.h"
 #include "planning/plan_report_fields.h"
 #include "planning/plan_reports.h"
@@ -7,11 +5,13 @@
 namespace morvane {
 namespace {
 
-std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base, bool withStreams) {
-    std::vector<ReportField> row = GroupFields(group, base);
-    row.insert(row.begin(), TextField("name", group.group->name));
-    AppendFields(row, SelectionFields(*group.group, withStreams));
-    return row;
+// A group's line: its name, figures and selection, in row, which is kept from group to group.
+void GroupRow(const GroupFigures& group, UnitBase base, bool withStreams,
+              std::vector<ReportField>& row) {
+    row.clear();
+    row.push_back(TextField("name", group.group->name));
+    GroupFields(group, base, row);
+    SelectionFields(*group.group, withStreams, row);
 }
 
 }  // namespace
@@ -19,25 +19,30 @@ std::vector<ReportField> GroupRow(const GroupFigures& group, UnitBase base, bool
 void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
                   const TextSink& sink) {
     const bool withStreams = GivesOwnStreams(estimate);
-    std::vector<ReportField> columns =
-        GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, withStreams);
-    std::vector<ReportField> total = TotalFields(figures.total, estimate.unitBase);
+    std::vector<ReportField> row;
+    GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, withStreams,
+             row);
+    std::vector<ReportField> total;
+    TotalFields(figures.total, estimate.unitBase, total);
     total.push_back(TextField("name", "total"));
     if (figures.disk) {
-        const std::vector<ReportField> disk = DiskFields(*estimate.disk, *figures.disk);
-        columns.insert(columns.end(), disk.begin(), disk.end());
+        std::vector<ReportField> disk;
+        DiskFields(*estimate.disk, *figures.disk, disk);
+        row.insert(row.end(), disk.begin(), disk.end());
         total.insert(total.end(), disk.begin(), disk.end());
     }
     std::vector<std::string_view> names;
-    for (const ReportField& column : columns) {
+    for (const ReportField& column : row) {
         names.push_back(column.name);
     }
     CsvLines csv(std::move(names), sink);
     csv.Header();
     for (const CameraGroup& group : estimate.groups) {
-        csv.Row(GroupRow(GroupFiguresOf(group, estimate), estimate.unitBase, withStreams));
+        GroupRow(GroupFiguresOf(group, estimate), estimate.unitBase, withStreams, row);
+        csv.Row(row);
     }
     csv.Row(total);
+    csv.Finish();
 }
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include "core/disk_array.h"
 #include "core/exact_storage.h"
 #include "core/recording_plan.h"
+#include "planning/plan_group_list.h"
 
 namespace morvane {
 
@@ -20,7 +21,7 @@ struct DiskRequest {
 // What a plan's report covers: the groups of a plan, or the one group of a selection, recording
 // for a duration, on disks when given.
 struct PlanEstimate {
-    std::vector<CameraGroup> groups;
+    PlanGroupList groups;
     bool fromPlan = false;      // the groups come from a plan and are reported one by one
     std::uint64_t seconds = 0;  // the duration
     bool durationGiven = false;

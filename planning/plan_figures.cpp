@@ -26,10 +26,12 @@ std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFi
 GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estimate) {
     GroupFigures figures;
     figures.group = &group;
+    // A group's figures are its cameras' (GroupKilobytes, GroupStreamRate), worked out once.
+    const auto cameras = static_cast<std::uint64_t>(group.cameras);
     figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
-    figures.kilobytes = GroupKilobytes(group, estimate.seconds);
+    figures.kilobytes = figures.kilobytesPerCamera * cameras;
     figures.perCamera = CameraStreamRate(group);
-    figures.total = GroupStreamRate(group);
+    figures.total = {figures.perCamera.thirdBitsPerSecond * cameras};
     figures.storage = ShownStorage(figures.kilobytes,
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
     return figures;
@@ -37,15 +39,16 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
 
 namespace {
 
+// The plan's kilobytes and rate are its groups' added up (PlanKilobytes, PlanStreamRate).
 TotalFigures TotalOf(const PlanEstimate& estimate) {
     TotalFigures total;
     bool allTheTime = true;
     for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
         allTheTime = allTheTime && RecordsAsTheCalculator(group);
+        total.kilobytes += GroupKilobytes(group, estimate.seconds);
+        total.rate.thirdBitsPerSecond += GroupStreamRate(group).thirdBitsPerSecond;
     }
-    total.kilobytes = PlanKilobytes(estimate.groups, estimate.seconds);
-    total.rate = PlanStreamRate(estimate.groups);
     total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, estimate);
     return total;
 }
@@ -66,7 +69,8 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
         figures.use =
             DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        figures.use = Retention{RetentionSeconds(estimate.groups, figures.usableBytes)};
+        // The search goes over every group many times: they are made whole for it.
+        figures.use = Retention{RetentionSeconds(estimate.groups.Unpacked(), figures.usableBytes)};
     }
     return figures;
 }

@@ -25,11 +25,45 @@ std::string HexByte(unsigned char byte) {
     return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0xF];
 }
 
+bool IsPlainAscii(unsigned char byte) {
+    return byte >= 0x20 ? byte < 0x80 : byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+// Whether eight bytes are all printable ASCII; a line end or tab among them needs a closer look.
+bool IsPrintableWord(const char* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t belowSpace = (word - kOnes * 0x20) & ~word & kHighBits;
+    return ((word & kHighBits) | belowSpace) == 0;
+}
+
+// The length of the run of ASCII that starts text and holds no control character but tabs and
+// line ends: what nearly all of a document is, looked at eight bytes at a time.
+std::size_t PlainAsciiRun(std::string_view text) {
+    std::size_t length = 0;
+    while (true) {
+        while (length + 8 <= text.size() && IsPrintableWord(text.data() + length)) {
+            length += 8;
+        }
+        const std::size_t end = std::min(length + 8, text.size());
+        for (; length < end; ++length) {
+            if (!IsPlainAscii(static_cast<unsigned char>(text[length]))) {
+                return length;
+            }
+        }
+        if (length == text.size()) {
+            return length;
+        }
+    }
+}
+
 // Refuses binary files: a document is UTF-8 text whose only control characters are tabs and line
 // ends.
 void CheckIsText(std::string_view text, const DocumentKind& kind) {
     for (std::size_t offset = 0; offset < text.size();) {
-        offset += PrintableAsciiRun(text.substr(offset));
+        offset += PlainAsciiRun(text.substr(offset));
         if (offset == text.size()) {
             break;
         }
@@ -66,6 +100,10 @@ std::string Source(const std::string& path, const DocumentKind& kind) {
 
 PlanSyntaxError::PlanSyntaxError(TextPosition position, const std::string& message)
     : std::runtime_error(message), position_(position) {}
+
+TextPosition PositionIn(const PlanRecord& record, std::size_t offset) {
+    return TextPositions(record.text).At(offset);
+}
 
 std::string NameCharacterRefusal(std::string_view field, char32_t codePoint) {
     constexpr char kHex[] = "0123456789ABCDEF";

@@ -19,15 +19,21 @@
 namespace morvane {
 
 struct PlanCell {
-    std::string text;
-    TextPosition position;  // the cell's first character: an opening quote when it has one
+    std::string_view text;  // valid while the record is
+    std::size_t offset;     // the cell's first character: an opening quote when it has one
 };
 
 // One camera group as written: a cell for every column the line or object gives a value to.
+// Offsets count in text, the plan without its byte order mark; a position is worked out only for
+// what is refused (see PositionIn).
 struct PlanRecord {
-    TextPosition position;                         // where the line or the object starts
+    std::size_t offset = 0;                        // where the line or the object starts
     PerGroupField<std::optional<PlanCell>> cells;  // a plan's columns are the group's fields
+    std::string_view text;
 };
+
+// The line and column of an offset in the record's text.
+TextPosition PositionIn(const PlanRecord& record, std::size_t offset);
 
 // A fault in the plan text: where, and a complete one-line message saying what is wrong and what
 // would be accepted.

@@ -30,6 +30,13 @@ std::string NameCharacterRefusal(std::string_view field, char32_t codePoint);
 // Throws once groups have been read already, kMaxPlanGroups of them, before the next one at
 // position.
 void CheckRoomForGroup(std::size_t groups, TextPosition position);
+// The same, asking positionOf() for the position only when it throws.
+template <typename PositionOf>
+void CheckRoomForGroupAt(std::size_t groups, PositionOf positionOf) {
+    if (groups >= kMaxPlanGroups) {
+        CheckRoomForGroup(groups, positionOf());
+    }
+}
 
 void ParseCsvPlan(std::string_view text, const PlanRecordSink& sink);
 void ParseJsonPlan(std::string_view text, const PlanRecordSink& sink);

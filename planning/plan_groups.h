@@ -6,6 +6,7 @@
 
 #include "core/recording_plan.h"
 #include "planning/camera_group_parser.h"
+#include "planning/plan_group_list.h"
 
 namespace morvane {
 
@@ -17,5 +18,8 @@ std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupText
 // The same for a plan's text already read; path names it in messages.
 std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
                                          const GroupTexts& defaults);
+
+// The same as ReadPlanGroups, held in a few bytes a group for the reports of a large plan.
+PlanGroupList ReadPlanGroupList(const std::string& path, const GroupTexts& defaults);
 
 }  // namespace morvane

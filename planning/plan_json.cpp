@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "planning/json_reader.h"
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
@@ -11,7 +15,7 @@ constexpr std::string_view kGroupExample = "such as {\"name\": \"Entrance\", \"c
 // reader needs no recursion.
 class JsonPlanReader {
 public:
-    explicit JsonPlanReader(std::string_view text) : json_(text, "the plan") {}
+    explicit JsonPlanReader(std::string_view text) : text_(text), json_(text, "the plan") {}
 
     void Read(const PlanRecordSink& sink) {
         json_.SkipWhiteSpace();
@@ -34,7 +38,7 @@ public:
                     : json_.Unexpected("a camera group",
                                        "a group is an object " + std::string(kGroupExample));
             }
-            CheckRoomForGroup(groups++, json_.PositionOf(json_.Offset()));
+            CheckRoomForGroupAt(groups++, [this] { return json_.PositionOf(json_.Offset()); });
             sink(ReadGroup());
             json_.SkipWhiteSpace();
             if (json_.Peek() == ']') {
@@ -51,9 +55,10 @@ public:
     }
 
 private:
+    // The record's cells stand in texts_, kept from group to group.
     PlanRecord ReadGroup() {
         const std::size_t start = json_.Offset();
-        PlanRecord record{.position = json_.PositionOf(start), .cells = {}};
+        PlanRecord record{.offset = start, .cells = {}, .text = text_};
         PerGroupField<bool> given{};
         json_.ReadObject(
             "column name", [] { return "the columns are " + GroupColumnList(); },
@@ -69,7 +74,7 @@ private:
 
     // The column a key names, given once in the group.
     GroupField Column(const std::string& key, std::size_t offset, PerGroupField<bool>& given) {
-        const std::optional<GroupField> column = FindGroupField(key);
+        const std::optional<GroupField> column = ColumnNamed(key, given);
         if (!column) {
             json_.Fail(offset, "unknown column " + QuotedArgument(key) + "; the columns are " +
                                    GroupColumnList());
@@ -81,6 +86,22 @@ private:
         }
         seen = true;
         return *column;
+    }
+
+    // Groups mostly write the same keys in the same order: a key written as the one before it
+    // in that place names the same column, without a search of the column names.
+    std::optional<GroupField> ColumnNamed(const std::string& key,
+                                          const PerGroupField<bool>& given) {
+        const auto place = static_cast<std::size_t>(std::ranges::count(given, true));
+        if (place < keysInOrder_.size() && keysInOrder_[place].first == key) {
+            return keysInOrder_[place].second;
+        }
+        const std::optional<GroupField> column = FindGroupField(key);
+        if (column && place <= keysInOrder_.size()) {
+            keysInOrder_.resize(place);
+            keysInOrder_.emplace_back(key, *column);
+        }
+        return column;
     }
 
     void ReadValue(GroupField column, PlanRecord& record) {
@@ -96,14 +117,18 @@ private:
             }
             return;
         }
-        record.cells[IndexOf(column)] =
-            PlanCell{std::move(value.text), json_.PositionOf(value.offset)};
+        std::string& text = texts_[IndexOf(column)];
+        text = std::move(value.text);
+        record.cells[IndexOf(column)] = PlanCell{text, value.offset};
     }
 
     static constexpr std::string_view kValueHint =
         "a value is a string such as \"1080P\", a number such as 25, or null to leave it out";
 
+    std::string_view text_;
     JsonReader json_;
+    PerGroupField<std::string> texts_;
+    std::vector<std::pair<std::string, GroupField>> keysInOrder_;  // as the last groups wrote them
 };
 
 }  // namespace

@@ -9,18 +9,25 @@ namespace {
 // the plan.
 constexpr std::size_t kBatchBytes = 1 << 16;
 
-void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base,
-                       bool withStreams) {
-    WriteJsonFields(json, GroupFields(group, base));
+// fields is kept from group to group.
+void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base, bool withStreams,
+                       std::vector<ReportField>& fields) {
+    fields.clear();
+    GroupFields(group, base, fields);
+    WriteJsonFields(json, fields);
     json.Key("selection").BeginObject();
-    WriteJsonFields(json, SelectionFields(*group.group, withStreams));
+    fields.clear();
+    SelectionFields(*group.group, withStreams, fields);
+    WriteJsonFields(json, fields);
     json.EndObject();
 }
 
 void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFigures& figures) {
     if (figures.disk) {
         json.Key("disk").BeginObject();
-        WriteJsonFields(json, DiskFields(*estimate.disk, *figures.disk));
+        std::vector<ReportField> fields;
+        DiskFields(*estimate.disk, *figures.disk, fields);
+        WriteJsonFields(json, fields);
         json.EndObject();
     }
 }
@@ -28,17 +35,21 @@ void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFig
 void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                       const EstimateFigures& figures, const TextSink& sink) {
     const bool withStreams = GivesOwnStreams(estimate);
+    std::vector<ReportField> fields;
     json.Key("groups").BeginArray();
     for (const CameraGroup& group : estimate.groups) {
         json.BeginObject().Key("name").Text(group.name);
-        WriteGroupMembers(json, GroupFiguresOf(group, estimate), estimate.unitBase, withStreams);
+        WriteGroupMembers(json, GroupFiguresOf(group, estimate), estimate.unitBase, withStreams,
+                          fields);
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Take());
         }
     }
     json.EndArray().Key("total").BeginObject();
-    WriteJsonFields(json, TotalFields(figures.total, estimate.unitBase));
+    fields.clear();
+    TotalFields(figures.total, estimate.unitBase, fields);
+    WriteJsonFields(json, fields);
     json.EndObject();
 }
 
@@ -51,8 +62,9 @@ void WritePlanJson(const PlanEstimate& estimate, const EstimateFigures& figures,
     if (estimate.fromPlan) {
         WritePlanMembers(json, estimate, figures, sink);
     } else {
+        std::vector<ReportField> fields;
         WriteGroupMembers(json, GroupFiguresOf(estimate.groups.front(), estimate),
-                          estimate.unitBase, GivesOwnStreams(estimate));
+                          estimate.unitBase, GivesOwnStreams(estimate), fields);
     }
     WriteDisk(json, estimate, figures);
     json.EndObject();

@@ -13,59 +13,50 @@ bool GivesOwnStreams(const PlanEstimate& estimate) {
     });
 }
 
-std::vector<ReportField> SelectionFields(const CameraGroup& group, bool withStreams) {
-    std::vector<ReportField> fields = VideoFields(group.selection);
-    AppendFields(fields, DurationFields(group.selection));
-    AppendFields(fields, ScheduleFields(group.schedule));
+void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields) {
+    VideoFields(group.selection, fields);
+    DurationFields(group.selection, fields);
+    ScheduleFields(group.schedule, fields);
     if (withStreams) {
-        AppendFields(fields, StreamFields(group));
+        StreamFields(group, fields);
     }
-    return fields;
 }
 
-std::vector<ReportField> GroupFields(const GroupFigures& group, UnitBase base) {
+void GroupFields(const GroupFigures& group, UnitBase base, std::vector<ReportField>& fields) {
     const auto cameras = static_cast<std::uint64_t>(group.group->cameras);
     const auto rate = static_cast<unsigned>(EffectiveRateKbps(group.group->selection));
     const bool tableRate = !group.group->customKbps && group.group->audioKbps == 0;
-    std::vector<ReportField> fields = StorageFields(group.storage, base, cameras, group.kilobytes);
-    fields.insert(
-        fields.end(),
-        {
-            NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
-            NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
-            tableRate ? NumberField("kilobits_per_second", rate) : NullField("kilobits_per_second"),
-            tableRate ? NumberField("kilobits_per_second_total", UInt128{rate} * cameras)
-                      : NullField("kilobits_per_second_total"),
-            DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
-            DecimalField("megabits_per_second_total", MegabitsText(group.total)),
-        });
-    return fields;
+    StorageFields(group.storage, base, cameras, group.kilobytes, fields);
+    AppendFields(
+        fields, NumberField("kilobytes_per_camera", group.kilobytesPerCamera),
+        NumberField("bytes_per_camera", group.kilobytesPerCamera * 1024),
+        tableRate ? NumberField("kilobits_per_second", rate) : NullField("kilobits_per_second"),
+        tableRate ? NumberField("kilobits_per_second_total", UInt128{rate} * cameras)
+                  : NullField("kilobits_per_second_total"),
+        DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
+        DecimalField("megabits_per_second_total", MegabitsText(group.total)));
 }
 
-std::vector<ReportField> TotalFields(const TotalFigures& total, UnitBase base) {
-    std::vector<ReportField> fields =
-        StorageFields(total.storage, base, total.cameras, total.kilobytes);
+void TotalFields(const TotalFigures& total, UnitBase base, std::vector<ReportField>& fields) {
+    StorageFields(total.storage, base, total.cameras, total.kilobytes, fields);
     fields.push_back(DecimalField("megabits_per_second_total", MegabitsText(total.rate)));
-    return fields;
 }
 
-std::vector<ReportField> DiskFields(const DiskRequest& disk, const DiskFigures& figures) {
+void DiskFields(const DiskRequest& disk, const DiskFigures& figures,
+                std::vector<ReportField>& fields) {
     const std::string_view raid = RuleOf(disk.array.raid).name;
-    std::vector<ReportField> fields = {
-        NumberField("disk_bytes", disk.array.diskBytes),
-        NumberField("disks", static_cast<unsigned>(disk.array.disks)),
-        raid.empty() ? NullField("raid") : TextField("raid", raid),
-        NumberField("usable_bytes", figures.usableBytes),
-    };
+    AppendFields(fields, NumberField("disk_bytes", disk.array.diskBytes),
+                 NumberField("disks", static_cast<unsigned>(disk.array.disks)),
+                 raid.empty() ? NullField("raid") : TextField("raid", raid),
+                 NumberField("usable_bytes", figures.usableBytes));
     if (const auto* retention = std::get_if<Retention>(&figures.use)) {
         fields.push_back(retention->seconds ? NumberField("retention_seconds", *retention->seconds)
                                             : NullField("retention_seconds"));
-        return fields;
+        return;
     }
     const auto& share = std::get<DiskShare>(figures.use);
-    fields.push_back(DecimalField("used_percent", share.usedPercent));
-    fields.push_back(BoolField("fits", share.fits));
-    return fields;
+    AppendFields(fields, DecimalField("used_percent", share.usedPercent),
+                 BoolField("fits", share.fits));
 }
 
 }  // namespace morvane

@@ -13,16 +13,19 @@ namespace morvane {
 
 // Whether any group gives its own bit rate or audio: the reports then show both for every group.
 bool GivesOwnStreams(const PlanEstimate& estimate);
+// Each appends its fields to fields.
+
 // The selection as understood, with its duration and schedule, and with its own streams when
 // asked for.
-std::vector<ReportField> SelectionFields(const CameraGroup& group, bool withStreams);
+void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields);
 // A group's storage and streams: the figure, its unit base, the cameras, totals and rates. The
 // table's rate (kilobits_per_second) is null for a group with its own bit rate or audio.
-std::vector<ReportField> GroupFields(const GroupFigures& group, UnitBase base);
+void GroupFields(const GroupFigures& group, UnitBase base, std::vector<ReportField>& fields);
 // The same for all groups together, without the per-camera figures.
-std::vector<ReportField> TotalFields(const TotalFigures& total, UnitBase base);
+void TotalFields(const TotalFigures& total, UnitBase base, std::vector<ReportField>& fields);
 // The disks: their size and count, the level, the usable capacity, and either the retention
 // (null past its limit) or the share used and whether it fits.
-std::vector<ReportField> DiskFields(const DiskRequest& disk, const DiskFigures& figures);
+void DiskFields(const DiskRequest& disk, const DiskFigures& figures,
+                std::vector<ReportField>& fields);
 
 }  // namespace morvane

@@ -50,18 +50,24 @@ void WriteSelection(const PlanEstimate& estimate, const EstimateFigures& figures
     sink(DiskLines(estimate, figures));
 }
 
-// Hands the table's rows to addRow one by one: the header, a row per group, the total.
+// Hands the table's rows to addRow one by one: the header, a row per group, the total. The cells
+// are kept from row to row.
 template <typename AddRow>
 void ForEachPlanRow(const PlanEstimate& estimate, const EstimateFigures& figures, AddRow addRow) {
-    addRow({"group", "cameras", "Mbit/s each", "Mbit/s", "storage"});
+    std::vector<std::string> cells = {"group", "cameras", "Mbit/s each", "Mbit/s", "storage"};
+    addRow(cells);
     for (const CameraGroup& camera : estimate.groups) {
         const GroupFigures group = GroupFiguresOf(camera, estimate);
-        addRow({TableName(group.group->name), std::to_string(group.group->cameras),
-                MegabitsText(group.perCamera), MegabitsText(group.total),
-                StorageText(group.storage)});
+        cells[0] = TableName(camera.name);
+        cells[1] = std::to_string(camera.cameras);
+        cells[2] = MegabitsText(group.perCamera);
+        cells[3] = MegabitsText(group.total);
+        cells[4] = StorageText(group.storage);
+        addRow(cells);
     }
-    addRow({"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
-            StorageText(figures.total.storage)});
+    cells = {"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
+             StorageText(figures.total.storage)};
+    addRow(cells);
 }
 
 void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, const TextSink& sink) {

@@ -29,59 +29,50 @@ ReportField NullField(std::string_view name) {
     return {name, "", Kind::Null};
 }
 
-std::vector<ReportField> VideoFields(const EstimateSelection& selection) {
+void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
     const auto value = [](NumericRange range, int index) {
         return static_cast<unsigned>(range.ValueAt(index));
     };
-    return {
-        TextField("standard", VideoStandardLabels()[selection.standard]),
+    AppendFields(
+        fields, TextField("standard", VideoStandardLabels()[selection.standard]),
         TextField("codec", CodecLabels()[selection.codec]),
         TextField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
         NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
         TextField("quality", QualityNames()[selection.quality]),
         NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
-        NumberField("gap", value(kIntervalRange, selection.gap)),
-    };
+        NumberField("gap", value(kIntervalRange, selection.gap)));
 }
 
-std::vector<ReportField> DurationFields(const EstimateSelection& selection) {
+void DurationFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
     const auto value = [](const DurationList& list, int index) {
         return static_cast<unsigned>(list.range.ValueAt(index));
     };
-    return {
-        NumberField("years", value(kYears, selection.years)),
-        NumberField("months", value(kMonths, selection.months)),
-        NumberField("days", value(kDays, selection.days)),
-        NumberField("hours", value(kHours, selection.hours)),
-        NumberField("minutes", value(kMinutes, selection.minutes)),
-    };
+    AppendFields(fields, NumberField("years", value(kYears, selection.years)),
+                 NumberField("months", value(kMonths, selection.months)),
+                 NumberField("days", value(kDays, selection.days)),
+                 NumberField("hours", value(kHours, selection.hours)),
+                 NumberField("minutes", value(kMinutes, selection.minutes)));
 }
 
-std::vector<ReportField> ScheduleFields(const RecordingSchedule& schedule) {
-    return {
-        NumberField("hours_per_day", static_cast<unsigned>(schedule.hoursPerDay)),
-        NumberField("motion", static_cast<unsigned>(schedule.motionPercent)),
-    };
+void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>& fields) {
+    AppendFields(fields, NumberField("hours_per_day", static_cast<unsigned>(schedule.hoursPerDay)),
+                 NumberField("motion", static_cast<unsigned>(schedule.motionPercent)));
 }
 
-std::vector<ReportField> StreamFields(const CameraGroup& group) {
-    return {
-        group.customKbps ? DecimalField("bitrate", ExactMegabitsText(*group.customKbps))
-                         : NullField("bitrate"),
-        NumberField("audio", static_cast<unsigned>(group.audioKbps)),
-    };
+void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
+    AppendFields(fields,
+                 group.customKbps ? DecimalField("bitrate", ExactMegabitsText(*group.customKbps))
+                                  : NullField("bitrate"),
+                 NumberField("audio", static_cast<unsigned>(group.audioKbps)));
 }
 
-std::vector<ReportField> StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
-                                       std::uint64_t cameras, UInt128 kilobytes) {
-    return {
-        storage ? TextField("value", storage->value) : NullField("value"),
-        storage ? TextField("unit", storage->unit) : NullField("unit"),
-        NumberField("unit_base", static_cast<unsigned>(base)),
-        NumberField("cameras", cameras),
-        NumberField("kilobytes", kilobytes),
-        NumberField("bytes", kilobytes * 1024),
-    };
+void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
+                   std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields) {
+    AppendFields(fields, storage ? TextField("value", storage->value) : NullField("value"),
+                 storage ? TextField("unit", storage->unit) : NullField("unit"),
+                 NumberField("unit_base", static_cast<unsigned>(base)),
+                 NumberField("cameras", cameras), NumberField("kilobytes", kilobytes),
+                 NumberField("bytes", kilobytes * 1024));
 }
 
 std::string MegabitsText(StreamRate rate) {
@@ -95,45 +86,40 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
     return decimals.empty() ? whole : whole + "." + decimals;
 }
 
-void AppendFields(std::vector<ReportField>& fields, std::vector<ReportField>&& more) {
-    fields.insert(fields.end(), std::make_move_iterator(more.begin()),
-                  std::make_move_iterator(more.end()));
-}
-
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     for (const ReportField& field : fields) {
-        json.Key(field.name);
         switch (field.kind) {
             case Kind::Text:
-                json.Text(field.text);
+                json.Key(field.name).Text(field.text);
                 break;
             case Kind::Number:
             case Kind::Bool:
-                json.Decimal(field.text);
+                json.Member(field.name, field.text);
                 break;
             case Kind::Null:
-                json.Null();
+                json.Member(field.name, "null");
                 break;
         }
     }
 }
 
 void AppendCsvField(std::string& line, std::string_view text) {
-    const bool splits = std::ranges::any_of(
-        text, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool splits = std::ranges::any_of(text, [](char c) {
+        // Only punctuation and control characters can split a field: letters and digits are
+        // passed over with one comparison.
+        return c <= ',' && (c == ',' || c == '"' || c == '\r' || c == '\n');
+    });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
     if (!splits && !trimmed) {
         line += text;
         return;
     }
     line += '"';
-    for (const char c : text) {
-        line += c;
-        if (c == '"') {
-            line += c;
-        }
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        line.append(text.substr(0, quote + 1)).append(1, '"');
+        text.remove_prefix(quote + 1);
     }
-    line += '"';
+    line.append(text).append(1, '"');
 }
 
 }  // namespace morvane

@@ -30,19 +30,21 @@ ReportField DecimalField(std::string_view name, std::string text);
 ReportField BoolField(std::string_view name, bool value);
 ReportField NullField(std::string_view name);
 
+// Each of these appends its fields to a report's list, which a report keeps from row to row.
+
 // The video a group records, as understood: standard, codec, resolution and its row, quality,
 // fps and gap.
-std::vector<ReportField> VideoFields(const EstimateSelection& selection);
+void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields);
 // The duration of the selection: years, months, days, hours and minutes.
-std::vector<ReportField> DurationFields(const EstimateSelection& selection);
+void DurationFields(const EstimateSelection& selection, std::vector<ReportField>& fields);
 // hours_per_day and motion.
-std::vector<ReportField> ScheduleFields(const RecordingSchedule& schedule);
+void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>& fields);
 // A measured bit rate in Mbit/s (null for the table's) and the audio in kbit/s.
-std::vector<ReportField> StreamFields(const CameraGroup& group);
+void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields);
 // The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
 // bytes.
-std::vector<ReportField> StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
-                                       std::uint64_t cameras, UInt128 kilobytes);
+void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
+                   std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields);
 
 // "8.39": bits a second in Mbit/s of 10^6 bits, rounded half up.
 std::string MegabitsText(StreamRate rate);
@@ -50,7 +52,10 @@ std::string MegabitsText(StreamRate rate);
 std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond);
 
 // more after fields, moved.
-void AppendFields(std::vector<ReportField>& fields, std::vector<ReportField>&& more);
+template <typename... More>
+void AppendFields(std::vector<ReportField>& fields, More&&... more) {
+    (fields.push_back(std::forward<More>(more)), ...);
+}
 
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);

@@ -5,6 +5,7 @@
 #include "core/recording_plan.h"
 #include "text/display_width.h"
 #include "text/quoted_argument.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -18,7 +19,12 @@ std::string Counted(std::uint64_t count, const std::string& unit) {
 }
 
 std::string StorageText(const std::optional<StorageEstimate>& storage) {
-    return storage ? storage->value + " " + storage->unit : std::string();
+    if (!storage) {
+        return {};
+    }
+    std::string text;
+    text.reserve(storage->value.size() + 1 + storage->unit.size());
+    return text.append(storage->value).append(1, ' ').append(storage->unit);
 }
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
@@ -41,6 +47,12 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
 }
 
 std::string TableName(const std::string& name) {
+    // Most names are short printable ASCII, which shows as it is, a column a character; only a
+    // backslash among those characters is escaped.
+    if (name.size() <= kTableNameColumns && PrintableAsciiRun(name) == name.size() &&
+        name.find('\\') == std::string::npos) {
+        return name;
+    }
     constexpr std::string_view kCut = "...";
     std::string shown = PrintableText(name);
     if (DisplayPrefixLength(shown, kTableNameColumns) < shown.size()) {

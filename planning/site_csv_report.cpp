@@ -21,15 +21,15 @@ std::vector<std::string_view> ColumnsFor(const Site& site, UnitBase base) {
                                 .reservePercent = 0,
                                 .maxKbps = std::nullopt});
     const SiteFigures figures = ComputeSiteFigures(sample, base);
+    std::vector<ReportField> fields;
+    SiteGroupFields(sample, 0, figures, base, fields);
+    SiteSelectionFields(sample.groups[0], fields);
+    RecorderFields(sample.recorders[0], figures.recorders[0], fields);
+    SiteTotalFields(figures, base, fields);
     std::vector<std::string_view> columns = {"kind"};
-    for (const auto& fields :
-         {SiteGroupFields(sample, 0, figures, base), SiteSelectionFields(sample.groups[0]),
-          RecorderFields(sample.recorders[0], figures.recorders[0]),
-          SiteTotalFields(figures, base)}) {
-        for (const ReportField& field : fields) {
-            if (std::ranges::find(columns, field.name) == columns.end()) {
-                columns.push_back(field.name);
-            }
+    for (const ReportField& field : fields) {
+        if (std::ranges::find(columns, field.name) == columns.end()) {
+            columns.push_back(field.name);
         }
     }
     return columns;
@@ -41,22 +41,28 @@ void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
                   const TextSink& sink) {
     CsvLines csv(ColumnsFor(site, base), sink);
     csv.Header();
+    // One list for every line, kept from line to line.
+    std::vector<ReportField> fields;
+    const auto startLine = [&fields](std::string_view kind) {
+        fields.clear();
+        fields.push_back(TextField("kind", kind));
+    };
     for (std::size_t group = 0; group < site.groups.size(); ++group) {
-        std::vector<ReportField> fields = SiteGroupFields(site, group, figures, base);
-        const std::vector<ReportField> selection = SiteSelectionFields(site.groups[group]);
-        fields.insert(fields.end(), selection.begin(), selection.end());
-        fields.insert(fields.begin(), TextField("kind", "group"));
+        startLine("group");
+        SiteGroupFields(site, group, figures, base, fields);
+        SiteSelectionFields(site.groups[group], fields);
         csv.Row(fields);
     }
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
-        std::vector<ReportField> fields =
-            RecorderFields(site.recorders[recorder], figures.recorders[recorder]);
-        fields.insert(fields.begin(), TextField("kind", "recorder"));
+        startLine("recorder");
+        RecorderFields(site.recorders[recorder], figures.recorders[recorder], fields);
         csv.Row(fields);
     }
-    std::vector<ReportField> total = SiteTotalFields(figures, base);
-    total.insert(total.begin(), {TextField("kind", "total"), TextField("name", "total")});
-    csv.Row(total);
+    startLine("total");
+    fields.push_back(TextField("name", "total"));
+    SiteTotalFields(figures, base, fields);
+    csv.Row(fields);
+    csv.Finish();
 }
 
 }  // namespace morvane

@@ -10,12 +10,17 @@ constexpr std::size_t kBatchBytes = 1 << 16;
 
 void WriteGroups(JsonWriter& json, const Site& site, const SiteFigures& figures, UnitBase base,
                  const TextSink& sink) {
+    std::vector<ReportField> fields;  // kept from group to group
     json.Key("groups").BeginArray();
     for (std::size_t group = 0; group < site.groups.size(); ++group) {
         json.BeginObject();
-        WriteJsonFields(json, SiteGroupFields(site, group, figures, base));
+        fields.clear();
+        SiteGroupFields(site, group, figures, base, fields);
+        WriteJsonFields(json, fields);
         json.Key("selection").BeginObject();
-        WriteJsonFields(json, SiteSelectionFields(site.groups[group]));
+        fields.clear();
+        SiteSelectionFields(site.groups[group], fields);
+        WriteJsonFields(json, fields);
         json.EndObject().EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Take());
@@ -47,15 +52,19 @@ void WriteSiteJson(const Site& site, const SiteFigures& figures, UnitBase base,
     json.BeginObject().Key("name").Text(site.name).Key("retention_days");
     site.retentionDays ? json.Number(static_cast<std::uint64_t>(*site.retentionDays)) : json.Null();
     WriteGroups(json, site, figures, base, sink);
+    std::vector<ReportField> fields;
     json.Key("recorders").BeginArray();
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         json.BeginObject();
-        WriteJsonFields(json,
-                        RecorderFields(site.recorders[recorder], figures.recorders[recorder]));
+        fields.clear();
+        RecorderFields(site.recorders[recorder], figures.recorders[recorder], fields);
+        WriteJsonFields(json, fields);
         json.EndObject();
     }
     json.EndArray().Key("total").BeginObject();
-    WriteJsonFields(json, SiteTotalFields(figures, base));
+    fields.clear();
+    SiteTotalFields(figures, base, fields);
+    WriteJsonFields(json, fields);
     json.EndObject();
     WriteChecks(json, site, figures);
     json.EndObject();

@@ -15,90 +15,76 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
 }
 
 // What is written over the target retention, as shown and exactly.
-std::vector<ReportField> TargetFields(const TargetStorage& target, UnitBase base) {
-    return {
-        TextField("value", target.storage.value),
-        TextField("unit", target.storage.unit),
+void TargetFields(const TargetStorage& target, UnitBase base, std::vector<ReportField>& fields) {
+    AppendFields(
+        fields, TextField("value", target.storage.value), TextField("unit", target.storage.unit),
         NumberField("unit_base", static_cast<unsigned>(base)),
-        NumberField("kilobytes", target.kilobytes),
-        NumberField("bytes", target.kilobytes * 1024),
-    };
+        NumberField("kilobytes", target.kilobytes), NumberField("bytes", target.kilobytes * 1024));
 }
 
 }  // namespace
 
-std::vector<ReportField> SiteGroupFields(const Site& site, std::size_t group,
-                                         const SiteFigures& figures, UnitBase base) {
+void SiteGroupFields(const Site& site, std::size_t group, const SiteFigures& figures, UnitBase base,
+                     std::vector<ReportField>& fields) {
     const CameraGroup& camera = site.groups[group];
     const SiteGroupFigures& figure = figures.groups[group];
     const std::optional<std::size_t> recorder = figure.recorder;
-    std::vector<ReportField> fields = {
-        TextField("name", camera.name),
+    AppendFields(
+        fields, TextField("name", camera.name),
         recorder ? TextField("recorder", site.recorders[*recorder].name) : NullField("recorder"),
         NumberField("cameras", static_cast<unsigned>(camera.cameras)),
         DecimalField("megabits_per_second", MegabitsText(figure.perCamera)),
-        DecimalField("megabits_per_second_total", MegabitsText(figure.total)),
-    };
+        DecimalField("megabits_per_second_total", MegabitsText(figure.total)));
     if (figure.target) {
-        AppendFields(fields, TargetFields(*figure.target, base));
+        TargetFields(*figure.target, base, fields);
         fields.push_back(NumberField("kilobytes_per_camera", *figure.targetKilobytesPerCamera));
     }
-    return fields;
 }
 
-std::vector<ReportField> SiteSelectionFields(const CameraGroup& group) {
-    std::vector<ReportField> fields = VideoFields(group.selection);
-    AppendFields(fields, ScheduleFields(group.schedule));
-    AppendFields(fields, StreamFields(group));
-    return fields;
+void SiteSelectionFields(const CameraGroup& group, std::vector<ReportField>& fields) {
+    VideoFields(group.selection, fields);
+    ScheduleFields(group.schedule, fields);
+    StreamFields(group, fields);
 }
 
-std::vector<ReportField> RecorderFields(const Recorder& recorder, const RecorderFigures& figures) {
+void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
+                    std::vector<ReportField>& fields) {
     const std::string_view raid = RuleOf(recorder.array.raid).name;
-    std::vector<ReportField> fields = {
-        TextField("name", recorder.name),
-        NumberField("cameras", figures.cameras),
-        DecimalField("megabits_per_second_total", MegabitsText(figures.incoming)),
-        OrNull("max_mbps", recorder.maxKbps,
-               [](std::string_view name, std::uint64_t kbps) {
-                   return DecimalField(name, ExactMegabitsText(kbps));
-               }),
-        OrNull("bandwidth_kept", figures.bandwidthKept, BoolField),
-        NumberField("disk_bytes", recorder.array.diskBytes),
-        NumberField("disks", static_cast<unsigned>(recorder.array.disks)),
-        raid.empty() ? NullField("raid") : DecimalField("raid", std::string(raid)),
-        NumberField("hot_spares", static_cast<unsigned>(recorder.hotSpares)),
-        NumberField("reserve", static_cast<unsigned>(recorder.reservePercent)),
-        NumberField("usable_bytes", figures.usableBytes),
-        NumberField("recording_bytes", figures.recordingBytes),
-        WholeOrNull("retention_seconds", figures.retentionSeconds),
-    };
+    AppendFields(fields, TextField("name", recorder.name), NumberField("cameras", figures.cameras),
+                 DecimalField("megabits_per_second_total", MegabitsText(figures.incoming)),
+                 OrNull("max_mbps", recorder.maxKbps,
+                        [](std::string_view name, std::uint64_t kbps) {
+                            return DecimalField(name, ExactMegabitsText(kbps));
+                        }),
+                 OrNull("bandwidth_kept", figures.bandwidthKept, BoolField),
+                 NumberField("disk_bytes", recorder.array.diskBytes),
+                 NumberField("disks", static_cast<unsigned>(recorder.array.disks)),
+                 raid.empty() ? NullField("raid") : DecimalField("raid", std::string(raid)),
+                 NumberField("hot_spares", static_cast<unsigned>(recorder.hotSpares)),
+                 NumberField("reserve", static_cast<unsigned>(recorder.reservePercent)),
+                 NumberField("usable_bytes", figures.usableBytes),
+                 NumberField("recording_bytes", figures.recordingBytes),
+                 WholeOrNull("retention_seconds", figures.retentionSeconds));
     if (const std::optional<RecorderTarget>& target = figures.target) {
         const auto count = [](const std::optional<int>& disks) -> std::optional<UInt128> {
             return disks ? std::optional<UInt128>(static_cast<unsigned>(*disks)) : std::nullopt;
         };
-        AppendFields(fields, {
-                                 NumberField("needed_bytes", target->neededBytes),
-                                 BoolField("target_kept", target->targetKept),
-                                 WholeOrNull("disks_needed", count(target->disksNeeded)),
-                                 WholeOrNull("bays_needed", count(target->baysNeeded)),
-                             });
+        AppendFields(fields, NumberField("needed_bytes", target->neededBytes),
+                     BoolField("target_kept", target->targetKept),
+                     WholeOrNull("disks_needed", count(target->disksNeeded)),
+                     WholeOrNull("bays_needed", count(target->baysNeeded)));
     }
-    return fields;
 }
 
-std::vector<ReportField> SiteTotalFields(const SiteFigures& figures, UnitBase base) {
+void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<ReportField>& fields) {
     const SiteTotals& total = figures.total;
-    std::vector<ReportField> fields = {
-        NumberField("cameras", total.cameras),
-        DecimalField("megabits_per_second_total", MegabitsText(total.rate)),
-        NumberField("usable_bytes", total.usableBytes),
-        NumberField("recording_bytes", total.recordingBytes),
-    };
+    AppendFields(fields, NumberField("cameras", total.cameras),
+                 DecimalField("megabits_per_second_total", MegabitsText(total.rate)),
+                 NumberField("usable_bytes", total.usableBytes),
+                 NumberField("recording_bytes", total.recordingBytes));
     if (total.target) {
-        AppendFields(fields, TargetFields(*total.target, base));
+        TargetFields(*total.target, base, fields);
     }
-    return fields;
 }
 
 std::string_view CheckName(SiteCheckKind kind) {

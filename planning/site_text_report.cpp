@@ -7,23 +7,34 @@
 namespace morvane {
 namespace {
 
-// Hands the group table's rows to addRow one by one: the header, a row per group, the total.
+// Hands the group table's rows to addRow one by one: the header, a row per group, the total. The
+// cells are kept from row to row.
 template <typename AddRow>
 void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow) {
     const std::string storage =
         site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
-    addRow({"group", "recorder", "cameras", "Mbit/s each", "Mbit/s", storage});
+    std::vector<std::string> cells = {"group",       "recorder", "cameras",
+                                      "Mbit/s each", "Mbit/s",   storage};
+    addRow(cells);
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
         const std::optional<std::size_t> recorder = group.recorder;
-        addRow({TableName(site.groups[i].name),
-                recorder ? TableName(site.recorders[*recorder].name) : "",
-                std::to_string(site.groups[i].cameras), MegabitsText(group.perCamera),
-                MegabitsText(group.total), group.target ? StorageText(group.target->storage) : ""});
+        cells[0] = TableName(site.groups[i].name);
+        cells[1] = recorder ? TableName(site.recorders[*recorder].name) : "";
+        cells[2] = std::to_string(site.groups[i].cameras);
+        cells[3] = MegabitsText(group.perCamera);
+        cells[4] = MegabitsText(group.total);
+        cells[5] = group.target ? StorageText(group.target->storage) : "";
+        addRow(cells);
     }
     const SiteTotals& total = figures.total;
-    addRow({"total", "", std::to_string(total.cameras), "", MegabitsText(total.rate),
-            total.target ? StorageText(total.target->storage) : ""});
+    cells = {"total",
+             "",
+             std::to_string(total.cameras),
+             "",
+             MegabitsText(total.rate),
+             total.target ? StorageText(total.target->storage) : ""};
+    addRow(cells);
 }
 
 void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSink& sink) {

@@ -18,18 +18,28 @@ public:
     explicit TextTable(std::vector<Align> columns);
     // Widens the columns to hold these cells.
     void Fit(const std::vector<std::string>& cells);
-    // The cells padded to the columns' widths, with a line end.
-    std::string Line(const std::vector<std::string>& cells) const;
+    // Appends the cells padded to the columns' widths, with a line end, to text.
+    void AppendLine(const std::vector<std::string>& cells, std::string& text) const;
 
     // Fits the columns to every row forEachRow(addRow) hands to addRow, then asks for the rows
-    // again and writes their lines to sink.
+    // again and writes their lines to sink, many lines a call.
     template <typename ForEachRow>
     void Write(ForEachRow forEachRow, const TextSink& sink) {
         forEachRow([this](const std::vector<std::string>& cells) { Fit(cells); });
-        forEachRow([this, &sink](const std::vector<std::string>& cells) { sink(Line(cells)); });
+        std::string lines;
+        forEachRow([this, &sink, &lines](const std::vector<std::string>& cells) {
+            AppendLine(cells, lines);
+            if (lines.size() >= kBatchBytes) {
+                sink(lines);
+                lines.clear();
+            }
+        });
+        sink(lines);
     }
 
 private:
+    static constexpr std::size_t kBatchBytes = 1 << 16;
+
     std::vector<Align> columns_;
     std::vector<std::size_t> widths_;
 };

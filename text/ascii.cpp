@@ -4,7 +4,7 @@
 
 namespace morvane {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return std::ranges::equal(a, b, {}, lower, lower);
 }

@@ -16,6 +16,8 @@ public:
     JsonWriter& BeginArray();
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view name);
+    // Key(name).Decimal(json) in one piece: a member whose value is already JSON, such as a number.
+    JsonWriter& Member(std::string_view name, std::string_view json);
     JsonWriter& Text(std::string_view text);
     JsonWriter& Number(std::uint64_t value);
     // A decimal number already in JSON form, such as "13.25".

@@ -1,10 +1,21 @@
 #include "text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace morvane {
 namespace {
 
 bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Not zero when a byte of word, all of whose bytes are ASCII, is below limit.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint64_t limit) {
+    return (word - kOnes * limit) & ~word & kHighBits;
 }
 
 }  // namespace
@@ -61,6 +72,15 @@ char32_t Utf8CodePoint(std::string_view text) {
 
 std::size_t PrintableAsciiRun(std::string_view text) {
     std::size_t length = 0;
+    // Eight bytes at a time while none is below a space, DEL or past ASCII.
+    for (; length + 8 <= text.size(); length += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if ((word & kHighBits) != 0 || BytesBelow(word, 0x20) != 0 ||
+            BytesBelow(word ^ (kOnes * 0x7F), 1) != 0) {
+            break;
+        }
+    }
     while (length < text.size() && static_cast<unsigned char>(text[length]) - 0x20u < 0x5Fu) {
         ++length;
     }

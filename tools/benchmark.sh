@@ -9,11 +9,15 @@
 #   - the estimator's reports of plans of 100,000 and 1,000,000 groups (CSV and JSON) and of a site
 #     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
 #     reads, checks and works out the same groups: processor time and peak memory;
+#   - the site planner: its start against the calculator's (instructions, under Xvfb), opening a
+#     site of 10,000 groups against the estimator's text report of the same file, and one edit
+#     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
 #     and the heaviest translation units of each.
-# Usage: tools/benchmark.sh [--runs N] [--skip-build-cost]
+# Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
 # N (default 7) is the number of timed starts of each program and of rounds of the plan reports,
-# at most 3 of them at a million groups.
+# at most 3 of them at a million groups. --plans-only measures the plan and site reports alone,
+# without building the calculator.
 # Installs what it needs from tools/packages-bench.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,11 +27,13 @@ install_packages tools/packages-run.txt tools/packages-bench.txt
 
 runs=7
 measure_build=1
+plans_only=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --runs) runs=$2; shift 2 ;;
         --skip-build-cost) measure_build=0; shift ;;
-        *) echo "usage: $0 [--runs N] [--skip-build-cost]" >&2; exit 2 ;;
+        --plans-only) plans_only=1; measure_build=0; shift ;;
+        *) echo "usage: $0 [--runs N] [--skip-build-cost] [--plans-only]" >&2; exit 2 ;;
     esac
 done
 
@@ -58,101 +64,120 @@ ratio_header() {
 section "Building the benchmarks and their floors (Release, $build/)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target morvane morvane-estimate morvane_language_files \
-    morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-plan-floor \
-    morvane-process-cost >/dev/null
+plan_targets=(morvane-estimate morvane-plan-floor morvane-process-cost)
+if [ "$plans_only" = 1 ]; then
+    cmake --build "$build" -j2 --target "${plan_targets[@]}" >/dev/null
+else
+    cmake --build "$build" -j2 --target "${plan_targets[@]}" morvane morvane_language_files \
+        morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-planner \
+        morvane-planner-site >/dev/null
+fi
+# The summary shows what was measured.
+touch "$work/summary" "$work/library"
 
-section "Library calls: CPU time, median of 5 repetitions"
-"$bin/morvane_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_color=false | tee "$work/library"
+if [ "$plans_only" = 0 ]; then
+    section "Library calls: CPU time, median of 5 repetitions"
+    "$bin/morvane_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_color=false | tee "$work/library"
 
-section "Start-up under Xvfb: the calculator against an empty dialog and the same controls by hand"
-cmake --build "$build" -j2 --target morvane-floor-same-controls >/dev/null
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# probe NAME IDLE_MS COMMAND...: one start, closed once the window is mapped and the program idle.
-probe() {
-    local name=$1
-    shift
-    "$bin/morvane-startup-probe" "$@" >"$work/probe" || {
-        echo "the $name did not start and close cleanly: $(cat "$work/probe")" >&2
-        exit 1
-    }
-    cat "$work/probe"
-}
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
-
-declare -A programs=([floor]="$bin/morvane-floor-dialog"
-    [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane")
-# One start each first, so that all find their files in the page cache.
-for name in floor controls calculator; do
-    probe "$name" 200 "${programs[$name]}" >/dev/null
-done
-for run in $(seq "$runs"); do
-    for name in floor controls calculator; do
-        result=$(probe "$name" 200 "${programs[$name]}")
-        echo "run $run $name: $result"
-        field window_ms <<<"$result" >>"$work/$name.window_ms"
-        field peak_kb <<<"$result" >>"$work/$name.peak_kb"
+    section "Start-up under Xvfb: the calculator against an empty dialog and the same controls by hand"
+    cmake --build "$build" -j2 --target morvane-floor-same-controls >/dev/null
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
     done
-done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+    unset WAYLAND_DISPLAY
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Instructions from start to the closed window; callgrind counts them the same on a busy machine.
-instructions() {
-    local name=$1 out="$work/$1.callgrind"
-    probe "$name" 1000 valgrind --tool=callgrind --callgrind-out-file="$out" \
-        "${programs[$name]}" >/dev/null 2>"$work/valgrind.log"
-    sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out"
-}
-echo "counting instructions with callgrind (slow)"
-floor_instructions=$(instructions floor)
-controls_instructions=$(instructions controls)
-calculator_instructions=$(instructions calculator)
+    # probe NAME IDLE_MS COMMAND...: one start, closed once the window is mapped and the program idle.
+    probe() {
+        local name=$1
+        shift
+        "$bin/morvane-startup-probe" "$@" >"$work/probe" || {
+            echo "the $name did not start and close cleanly: $(cat "$work/probe")" >&2
+            exit 1
+        }
+        cat "$work/probe"
+    }
+    field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-section "Start-up figures (median of $runs starts; instructions from one start each)"
-ratio_header
-ratio_line "instructions/empty dialog" "$calculator_instructions" "$floor_instructions" 1.10
-ratio_line "instructions/same controls" "$calculator_instructions" "$controls_instructions" 1.02
-ratio_line "peak KB/empty dialog" "$(median <"$work/calculator.peak_kb")" \
-    "$(median <"$work/floor.peak_kb")" 1.05
-ratio_line "peak KB/same controls" "$(median <"$work/calculator.peak_kb")" \
-    "$(median <"$work/controls.peak_kb")" ""
-ratio_line "window ms/empty dialog" "$(median <"$work/calculator.window_ms")" \
-    "$(median <"$work/floor.window_ms")" ""
-ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
-    "$(median <"$work/controls.window_ms")" ""
+    declare -A programs=([floor]="$bin/morvane-floor-dialog"
+        [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane"
+        [planner]="$bin/morvane-planner")
+    # One start each first, so that all find their files in the page cache.
+    for name in floor controls calculator planner; do
+        probe "$name" 200 "${programs[$name]}" >/dev/null
+    done
+    for run in $(seq "$runs"); do
+        for name in floor controls calculator planner; do
+            result=$(probe "$name" 200 "${programs[$name]}")
+            echo "run $run $name: $result"
+            field window_ms <<<"$result" >>"$work/$name.window_ms"
+            field peak_kb <<<"$result" >>"$work/$name.peak_kb"
+        done
+    done
 
-section "A site plan of 100,000 groups: the estimator against awk reading the same file"
-plan="$work/plan.csv"
-awk 'BEGIN {
-    print "name,cameras,resolution,fps,motion"
-    for (i = 0; i < 100000; i++)
-        printf "Camera %d,%d,%d,%d,%d\n", i, 1 + i % 7, i % 32, 1 + i % 25, 1 + i % 100
-}' >"$plan"
-# Processor seconds, user and system, of one run.
-cpu_seconds() {
-    local TIMEFORMAT='%3U %3S'
-    { time "$@" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
-}
-for run in $(seq "$runs"); do
-    cpu_seconds "$bin/morvane-estimate" --plan "$plan" --disk 8TB --disks 12 --raid 6 \
-        >>"$work/plan.seconds"
-    cpu_seconds awk -F, 'NR > 1 { cameras += $2 } END { print cameras }' "$plan" \
-        >>"$work/awk.seconds"
-done
-ratio_header
-ratio_line "100000-group plan (CPU s)" "$(median <"$work/plan.seconds")" \
-    "$(median <"$work/awk.seconds")" ""
+    # Instructions from start to the closed window; callgrind counts them the same on a busy machine.
+    instructions() {
+        local name=$1 out="$work/$1.callgrind"
+        probe "$name" 1000 valgrind --tool=callgrind --callgrind-out-file="$out" \
+            "${programs[$name]}" >/dev/null 2>"$work/valgrind.log"
+        sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out"
+    }
+    echo "counting instructions with callgrind (slow)"
+    floor_instructions=$(instructions floor)
+    controls_instructions=$(instructions controls)
+    calculator_instructions=$(instructions calculator)
+    planner_instructions=$(instructions planner)
+
+    section "Start-up figures (median of $runs starts; instructions from one start each)"
+    ratio_header
+    ratio_line "instructions/empty dialog" "$calculator_instructions" "$floor_instructions" 1.10
+    ratio_line "instructions/same controls" "$calculator_instructions" "$controls_instructions" 1.02
+    ratio_line "peak KB/empty dialog" "$(median <"$work/calculator.peak_kb")" \
+        "$(median <"$work/floor.peak_kb")" 1.05
+    ratio_line "peak KB/same controls" "$(median <"$work/calculator.peak_kb")" \
+        "$(median <"$work/controls.peak_kb")" ""
+    ratio_line "window ms/empty dialog" "$(median <"$work/calculator.window_ms")" \
+        "$(median <"$work/floor.window_ms")" ""
+    ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
+        "$(median <"$work/controls.window_ms")" ""
+
+    section "The site planner's start against the calculator's (the calculator is the floor)"
+    ratio_header
+    ratio_line "planner instructions" "$planner_instructions" "$calculator_instructions" 1.5
+    ratio_line "planner peak KB" "$(median <"$work/planner.peak_kb")" \
+        "$(median <"$work/calculator.peak_kb")" ""
+    ratio_line "planner window ms" "$(median <"$work/planner.window_ms")" \
+        "$(median <"$work/calculator.window_ms")" ""
+
+    section "A site plan of 100,000 groups: the estimator against awk reading the same file"
+    plan="$work/plan.csv"
+    awk 'BEGIN {
+        print "name,cameras,resolution,fps,motion"
+        for (i = 0; i < 100000; i++)
+            printf "Camera %d,%d,%d,%d,%d\n", i, 1 + i % 7, i % 32, 1 + i % 25, 1 + i % 100
+    }' >"$plan"
+    # Processor seconds, user and system, of one run.
+    cpu_seconds() {
+        local TIMEFORMAT='%3U %3S'
+        { time "$@" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
+    }
+    for run in $(seq "$runs"); do
+        cpu_seconds "$bin/morvane-estimate" --plan "$plan" --disk 8TB --disks 12 --raid 6 \
+            >>"$work/plan.seconds"
+        cpu_seconds awk -F, 'NR > 1 { cameras += $2 } END { print cameras }' "$plan" \
+            >>"$work/awk.seconds"
+    done
+    ratio_header
+    ratio_line "100000-group plan (CPU s)" "$(median <"$work/plan.seconds")" \
+        "$(median <"$work/awk.seconds")" ""
+fi
 
 section "Plans and sites: the estimator against the plan floor (bench/plan_floor_main.cpp)"
 # write_groups FORM N [narrow]: N camera groups that go through every list, as a CSV plan (csv),
@@ -389,6 +414,28 @@ EOF
     ratio_header
     ratio_line "unity/file-by-file wall" "$unity_wall" "$plain_wall" ""
     ratio_line "unity/file-by-file CPU" "$unity_processor" "$plain_processor" ""
+fi
+
+if [ "$plans_only" = 0 ]; then
+    section "The site planner on a site of 10,000 groups (bench/planner_site_main.cpp)"
+    write_groups site 10000 >"$work/site-10k.json"
+    for _ in $(seq "$runs"); do
+        QT_QPA_PLATFORM=offscreen "$bin/morvane-planner-site" "$work/site-10k.json" \
+            2>/dev/null >"$work/planner-site"
+        for figure in open edit sum; do
+            awk -v figure="$figure" '$1 == figure { print $2 }' "$work/planner-site" \
+                >>"$work/planner.$figure"
+        done
+        read -r seconds _ _ < <("$bin/morvane-process-cost" "$bin/morvane-estimate" \
+            --site "$work/site-10k.json")
+        echo "$seconds" >>"$work/estimator.site-10k"
+    done
+    ratio_header
+    ratio_line "open/estimator (CPU s)" "$(median <"$work/planner.open")" \
+        "$(median <"$work/estimator.site-10k")" 2
+    ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
+        "$(median <"$work/planner.sum")" ""
+    ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
 fi
 
 section "Summary: ratios to floors built in this run"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/decimal_text.h"
+
 namespace morvane {
 namespace {
 
@@ -96,6 +98,34 @@ TEST(FormatExactCapacity, ShowsTheExactBytesInTheUnitTheyFill) {
         const StorageEstimate decimal = FormatExactCapacity(c.bytes, UnitBase::Decimal);
         EXPECT_EQ(decimal.value + " " + decimal.unit, c.decimal.value + " " + c.decimal.unit)
             << bytes;
+    }
+}
+
+// Quotients of numerators and denominators on both sides of 64 bits and of 2^56, where the
+// arithmetic changes its width; each is rounded half up on the exact value.
+TEST(FormatQuotient, RoundsHalfUpWhateverTheWidths) {
+    constexpr UInt128 k2To64 = UInt128{1} << 64;
+    constexpr std::uint64_t k2To56 = std::uint64_t{1} << 56;
+    const struct {
+        UInt128 numerator;
+        std::uint64_t denominator;
+        const char* text;
+    } cases[] = {
+        {0, 3'000'000, "0.00"},
+        {14'999, 3'000'000, "0.00"},
+        {15'000, 3'000'000, "0.01"},
+        {2'999'985'000, 3'000'000, "1000.00"},  // 999.995 rounds up into the next whole
+        {kLargest, 1, "18446744073709551615.00"},
+        {k2To64, 1, "18446744073709551616.00"},
+        {k2To64 * 3 + 1, 3, "18446744073709551616.33"},
+        {k2To64 * 3 + 2, 3, "18446744073709551616.67"},
+        {UInt128{k2To56} * 5 / 2, k2To56, "2.50"},
+        {UInt128{k2To56 + 1} * 5 / 2, k2To56 + 1, "2.50"},
+        {UInt128{kLargest} * 7 + kLargest / 200, kLargest, "7.00"},
+        {UInt128{kLargest} * 7 + kLargest / 200 + 1, kLargest, "7.01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatQuotient(c.numerator, c.denominator), c.text) << c.text;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,19 +12,20 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
-#include <QTextLayout>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "localisation/multi_language.h"
 #include "planner/planner_window.h"
+#include "shipped_language_widgets.h"
 #include "shipped_languages.h"
 #include "temp_folder.h"
 
 namespace morvane {
 namespace {
+
+using testing::EveryCharacterHasAGlyph;
 
 const std::filesystem::path kProgramDir = MORVANE_PROGRAM_DIR;
 
@@ -34,12 +34,8 @@ const std::filesystem::path kProgramDir = MORVANE_PROGRAM_DIR;
 class PlannerCaptions : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        const std::string& language = GetParam();
-        const std::string bytes = testing::ReadFileBytes(kProgramDir / (language + ".lang"));
-        ASSERT_FALSE(bytes.empty()) << language << ".lang is empty or unreadable";
-        folder.Write("Config.ini", "[themes]\nSolution=" + language + "\n");
-        folder.Write(language + ".lang", bytes);
-        CMultiLanguage::LoadLanguageSetting(folder.Path());
+        ASSERT_TRUE(testing::ChooseShippedLanguage(folder, kProgramDir, GetParam()))
+            << GetParam() << ".lang is empty or unreadable";
         window = std::make_unique<PlannerWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -51,19 +47,6 @@ protected:
     testing::TempFolder folder;
     std::unique_ptr<PlannerWindow> window;
 };
-
-bool EveryCharacterHasAGlyph(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        if (run.glyphIndexes().contains(0)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The letter after a single "&", lower case; none without one.
 QChar ShortcutLetter(const QString& text) {

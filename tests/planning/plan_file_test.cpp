@@ -14,35 +14,62 @@
 namespace morvane {
 namespace {
 
-// The plan's groups, kept as the reader hands them over.
-std::vector<PlanRecord> Records(std::string_view text) {
-    std::vector<PlanRecord> records;
-    ParsePlanText(text, [&records](const PlanRecord& record) { records.push_back(record); });
-    return records;
-}
-
 std::string Describe(TextPosition position) {
     return std::to_string(position.line) + ":" + std::to_string(position.column);
 }
 
-// "2:1 name@2:3=Gate cameras@2:9=8": each record's start, then its cells in column order.
-std::string Describe(const std::vector<PlanRecord>& records) {
-    std::string text;
-    for (const PlanRecord& record : records) {
-        if (!text.empty()) {
-            text += '\n';
+// "2:1 name@2:3=Gate cameras@2:9=8": the record's start, then its cells in column order.
+std::string Describe(const PlanRecord& record) {
+    std::string text = Describe(PositionIn(record, record.offset));
+    for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+        if (const std::optional<PlanCell>& cell = record.cells[i]) {
+            text.append(" ")
+                .append(GroupFieldDefinitions()[i].column)
+                .append("@")
+                .append(Describe(PositionIn(record, cell->offset)))
+                .append("=")
+                .append(cell->text);
         }
-        text += Describe(record.position);
+    }
+    return text;
+}
+
+// The plan's groups, each described as the reader hands it over: a record lives only for the
+// call.
+std::vector<std::string> Records(std::string_view text) {
+    std::vector<std::string> records;
+    ParsePlanText(text,
+                  [&records](const PlanRecord& record) { records.push_back(Describe(record)); });
+    return records;
+}
+
+// How many groups the plan has, and the last one described. Only the last is described: working
+// out each record's positions from the text's start would take time that grows with its square.
+std::pair<std::size_t, std::string> CountAndLast(std::string_view text) {
+    std::size_t count = 0;
+    PlanRecord last;
+    PerGroupField<std::string> lastTexts;  // the record's cells live only for the call
+    ParsePlanText(text, [&](const PlanRecord& record) {
+        ++count;
+        last = record;
         for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
-            if (const std::optional<PlanCell>& cell = record.cells[i]) {
-                text.append(" ")
-                    .append(GroupFieldDefinitions()[i].column)
-                    .append("@")
-                    .append(Describe(cell->position))
-                    .append("=")
-                    .append(cell->text);
+            if (record.cells[i]) {
+                lastTexts[i] = record.cells[i]->text;
             }
         }
+    });
+    for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+        if (last.cells[i]) {
+            last.cells[i]->text = lastTexts[i];
+        }
+    }
+    return {count, Describe(last)};
+}
+
+std::string Describe(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& record : records) {
+        text.append(text.empty() ? "" : "\n").append(record);
     }
     return text;
 }
@@ -96,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "3:1 cameras@3:24=12 quality@3:74=\tGood hours_per_day@3:45=1E+1 motion@3:11=-1"},
         GoodPlan{"JsonOnOneLineCountsCharacters", "[{\"name\":\"Süd\",\"cameras\":0}]",
                  "1:2 name@1:10=Süd cameras@1:26=0"},
+        // A key names its column whatever the groups before it wrote in its place.
+        GoodPlan{"JsonKeysInAnyOrderFromGroupToGroup",
+                 "[{\"cameras\":1,\"fps\":2},\n{\"fps\":3,\"cameras\":4},\n"
+                 "{\"FPS\":5,\"Cameras\":6,\"gap\":7},\n{\"fps\":8,\"gap\":9,\"cameras\":10}]",
+                 "1:2 cameras@1:13=1 fps@1:21=2\n2:1 cameras@2:20=4 fps@2:8=3\n"
+                 "3:1 cameras@3:20=6 fps@3:8=5 gap@3:28=7\n"
+                 "4:1 cameras@4:28=10 fps@4:8=8 gap@4:16=9"},
+        // Characters of two, three and four bytes on both sides of every eighth byte.
+        GoodPlan{"CsvColumnsCountCharactersOfEveryLength",
+                 "name,cameras,fps\n\"é東😀é東😀é東😀\",2,3\n",
+                 "2:1 name@2:1=é東😀é東😀é東😀 cameras@2:13=2 fps@2:15=3"},
         // Marks act as a letter of their direction would, and other columns are read later.
         GoodPlan{"NamesKeepDirectionMarks",
                  "name,cameras,codec\n\xD7\x90\xE2\x80\x8F,1,\xE2\x80\xAE\n",
@@ -117,7 +155,7 @@ class PlanBadText : public ::testing::TestWithParam<BadPlan> {};
 
 TEST_P(PlanBadText, IsRefusedWhereTheFaultIs) {
     try {
-        const std::vector<PlanRecord> records = Records(GetParam().text);
+        const std::vector<std::string> records = Records(GetParam().text);
         FAIL() << "accepted as " << Describe(records);
     } catch (const PlanSyntaxError& error) {
         EXPECT_EQ(Describe(error.Position()), Describe(GetParam().position));
@@ -310,6 +348,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "U+202A"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Text is looked at eight bytes at a time: a control byte is refused wherever it stands among
+// them, and tabs and line ends anywhere are accepted.
+TEST(PlanTextCheck, RefusesAControlByteAtEveryPlace) {
+    for (std::size_t at = 0; at < 24; ++at) {
+        std::string name = "Gate\tof the north yard, east";
+        name[at] = '\x1F';
+        try {
+            Records("name,cameras\n\"" + name + "\",1\n");
+            ADD_FAILURE() << "accepted a control byte at " << at;
+        } catch (const PlanSyntaxError& error) {
+            EXPECT_EQ(Describe(error.Position()), "2:" + std::to_string(at + 2));
+            EXPECT_NE(std::string(error.what()).find("control byte 0x1f"), std::string::npos);
+        }
+    }
+}
+
 TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     constexpr std::size_t kGroups = 100'000;
     std::string csv = "name,cameras,fps,resolution\n";
@@ -321,18 +375,18 @@ TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     }
     json += "]";
 
-    const std::vector<PlanRecord> fromCsv = Records(csv);
-    ASSERT_EQ(fromCsv.size(), kGroups);
-    EXPECT_EQ(Describe({fromCsv.back()}),
+    const auto [csvGroups, lastCsvGroup] = CountAndLast(csv);
+    ASSERT_EQ(csvGroups, kGroups);
+    EXPECT_EQ(lastCsvGroup,
               "100001:1 name@100001:1=Group 100000 cameras@100001:14=100000 "
               "resolution@100001:24=1080P fps@100001:21=25");
 
     // All on one line, so every column is counted far from the line's start.
-    const std::vector<PlanRecord> fromJson = Records(json);
-    ASSERT_EQ(fromJson.size(), kGroups);
+    const auto [jsonGroups, lastJsonGroup] = CountAndLast(json);
+    ASSERT_EQ(jsonGroups, kGroups);
     const std::size_t lastStart = json.size() - std::string("{\"cameras\":100000}]").size() + 1;
-    EXPECT_EQ(Describe({fromJson.back()}), "1:" + std::to_string(lastStart) + " cameras@1:" +
-                                               std::to_string(lastStart + 11) + "=100000");
+    EXPECT_EQ(lastJsonGroup, "1:" + std::to_string(lastStart) +
+                                 " cameras@1:" + std::to_string(lastStart + 11) + "=100000");
 }
 
 class PlanFileReading : public ::testing::Test {

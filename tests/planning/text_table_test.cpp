@@ -21,7 +21,7 @@ TEST(TextTable, ColumnsAlignByTheColumnsATerminalGives) {
     }
     std::string text;
     for (const auto& row : rows) {
-        text += table.Line(row);
+        table.AppendLine(row, text);
     }
     EXPECT_EQ(text,
               "group        cameras  note\n"

@@ -37,5 +37,27 @@ TEST(JsonWriter, NestedValuesParseBackAsWritten) {
     EXPECT_NE(json.Json().find("\"big\":18446744073709551615,"), std::string::npos);
 }
 
+// A member written in one piece reads as one written key by key, first in an object or after
+// others, with a value of any length.
+TEST(JsonWriter, MembersInOnePieceAreAsKeyAndValue) {
+    const std::string longKey(100, 'k');
+    const std::string longNumber(100, '7');
+    const auto write = [&](bool inOnePiece) {
+        JsonWriter json;
+        json.BeginObject();
+        for (const auto& [key, value] : {std::pair<std::string, std::string>{"first", "1"},
+                                         {"t", "true"},
+                                         {"n", "null"},
+                                         {longKey, "2"},
+                                         {"long", longNumber}}) {
+            inOnePiece ? json.Member(key, value) : json.Key(key).Decimal(value);
+        }
+        json.Key("after").BeginArray().EndArray().Member("last", "0.5").EndObject();
+        return json.Json();
+    };
+    EXPECT_EQ(write(true), write(false));
+    EXPECT_EQ(nlohmann::json::parse(write(true))["last"], 0.5);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -4,13 +4,11 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTextLayout>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,25 +16,14 @@
 
 #include "core/catalogues.h"
 #include "shipped_calculator.h"
+#include "shipped_language_widgets.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_templates.h"
 
 namespace morvane {
 namespace {
 
-// A character no installed font covers is drawn as a box, which would make any measure meaningless.
-bool EveryCharacterHasAGlyph(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        if (run.glyphIndexes().contains(0)) {
-            return false;
-        }
-    }
-    return true;
-}
+using testing::EveryCharacterHasAGlyph;
 
 // False, reported as a failure, when text would be measured as boxes.
 bool CanBeMeasured(const std::string& language, std::string_view key, const QString& text,

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "localisation/multi_language.h"
+#include "shipped_language_widgets.h"
 #include "shipped_languages.h"
 #include "ui/dialog_templates.h"
 
@@ -17,12 +17,8 @@ const std::filesystem::path kProgramDir = MORVANE_PROGRAM_DIR;
 }  // namespace
 
 void ShippedCalculator::SetUp() {
-    const std::string& language = GetParam();
-    const std::string bytes = testing::ReadFileBytes(kProgramDir / (language + ".lang"));
-    ASSERT_FALSE(bytes.empty()) << language << ".lang is empty or unreadable";
-    folder.Write("Config.ini", "[themes]\nSolution=" + language + "\n");
-    folder.Write(language + ".lang", bytes);
-    CMultiLanguage::LoadLanguageSetting(folder.Path());
+    ASSERT_TRUE(testing::ChooseShippedLanguage(folder, kProgramDir, GetParam()))
+        << GetParam() << ".lang is empty or unreadable";
     dialog = std::make_unique<CVelnorDlg>();
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));

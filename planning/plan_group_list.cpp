@@ -1,0 +1,63 @@
+#include "planning/plan_group_list.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+void PlanGroupList::Add(const CameraGroup& group) {
+    const EstimateSelection& selection = group.selection;
+    const auto small = [](int value) { return static_cast<std::uint8_t>(value); };
+    groups_.push_back({
+        .nameOffset = static_cast<std::uint32_t>(names_.size()),
+        .nameLength = static_cast<std::uint32_t>(group.name.size()),
+        .cameras = static_cast<std::uint32_t>(group.cameras),
+        .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
+        .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
+        .standard = small(selection.standard),
+        .codec = small(selection.codec),
+        .resolution = small(selection.resolution),
+        .quality = small(selection.quality),
+        .fps = small(selection.fps),
+        .gap = small(selection.gap),
+        .hoursPerDay = small(group.schedule.hoursPerDay),
+        .motionPercent = small(group.schedule.motionPercent),
+    });
+    names_ += group.name;
+}
+
+void PlanGroupList::Reserve(std::size_t groups) {
+    groups_.reserve(groups);
+}
+
+void PlanGroupList::SetDuration(const EstimateSelection& duration) {
+    duration_ = duration;
+}
+
+CameraGroup PlanGroupList::operator[](std::size_t index) const {
+    const Packed& packed = groups_[index];
+    CameraGroup group;
+    group.name.assign(names_, packed.nameOffset, packed.nameLength);
+    group.selection = duration_;
+    group.selection.standard = packed.standard;
+    group.selection.codec = packed.codec;
+    group.selection.resolution = packed.resolution;
+    group.selection.quality = packed.quality;
+    group.selection.fps = packed.fps;
+    group.selection.gap = packed.gap;
+    group.cameras = static_cast<int>(packed.cameras);
+    group.schedule = {packed.hoursPerDay, packed.motionPercent};
+    if (packed.customKbps != 0) {
+        group.customKbps = packed.customKbps;
+    }
+    group.audioKbps = packed.audioKbps;
+    return group;
+}
+
+std::vector<CameraGroup> PlanGroupList::Unpacked() const {
+    std::vector<CameraGroup> groups;
+    groups.reserve(size());
+    std::ranges::copy(*this, std::back_inserter(groups));
+    return groups;
+}
+
+}  // namespace morvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/recording_plan.h"
+
+namespace morvane {
+
+// A plan's camera groups, a million of which may be reported: each is held in a few bytes and
+// made into a CameraGroup again when it is asked for. Every group records for the plan's one
+// duration. A group's recorder is not kept: a plan's reports do not show it.
+class PlanGroupList {
+public:
+    // Hands out each group in turn, made anew.
+    class Iterator {
+    public:
+        using iterator_concept = std::input_iterator_tag;
+        using value_type = CameraGroup;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const PlanGroupList& list, std::size_t index) : list_(&list), index_(index) {}
+        CameraGroup operator*() const { return (*list_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        void operator++(int) { ++index_; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const PlanGroupList* list_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    void Add(const CameraGroup& group);
+    void Reserve(std::size_t groups);
+    // The duration of every group, which Add does not keep.
+    void SetDuration(const EstimateSelection& duration);
+
+    std::size_t size() const { return groups_.size(); }
+    bool empty() const { return groups_.empty(); }
+    CameraGroup operator[](std::size_t index) const;
+    CameraGroup front() const { return (*this)[0]; }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+    // Every group as a CameraGroup, for what needs them all at once.
+    std::vector<CameraGroup> Unpacked() const;
+
+private:
+    // The lists' positions are small; the name stands in names_.
+    struct Packed {
+        std::uint32_t nameOffset = 0;
+        std::uint32_t nameLength = 0;
+        std::uint32_t cameras = 0;
+        std::uint32_t customKbps = 0;  // 0: the table's rate
+        std::uint16_t audioKbps = 0;
+        std::uint8_t standard = 0;
+        std::uint8_t codec = 0;
+        std::uint8_t resolution = 0;
+        std::uint8_t quality = 0;
+        std::uint8_t fps = 0;
+        std::uint8_t gap = 0;
+        std::uint8_t hoursPerDay = 0;
+        std::uint8_t motionPercent = 0;
+    };
+
+    std::vector<Packed> groups_;
+    std::string names_;
+    EstimateSelection duration_;
+};
+
+}  // namespace morvane
