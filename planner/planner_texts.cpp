@@ -159,6 +159,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Chart.ShortRow", "%1 needs: ✗ short"},
     {"Planner.Chart.Capacity", "Recording capacity"},
     {"Planner.Chart.OtherGroups", "%1 other groups"},
+    {"Planner.Chart.NearestToShort", "The %1 recorders nearest to short, of %2"},
     {"Planner.Chart.NoRecorders", "No recorders yet: add one to see where the storage goes"},
     {"Planner.Chart.TitleTarget", "Recording capacity and what the groups need for %1 days"},
     {"Planner.Chart.TitleDaily",

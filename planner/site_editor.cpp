@@ -45,6 +45,8 @@ QLabel* CaptionFor(QWidget* control, const char* key) {
     return label;
 }
 
+constexpr int kRowsMeasured = 40;
+
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
     table->setObjectName(QString::fromLatin1(name));
@@ -57,6 +59,10 @@ QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* pa
                            QAbstractItemView::AnyKeyPressed);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns fit the rows in view and a few more: measuring every row of a site of thousands
+    // of groups would hold up opening it.
+    table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    table->verticalHeader()->setResizeContentsPrecision(kRowsMeasured);
     return table;
 }
 

@@ -17,6 +17,11 @@
 namespace morvane {
 namespace {
 
+// Columns fit the first rows and those in view.
+constexpr int kRowsMeasured = 20;
+// Above and below a row's two lines, as a cell's frame and margins take it.
+constexpr int kRowPadding = 6;
+
 QString TotalsText(const Site& site, const SiteFigures& figures, UnitBase units) {
     const SiteTotals& total = figures.total;
     const QString recording = CapacityText(total.recordingBytes, units);
@@ -49,6 +54,12 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // Rows as tall as the most checks a recorder has, two lines: measuring each row of a site of
+    // many recorders would hold up every change.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(2 * table_->fontMetrics().lineSpacing() +
+                                                    kRowPadding);
+    table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     // Each column as wide as its texts, the checks too: a narrow last column would cut them.
     table_->horizontalHeader()->setStretchLastSection(false);
 
@@ -76,20 +87,18 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
 
     connect(session_, &SiteSession::siteChanged, this, &SiteResultsView::showResults);
     connect(session_, &SiteSession::unitsChanged, this, &SiteResultsView::showResults);
-    // Sized to their contents when they are made, and a changed row widens what it must: fitting
-    // every row to every change would measure all the texts of a large site each time.
-    connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
-        table_->resizeColumnsToContents();
-        table_->resizeRowsToContents();
-    });
+    // Columns are sized to their contents when the rows are made, and a changed row widens what
+    // it must: fitting every column to every change would measure all the texts each time.
+    connect(model_, &QAbstractItemModel::modelReset, table_,
+            [this] { table_->resizeColumnsToContents(); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
-                fitRows(first.row(), last.row());
+                widenColumns(first.row(), last.row());
             });
     showResults();
 }
 
-void SiteResultsView::fitRows(int first, int last) {
+void SiteResultsView::widenColumns(int first, int last) {
     for (int row = first; row <= last; ++row) {
         for (int column = 0; column < model_->columnCount(); ++column) {
             const int width = table_->sizeHintForIndex(model_->index(row, column)).width();
@@ -97,7 +106,6 @@ void SiteResultsView::fitRows(int first, int last) {
                 table_->setColumnWidth(column, width);
             }
         }
-        table_->resizeRowToContents(row);
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     void showResults();
-    void fitRows(int first, int last);
+    void widenColumns(int first, int last);
 
     SiteSession* session_;
     RecorderResultsModel* model_;

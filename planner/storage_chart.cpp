@@ -8,6 +8,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 #include "planner/planner_texts.h"
@@ -19,6 +22,9 @@ namespace {
 // A site may have thousands of groups: past this many segments the smaller ones are summed, so
 // the legend stays readable.
 constexpr std::size_t kMostSegments = 8;
+// Past this many recorders the chart shows those nearest to short: rows for a hundred recorders
+// could not be read, and would take long to lay out after every change.
+constexpr std::size_t kMostRecorders = 12;
 // Capacity in slate, a short recorder's capacity in vermilion (its label says short in words as
 // well); the groups in colours that neither resembles and that stay apart for most colour
 // vision, the summed ones in grey.
@@ -43,20 +49,46 @@ std::vector<double> GroupNeeds(const Site& site, const SiteFigures& figures) {
 }
 
 // The groups drawn as segments of their own, largest first; the others make one segment.
-std::vector<std::size_t> SegmentGroups(const SiteFigures& figures,
+std::vector<std::size_t> SegmentGroups(const std::vector<std::size_t>& charted,
                                        const std::vector<double>& needs) {
-    std::vector<std::size_t> shown;
-    for (std::size_t group = 0; group < needs.size(); ++group) {
-        if (figures.groups[group].recorder) {
-            shown.push_back(group);
-        }
-    }
+    std::vector<std::size_t> shown = charted;
     if (shown.size() <= kMostSegments) {
         return shown;
     }
     const auto larger = [&](std::size_t a, std::size_t b) { return needs[a] > needs[b]; };
     std::partial_sort(shown.begin(), shown.begin() + (kMostSegments - 1), shown.end(), larger);
     shown.resize(kMostSegments - 1);
+    return shown;
+}
+
+// What the groups of each recorder need, in bytes.
+std::vector<double> RecorderNeeds(const SiteFigures& figures, const std::vector<double>& needs) {
+    std::vector<double> perRecorder(figures.recorders.size(), 0.0);
+    for (std::size_t group = 0; group < needs.size(); ++group) {
+        if (const auto recorder = figures.groups[group].recorder) {
+            perRecorder[*recorder] += needs[group];
+        }
+    }
+    return perRecorder;
+}
+
+// The recorders charted, in the site's order: all of them, or the kMostRecorders whose capacity
+// is the smallest share of what their groups need.
+std::vector<std::size_t> ChartedRecorders(const SiteFigures& figures,
+                                          const std::vector<double>& recorderNeeds) {
+    std::vector<std::size_t> shown(figures.recorders.size());
+    std::iota(shown.begin(), shown.end(), std::size_t{0});
+    if (shown.size() <= kMostRecorders) {
+        return shown;
+    }
+    const auto share = [&](std::size_t recorder) {
+        const double needs = recorderNeeds[recorder];
+        const auto capacity = static_cast<double>(figures.recorders[recorder].recordingBytes);
+        return needs > 0 ? capacity / needs : std::numeric_limits<double>::infinity();
+    };
+    std::ranges::stable_sort(shown, {}, share);
+    shown.resize(kMostRecorders);
+    std::ranges::sort(shown);
     return shown;
 }
 
@@ -96,9 +128,10 @@ QString LabelName(const std::string& name) {
     return ShownName(name).toHtmlEscaped();
 }
 
-QStringList Categories(const Site& site, const SiteFigures& figures) {
+QStringList Categories(const Site& site, const SiteFigures& figures,
+                       const std::vector<std::size_t>& shown) {
     QStringList categories;
-    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+    for (const std::size_t recorder : shown) {
         const QString name = LabelName(site.recorders[recorder].name);
         categories << PlannerText("Planner.Chart.CapacityRow").arg(name)
                    << PlannerText(IsShort(figures.recorders[recorder]) ? "Planner.Chart.ShortRow"
@@ -120,11 +153,27 @@ struct BarData {
 class ChartBuilder {
 public:
     ChartBuilder(const Site& site, const SiteFigures& figures)
-        : site_(site), figures_(figures), needs_(GroupNeeds(site, figures)) {}
+        : site_(site),
+          figures_(figures),
+          needs_(GroupNeeds(site, figures)),
+          recorderNeeds_(RecorderNeeds(figures, needs_)),
+          shown_(ChartedRecorders(figures, recorderNeeds_)),
+          positions_(site.recorders.size()) {
+        for (std::size_t position = 0; position < shown_.size(); ++position) {
+            positions_[shown_[position]] = position;
+        }
+        for (std::size_t group = 0; group < needs_.size(); ++group) {
+            if (Charted(group)) {
+                chartedGroups_.push_back(group);
+            }
+        }
+    }
+
+    const std::vector<std::size_t>& Recorders() const { return shown_; }
 
     std::vector<BarData> Sets(const ChartUnit& unit) const {
         std::vector<BarData> sets = {CapacitySet(unit)};
-        const std::vector<std::size_t> segments = SegmentGroups(figures_, needs_);
+        const std::vector<std::size_t> segments = SegmentGroups(chartedGroups_, needs_);
         std::vector<bool> own(needs_.size(), false);
         for (std::size_t segment = 0; segment < segments.size(); ++segment) {
             const std::size_t group = segments[segment];
@@ -132,9 +181,7 @@ public:
             sets.push_back(NeedsSet(LabelName(site_.groups[group].name), kGroupColours[segment],
                                     unit, [group](std::size_t g) { return g == group; }));
         }
-        const auto recorded = static_cast<qsizetype>(std::ranges::count_if(
-            figures_.groups, [](const SiteGroupFigures& g) { return g.recorder.has_value(); }));
-        const qsizetype others = recorded - static_cast<qsizetype>(segments.size());
+        const auto others = static_cast<qsizetype>(chartedGroups_.size() - segments.size());
         if (others > 0) {
             sets.push_back(NeedsSet(PlannerText("Planner.Chart.OtherGroups").arg(others),
                                     kOtherColour, unit, [&own](std::size_t g) { return !own[g]; }));
@@ -143,30 +190,32 @@ public:
     }
 
     double Largest() const {
-        std::vector<double> perRecorder(site_.recorders.size(), 0.0);
         double largest = 0;
-        for (std::size_t group = 0; group < needs_.size(); ++group) {
-            if (const auto recorder = figures_.groups[group].recorder) {
-                perRecorder[*recorder] += needs_[group];
-            }
-        }
-        for (std::size_t recorder = 0; recorder < perRecorder.size(); ++recorder) {
-            largest = std::max({largest, perRecorder[recorder],
+        for (const std::size_t recorder : shown_) {
+            largest = std::max({largest, recorderNeeds_[recorder],
                                 static_cast<double>(figures_.recorders[recorder].recordingBytes)});
         }
         return largest;
     }
 
 private:
+    bool Charted(std::size_t group) const {
+        const auto recorder = figures_.groups[group].recorder;
+        return recorder && positions_[*recorder].has_value();
+    }
+
+    int RowOfRecorder(std::size_t recorder, bool needs) const {
+        return RowOf(shown_.size(), *positions_[recorder], needs);
+    }
+
     BarData CapacitySet(const ChartUnit& unit) const {
-        const std::size_t recorders = site_.recorders.size();
         BarData set{PlannerText("Planner.Chart.Capacity"),
                     kCapacityColour,
-                    QList<qreal>(static_cast<qsizetype>(recorders * 2), 0.0),
+                    QList<qreal>(static_cast<qsizetype>(shown_.size() * 2), 0.0),
                     {}};
-        for (std::size_t recorder = 0; recorder < recorders; ++recorder) {
+        for (const std::size_t recorder : shown_) {
             const RecorderFigures& figures = figures_.recorders[recorder];
-            const int row = RowOf(recorders, recorder, false);
+            const int row = RowOfRecorder(recorder, false);
             set.values[row] = static_cast<double>(figures.recordingBytes) / unit.bytes;
             if (IsShort(figures)) {
                 set.marked.append(row);
@@ -178,12 +227,12 @@ private:
     template <typename Includes>
     BarData NeedsSet(const QString& label, QRgb colour, const ChartUnit& unit,
                      Includes includes) const {
-        const std::size_t recorders = site_.recorders.size();
-        BarData set{label, colour, QList<qreal>(static_cast<qsizetype>(recorders * 2), 0.0), {}};
-        for (std::size_t group = 0; group < needs_.size(); ++group) {
-            const auto recorder = figures_.groups[group].recorder;
-            if (recorder && includes(group)) {
-                set.values[RowOf(recorders, *recorder, true)] += needs_[group] / unit.bytes;
+        BarData set{
+            label, colour, QList<qreal>(static_cast<qsizetype>(shown_.size() * 2), 0.0), {}};
+        for (const std::size_t group : chartedGroups_) {
+            if (includes(group)) {
+                const std::size_t recorder = *figures_.groups[group].recorder;
+                set.values[RowOfRecorder(recorder, true)] += needs_[group] / unit.bytes;
             }
         }
         return set;
@@ -192,6 +241,10 @@ private:
     const Site& site_;
     const SiteFigures& figures_;
     std::vector<double> needs_;
+    std::vector<double> recorderNeeds_;
+    std::vector<std::size_t> shown_;
+    std::vector<std::optional<std::size_t>> positions_;  // each recorder's place among shown_
+    std::vector<std::size_t> chartedGroups_;             // the groups of the charted recorders
 };
 
 QString TitleOf(const Site& site) {
@@ -238,11 +291,16 @@ ChartContent ContentOf(const Site& site, const SiteFigures& figures, UnitBase un
         return content;
     }
     const ChartBuilder builder(site, figures);
+    if (builder.Recorders().size() < site.recorders.size()) {
+        content.title += QLatin1Char('\n') + PlannerText("Planner.Chart.NearestToShort")
+                                                 .arg(builder.Recorders().size())
+                                                 .arg(site.recorders.size());
+    }
     const double largest = builder.Largest();
     content.unit = UnitFor(largest, units);
     content.longestBar = largest / content.unit.bytes;
     content.sets = builder.Sets(content.unit);
-    content.categories = Categories(site, figures);
+    content.categories = Categories(site, figures, builder.Recorders());
     return content;
 }
 

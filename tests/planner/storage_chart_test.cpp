@@ -203,3 +203,36 @@ TEST(StorageChart, AChartWhoseRowsOrGroupsChangeIsNotUpdated) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Twenty recorders of one group each, the fifteenth with the fewest disks: the chart shows the
+// twelve nearest to short, in the site's order, that one among them, and says so.
+TEST(StorageChart, ShowsTheRecordersNearestToShortOfALargeSite) {
+    const Site two = TwoRecorders();
+    Site site = two;
+    site.groups.clear();
+    site.recorders.clear();
+    for (int i = 0; i < 20; ++i) {
+        Recorder recorder = two.recorders[0];
+        recorder.name = "nvr-" + std::to_string(i + 1);
+        recorder.array.disks = i == 14 ? 4 : 8 + i;  // RAID 6 of 8 to 27 disks, one of 4
+        CameraGroup group = two.groups[0];
+        group.recorder = recorder.name;
+        site.recorders.push_back(recorder);
+        site.groups.push_back(group);
+    }
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const QStringList rows = drawn.categories();
+    ASSERT_EQ(rows.size(), 24);
+    EXPECT_EQ(rows.front(), "nvr-1 capacity");
+    EXPECT_TRUE(rows.contains("nvr-15 capacity"));
+    EXPECT_FALSE(rows.contains("nvr-20 capacity"));  // the most disks: the farthest from short
+    EXPECT_EQ(rows.indexOf("nvr-15 capacity"), 2 * 12 - 2);  // the last of the site's order
+    EXPECT_TRUE(drawn.chart->title().endsWith("The 12 recorders nearest to short, of 20"))
+        << drawn.chart->title().toStdString();
+}
+
+}  // namespace
+}  // namespace morvane
