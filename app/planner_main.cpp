@@ -17,6 +17,13 @@
 #include "planning/site_figures.h"
 #include "ui/embedded_image.h"
 
+namespace morvane {
+
+// Generated from the planner's icon PNGs at build time, smallest first.
+extern const std::span<const EmbeddedImage> kPlannerIconImages;
+
+}  // namespace morvane
+
 namespace {
 
 // A report made in a script says one line at most: what the toolkit tells about its own start
@@ -73,7 +80,9 @@ int RunPlanner(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("morvane-planner"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
-    QApplication::setWindowIcon(morvane::LoadMainIcon());
+    QApplication::setWindowIcon(morvane::IconFromImages(morvane::kPlannerIconImages));
+    // Names the desktop entry, so that a Wayland desktop shows the planner's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.morvane.Planner"));
     morvane::CMultiLanguage::LoadLanguageSetting(morvane::ProgramDirectory());
 
     // Whatever the toolkit left is ours to read.

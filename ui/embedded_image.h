@@ -17,7 +17,10 @@ struct EmbeddedImage {
 // The main icon in every size it ships in, smallest first; generated from its PNGs at build time.
 extern const std::span<const EmbeddedImage> kMainIconImages;
 
-// The main icon in all those sizes, for the window icon of every program.
+// An icon holding each of the images.
+QIcon IconFromImages(std::span<const EmbeddedImage> images);
+
+// The main icon in all its sizes, the calculator's window icon.
 QIcon LoadMainIcon();
 
 }  // namespace morvane

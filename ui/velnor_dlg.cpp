@@ -53,15 +53,19 @@ bool IsEnterKey(const QKeyEvent& event) {
 
 }  // namespace
 
-QIcon LoadMainIcon() {
+QIcon IconFromImages(std::span<const EmbeddedImage> images) {
     QIcon icon;
-    for (const EmbeddedImage& image : kMainIconImages) {
+    for (const EmbeddedImage& image : images) {
         // The pixels are compiled in: no image reader, and no image plugin loaded.
         icon.addPixmap(
             QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
                                       image.height, QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
+}
+
+QIcon LoadMainIcon() {
+    return IconFromImages(kMainIconImages);
 }
 
 CVelnorDlg::CVelnorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {

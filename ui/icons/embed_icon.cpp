@@ -1,14 +1,15 @@
 // Writes the pixels of PNG images into a C++ source, so that the program shows its icon without
-// starting an image reader. Usage: morvane-embed-icon OUTPUT.cpp IMAGE.png...
-// Each image becomes one EmbeddedImage of premultiplied ARGB32 pixels, in the order given.
+// starting an image reader. Usage: morvane-embed-icon OUTPUT.cpp NAME IMAGE.png...
+// Each image becomes one EmbeddedImage of premultiplied ARGB32 pixels, in the order given, and
+// NAME the span of them all.
 #include <QImage>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fputs("usage: morvane-embed-icon OUTPUT.cpp IMAGE.png...\n", stderr);
+    if (argc < 4) {
+        std::fputs("usage: morvane-embed-icon OUTPUT.cpp NAME IMAGE.png...\n", stderr);
         return 2;
     }
     // Written whole or not at all, so that a failed run leaves no half array for the build.
@@ -22,14 +23,15 @@ int main(int argc, char** argv) {
            "#include \"ui/embedded_image.h\"\n\n"
            "namespace morvane {\nnamespace {\n\n";
     QString images;
-    for (int index = 2; index < argc; ++index) {
+    constexpr int kFirstImage = 3;
+    for (int index = kFirstImage; index < argc; ++index) {
         const QImage image = QImage(QString::fromLocal8Bit(argv[index]))
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
             std::fprintf(stderr, "morvane-embed-icon: cannot read %s\n", argv[index]);
             return 1;
         }
-        const QString name = QStringLiteral("kPixels%1").arg(index - 2);
+        const QString name = QStringLiteral("kPixels%1").arg(index - kFirstImage);
         out << "constexpr std::uint32_t " << name << "[] = {";
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
@@ -45,8 +47,10 @@ int main(int argc, char** argv) {
     out << "constexpr EmbeddedImage kImages[] = {\n"
         << images
         << "};\n\n}  // namespace\n\n"
-           "const std::span<const EmbeddedImage> kMainIconImages = kImages;\n\n"
-           "}  // namespace morvane\n";
+        // Declared extern here too, so that the name is seen from other files however it is named.
+        << "extern const std::span<const EmbeddedImage> " << argv[2] << ";\n"
+        << "const std::span<const EmbeddedImage> " << argv[2] << " = kImages;\n\n"
+        << "}  // namespace morvane\n";
     out.flush();
     if (out.status() != QTextStream::Ok || !output.commit()) {
         std::fprintf(stderr, "morvane-embed-icon: cannot write %s\n", argv[1]);
