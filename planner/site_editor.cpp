@@ -45,7 +45,7 @@ QLabel* CaptionFor(QWidget* control, const char* key) {
     return label;
 }
 
-constexpr int kRowsMeasured = 40;
+constexpr int kTableRowsMeasured = 40;
 
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -61,8 +61,8 @@ QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* pa
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Columns fit the rows in view and a few more: measuring every row of a site of thousands
     // of groups would hold up opening it.
-    table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    table->verticalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    table->horizontalHeader()->setResizeContentsPrecision(kTableRowsMeasured);
+    table->verticalHeader()->setResizeContentsPrecision(kTableRowsMeasured);
     return table;
 }
 

@@ -18,7 +18,7 @@ namespace morvane {
 namespace {
 
 // Columns fit the first rows and those in view.
-constexpr int kRowsMeasured = 20;
+constexpr int kResultRowsMeasured = 20;
 // Above and below a row's two lines, as a cell's frame and margins take it.
 constexpr int kRowPadding = 6;
 
@@ -59,7 +59,7 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(2 * table_->fontMetrics().lineSpacing() +
                                                     kRowPadding);
-    table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    table_->horizontalHeader()->setResizeContentsPrecision(kResultRowsMeasured);
     // Each column as wide as its texts, the checks too: a narrow last column would cut them.
     table_->horizontalHeader()->setStretchLastSection(false);
 
