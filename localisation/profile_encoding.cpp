@@ -21,17 +21,21 @@ bool IsLowSurrogate(char32_t unit) {
 
 }  // namespace
 
-void ProfileDecoder::Decode(std::string_view bytes, std::string& text) {
+std::string_view ProfileDecoder::Decode(std::string_view bytes, std::string& storage) {
+    if (form_ == Form::Bytes) {
+        return bytes;  // most files: nothing to change, nothing to copy
+    }
     if (form_ == Form::Undecided) {
         const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head_.size());
         head_.append(bytes.substr(0, wanted));
         bytes.remove_prefix(wanted);
         if (head_.size() < kUtf8Bom.size()) {
-            return;
+            return storage;
         }
-        DecideForm(text);
+        DecideForm(storage);
     }
-    DecodeBody(bytes, text);
+    DecodeBody(bytes, storage);
+    return storage;
 }
 
 void ProfileDecoder::Finish(std::string& text) {

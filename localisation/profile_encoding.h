@@ -11,8 +11,9 @@ namespace morvane {
 // byte-order mark (either byte order) is converted to UTF-8. Any other file stays as it is.
 class ProfileDecoder {
 public:
-    // Appends the text of the next piece of the file to text.
-    void Decode(std::string_view bytes, std::string& text);
+    // The text of the next piece of the file: the bytes themselves where they need no change,
+    // else their text appended to storage.
+    std::string_view Decode(std::string_view bytes, std::string& storage);
     // Appends what the end of the file completes: a character left unfinished.
     void Finish(std::string& text);
 

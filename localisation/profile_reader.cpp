@@ -66,9 +66,10 @@ public:
             inSection_ = EqualsIgnoringCase(SectionName(line), section_);
             return false;
         }
-        const auto equals = line.find('=');
-        if (inSection_ && equals != std::string_view::npos &&
-            EqualsIgnoringCase(Trim(line.substr(0, equals)), key_)) {
+        if (!inSection_) {
+            return false;
+        }
+        if (const auto equals = EqualsAfterKey(line); equals != std::string_view::npos) {
             value_ = Trim(line.substr(equals + 1));
             return true;
         }
@@ -78,6 +79,22 @@ public:
     std::optional<std::string>& Value() { return value_; }
 
 private:
+    // Where the "=" after the key stands when the trimmed line's key is the one looked for, else
+    // npos. Most lines differ from the key within a few characters, so it is compared first and
+    // the line is searched for its "=" only once the key matches.
+    std::size_t EqualsAfterKey(std::string_view line) const {
+        // A key of another length has no blank or "=" where this one ends: the cheapest test.
+        if (key_.find('=') != std::string_view::npos || line.size() <= key_.size() ||
+            (line[key_.size()] != '=' &&
+             kBlanks.find(line[key_.size()]) == std::string_view::npos) ||
+            !EqualsIgnoringCase(line.substr(0, key_.size()), key_)) {
+            return std::string_view::npos;
+        }
+        const std::size_t equals = line.find_first_not_of(kBlanks, key_.size());
+        return equals != std::string_view::npos && line[equals] == '=' ? equals
+                                                                       : std::string_view::npos;
+    }
+
     std::string_view section_;
     std::string_view key_;
     bool inSection_ = false;
@@ -154,8 +171,9 @@ std::optional<std::string> FindValue(int descriptor, std::string_view section,
         }
         left -= static_cast<std::size_t>(count);
         text.clear();
-        decoder.Decode(std::string_view(chunk.data(), static_cast<std::size_t>(count)), text);
-        if (TakeLines(text, partialLine, search)) {
+        const std::string_view decoded =
+            decoder.Decode(std::string_view(chunk.data(), static_cast<std::size_t>(count)), text);
+        if (TakeLines(decoded, partialLine, search)) {
             return std::move(search.Value());
         }
     }
