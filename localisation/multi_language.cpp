@@ -45,4 +45,20 @@ std::string CMultiLanguage::TranslateText(const std::string& key, std::string_vi
     return std::string(fallback);
 }
 
+std::vector<std::string> CMultiLanguage::TranslateTexts(
+    std::span<const std::string_view> keys, std::span<const std::string_view> fallbacks) {
+    std::vector<std::string> texts(keys.size());
+    if (!languageFilePath.empty()) {
+        const std::vector<std::string_view> none(keys.size());
+        texts = ReadProfileStrings(OpenMatchingFile(languageFilePath), "String", keys, none,
+                                   kTextBufferSize);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty()) {
+            texts[i] = fallbacks[i];
+        }
+    }
+    return texts;
+}
+
 }  // namespace morvane

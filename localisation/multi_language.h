@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -22,6 +24,10 @@ public:
     // The text the language file holds for key, else fallback: for texts added after language
     // files were made elsewhere, whose key alone would be no text.
     static std::string TranslateText(const std::string& key, std::string_view fallback);
+    // The texts of keys, each as TranslateText(key, fallback) gives it, read in one pass over the
+    // language file.
+    static std::vector<std::string> TranslateTexts(std::span<const std::string_view> keys,
+                                                   std::span<const std::string_view> fallbacks);
 
     // Replaces the caption of window and the texts of its direct child controls, edit fields
     // excepted, by their translations.

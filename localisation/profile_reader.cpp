@@ -7,8 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "localisation/profile_encoding.h"
 #include "text/ascii.h"
@@ -48,10 +52,22 @@ std::string_view SectionName(std::string_view header) {
 }
 
 // Looks at the lines of a file one by one. Only the first section of a name is searched, and in
-// it the first key of a name: the answer is settled at that key or at the end of that section.
+// it the first key of each name looked for: the answer is settled once every key is found or at
+// the end of that section.
 class ValueSearch {
 public:
-    ValueSearch(std::string_view section, std::string_view key) : section_(section), key_(key) {}
+    ValueSearch(std::string_view section, std::span<const std::string_view> keys)
+        : section_(section), values_(keys.size()) {
+        // A file's key never holds "=": a name asked for with one is never found.
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].find('=') == std::string_view::npos) {
+                index_.push_back({Lowered(keys[i]), i});
+                lengths_.resize(std::max(lengths_.size(), keys[i].size() + 1));
+                lengths_[keys[i].size()] = true;
+            }
+        }
+        std::ranges::sort(index_);
+    }
 
     // True once line settles the answer.
     bool Take(std::string_view line) {
@@ -66,39 +82,53 @@ public:
             inSection_ = EqualsIgnoringCase(SectionName(line), section_);
             return false;
         }
-        if (!inSection_) {
+        const auto equals = line.find('=');
+        if (!inSection_ || equals == std::string_view::npos) {
             return false;
         }
-        if (const auto equals = EqualsAfterKey(line); equals != std::string_view::npos) {
-            value_ = Trim(line.substr(equals + 1));
-            return true;
+        // Every name asked for that the line's key is, in any case, and not found before: a
+        // later key of the same name is never read.
+        const std::string_view key = Trim(line.substr(0, equals));
+        // Most keys have another length than any asked for: the cheapest test.
+        if (key.size() >= lengths_.size() || !lengths_[key.size()]) {
+            return false;
         }
-        return false;
+        lowered_.assign(key);
+        Lower(lowered_);
+        const auto [first, last] = std::ranges::equal_range(
+            index_, lowered_, std::less<>(), &std::pair<std::string, std::size_t>::first);
+        for (auto entry = first; entry != last; ++entry) {
+            std::optional<std::string>& value = values_[entry->second];
+            if (!value) {
+                value = Trim(line.substr(equals + 1));
+                ++found_;
+            }
+        }
+        return found_ == values_.size();
     }
 
-    std::optional<std::string>& Value() { return value_; }
+    std::vector<std::optional<std::string>>& Values() { return values_; }
 
 private:
-    // Where the "=" after the key stands when the trimmed line's key is the one looked for, else
-    // npos. Most lines differ from the key within a few characters, so it is compared first and
-    // the line is searched for its "=" only once the key matches.
-    std::size_t EqualsAfterKey(std::string_view line) const {
-        // A key of another length has no blank or "=" where this one ends: the cheapest test.
-        if (key_.find('=') != std::string_view::npos || line.size() <= key_.size() ||
-            (line[key_.size()] != '=' &&
-             kBlanks.find(line[key_.size()]) == std::string_view::npos) ||
-            !EqualsIgnoringCase(line.substr(0, key_.size()), key_)) {
-            return std::string_view::npos;
+    static void Lower(std::string& text) {
+        for (char& c : text) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
         }
-        const std::size_t equals = line.find_first_not_of(kBlanks, key_.size());
-        return equals != std::string_view::npos && line[equals] == '=' ? equals
-                                                                       : std::string_view::npos;
+    }
+    static std::string Lowered(std::string_view text) {
+        std::string lowered(text);
+        Lower(lowered);
+        return lowered;
     }
 
     std::string_view section_;
-    std::string_view key_;
+    // The names asked for in lower case, sorted, each with its place among the values.
+    std::vector<std::pair<std::string, std::size_t>> index_;
+    std::vector<bool> lengths_;  // whether a name of each length is asked for
+    std::string lowered_;        // the current line's key, kept to reuse its memory
     bool inSection_ = false;
-    std::optional<std::string> value_;
+    std::vector<std::optional<std::string>> values_;
+    std::size_t found_ = 0;
 };
 
 // Where the first line of text ends: at its first CR or LF. Searching for each with memchr is
@@ -148,14 +178,15 @@ ssize_t ReadSome(int descriptor, char* buffer, std::size_t size) {
 // The value, or nothing when the file, section or key is missing or the file cannot be read.
 // Only regular files are read, and no further than their size when opened: a folder, a pipe or
 // a device in the file's place reads as a missing file, and so does a file too large to be one.
-std::optional<std::string> FindValue(int descriptor, std::string_view section,
-                                     std::string_view key) {
+std::vector<std::optional<std::string>> FindValues(int descriptor, std::string_view section,
+                                                   std::span<const std::string_view> keys) {
+    std::vector<std::optional<std::string>> none(keys.size());
     struct stat status;
     if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size < 0 || static_cast<std::size_t>(status.st_size) > kMaxProfileFileSize) {
-        return std::nullopt;
+        return none;
     }
-    ValueSearch search(section, key);
+    ValueSearch search(section, keys);
     ProfileDecoder decoder;
     std::string text;
     std::string partialLine;
@@ -164,7 +195,7 @@ std::optional<std::string> FindValue(int descriptor, std::string_view section,
     while (left > 0) {
         const ssize_t count = ReadSome(descriptor, chunk.data(), std::min(left, chunk.size()));
         if (count < 0) {
-            return std::nullopt;
+            return none;
         }
         if (count == 0) {
             break;
@@ -174,14 +205,34 @@ std::optional<std::string> FindValue(int descriptor, std::string_view section,
         const std::string_view decoded =
             decoder.Decode(std::string_view(chunk.data(), static_cast<std::size_t>(count)), text);
         if (TakeLines(decoded, partialLine, search)) {
-            return std::move(search.Value());
+            return std::move(search.Values());
         }
     }
     text.clear();
     decoder.Finish(text);
     partialLine.append(text);
     search.Take(partialLine);
-    return std::move(search.Value());
+    return std::move(search.Values());
+}
+
+// A found value without its quotes, or the default without its trailing spaces, cut to fit a
+// buffer of bufferSize bytes with its terminator.
+std::string Result(const std::optional<std::string>& value, std::string_view defaultValue,
+                   std::size_t bufferSize) {
+    const std::string_view result =
+        value ? WithoutQuotes(*value) : WithoutTrailingSpaces(defaultValue);
+    const std::size_t maxLength = bufferSize == 0 ? 0 : bufferSize - 1;
+    return std::string(result.substr(0, Utf8CutLength(result, maxLength)));
+}
+
+std::vector<std::optional<std::string>> FindValuesOrNone(const FileDescriptor& file,
+                                                         std::string_view section,
+                                                         std::span<const std::string_view> keys) {
+    try {
+        return FindValues(file.Get(), Trim(section), keys);
+    } catch (const std::bad_alloc&) {
+        return std::vector<std::optional<std::string>>(keys.size());  // a read error
+    }
 }
 
 }  // namespace
@@ -195,17 +246,27 @@ std::string ReadProfileString(const std::string& filePath, std::string_view sect
 std::string ReadProfileString(const FileDescriptor& file, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize) {
-    std::optional<std::string> value;
-    try {
-        value = FindValue(file.Get(), Trim(section), Trim(key));
-    } catch (const std::bad_alloc&) {
-        value.reset();  // Out of memory while reading is a read error.
+    const std::string_view trimmedKey = Trim(key);
+    return Result(FindValuesOrNone(file, section, {&trimmedKey, 1}).front(), defaultValue,
+                  bufferSize);
+}
+
+std::vector<std::string> ReadProfileStrings(const FileDescriptor& file, std::string_view section,
+                                            std::span<const std::string_view> keys,
+                                            std::span<const std::string_view> defaultValues,
+                                            std::size_t bufferSize) {
+    std::vector<std::string_view> trimmedKeys(keys.begin(), keys.end());
+    for (std::string_view& key : trimmedKeys) {
+        key = Trim(key);
     }
-    const std::string_view result =
-        value ? WithoutQuotes(*value) : WithoutTrailingSpaces(defaultValue);
-    // The last byte of the buffer holds the terminator.
-    const std::size_t maxLength = bufferSize == 0 ? 0 : bufferSize - 1;
-    return std::string(result.substr(0, Utf8CutLength(result, maxLength)));
+    const std::vector<std::optional<std::string>> values =
+        FindValuesOrNone(file, section, trimmedKeys);
+    std::vector<std::string> results;
+    results.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        results.push_back(Result(values[i], defaultValues[i], bufferSize));
+    }
+    return results;
 }
 
 }  // namespace morvane

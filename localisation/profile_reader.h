@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localisation/file_descriptor.h"
 
@@ -25,5 +27,13 @@ std::string ReadProfileString(const std::string& filePath, std::string_view sect
 std::string ReadProfileString(const FileDescriptor& file, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize);
+
+// The values of several keys of one section, each as ReadProfileString gives it, read in one
+// pass over the file: for a program that looks many texts up at once. defaultValues gives one
+// default a key.
+std::vector<std::string> ReadProfileStrings(const FileDescriptor& file, std::string_view section,
+                                            std::span<const std::string_view> keys,
+                                            std::span<const std::string_view> defaultValues,
+                                            std::size_t bufferSize);
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "localisation/display_text.h"
 #include "localisation/multi_language.h"
@@ -217,6 +218,30 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Report.CannotPrint", "Cannot print the report: %1"},
 });
 
+// Every text of the table in the language chosen, read in one pass over its file the first time
+// one is asked for, and again only when another language is chosen. The planner asks for a
+// hundred texts as it starts: one lookup each would read the file a hundred times.
+const std::vector<QString>& TextsOfTheLanguage() {
+    static std::string languageFile;
+    static std::vector<QString> texts;
+    if (texts.empty() || languageFile != CMultiLanguage::LanguageFilePath()) {
+        std::vector<std::string_view> keys;
+        std::vector<std::string_view> english;
+        for (const PlannerTextDefinition& definition : kPlannerTexts) {
+            keys.push_back(definition.key);
+            english.push_back(definition.english);
+        }
+        texts.clear();
+        // A language file holds a text on one line, so it writes a line break as "\n".
+        for (const std::string& text : CMultiLanguage::TranslateTexts(keys, english)) {
+            texts.push_back(
+                ToDisplayText(text).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+        }
+        languageFile = CMultiLanguage::LanguageFilePath();
+    }
+    return texts;
+}
+
 }  // namespace
 
 std::span<const PlannerTextDefinition> PlannerTextDefinitions() {
@@ -226,10 +251,10 @@ std::span<const PlannerTextDefinition> PlannerTextDefinitions() {
 QString PlannerText(std::string_view key) {
     const auto found = std::ranges::find(kPlannerTexts, key, &PlannerTextDefinition::key);
     // An unknown key is the program's fault; showing the key makes it plain on screen.
-    const std::string_view english = found == kPlannerTexts.end() ? key : found->english;
-    // A language file holds a text on one line, so it writes a line break as "\n".
-    return ToDisplayText(CMultiLanguage::TranslateText(std::string(key), english))
-        .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    if (found == kPlannerTexts.end()) {
+        return ToDisplayText(key);
+    }
+    return TextsOfTheLanguage()[static_cast<std::size_t>(found - kPlannerTexts.begin())];
 }
 
 }  // namespace morvane

@@ -394,3 +394,30 @@ TEST(ReaderFreshness, EveryCallReadsTheFileAnew) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Many keys read in one pass give what each key's own lookup gives, duplicates, case, blanks,
+// empty values, comments and missing keys included.
+TEST(ReaderManyKeys, GiveWhatEachLookupGives) {
+    const std::vector<std::string_view> keys = {
+        "Sky",  "SKY",  " sky  ", "vertical", "sea", "Grass", ";hidden", "#hash", "no equals sign",
+        "Path", "note", "dotted", "missing"};
+    std::vector<std::string_view> defaults;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        defaults.push_back(i % 2 == 0 ? "even default  " : "odd");
+    }
+    const FileDescriptor file = OpenForReading(MORVANE_FIXTURE_DIR "rules.ini");
+    const std::vector<std::string> texts =
+        ReadProfileStrings(file, " colours", keys, defaults, kTextBufferSize);
+    ASSERT_EQ(texts.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(texts[i], ReadProfileString(MORVANE_FIXTURE_DIR "rules.ini", " colours", keys[i],
+                                              defaults[i], kTextBufferSize))
+            << keys[i];
+    }
+}
+
+}  // namespace
+}  // namespace morvane
