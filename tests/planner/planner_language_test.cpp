@@ -2,8 +2,8 @@
 // key, English.lang gives the table's own English, and no translation loses a figure or is cut.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,11 +34,11 @@ std::string TextIn(const std::string& language, std::string_view key, std::size_
 // The figures a text takes with QString::arg: "%1", "%2", or "%L1" for a number in the locale's
 // digits.
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder("%L?[1-9][0-9]?");
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9][0-9]?"));
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    QRegularExpressionMatchIterator matches = placeholder.globalMatch(QString::fromStdString(text));
+    while (matches.hasNext()) {
+        found.insert(matches.next().captured().toStdString());
     }
     return found;
 }
