@@ -81,6 +81,8 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(top);
     splitter->addWidget(chart_);
+    // The chart takes the larger part: the table shows a few recorders at a time and scrolls.
+    splitter->setSizes({2, 3});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
