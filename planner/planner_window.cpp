@@ -83,7 +83,11 @@ PlannerWindow::PlannerWindow(QWidget* parent)
     resize(screen()->availableSize() * 3 / 4);
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow() {
+    // The session is a child, deleted once this window's own part is gone; its undo stack says it
+    // is no longer clean as it ends, which this window must no longer hear.
+    session_->undoStack()->disconnect(this);
+}
 
 SiteSession* PlannerWindow::session() const {
     return session_;
