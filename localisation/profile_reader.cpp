@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <optional>
 #include <span>
@@ -66,7 +65,7 @@ public:
                 lengths_[keys[i].size()] = true;
             }
         }
-        std::ranges::sort(index_);
+        std::sort(index_.begin(), index_.end());
     }
 
     // True once line settles the answer.
@@ -95,8 +94,8 @@ public:
         }
         lowered_.assign(key);
         Lower(lowered_);
-        const auto [first, last] = std::ranges::equal_range(
-            index_, lowered_, std::less<>(), &std::pair<std::string, std::size_t>::first);
+        const auto [first, last] =
+            std::equal_range(index_.begin(), index_.end(), lowered_, NameOrder());
         for (auto entry = first; entry != last; ++entry) {
             std::optional<std::string>& value = values_[entry->second];
             if (!value) {
@@ -120,6 +119,19 @@ private:
         Lower(lowered);
         return lowered;
     }
+
+    // Orders the index by name, and a name against it. (Written out: clang 14 cannot compile the
+    // standard's range algorithms.)
+    struct NameOrder {
+        bool operator()(const std::pair<std::string, std::size_t>& entry,
+                        const std::string& name) const {
+            return entry.first < name;
+        }
+        bool operator()(const std::string& name,
+                        const std::pair<std::string, std::size_t>& entry) const {
+            return name < entry.first;
+        }
+    };
 
     std::string_view section_;
     // The names asked for in lower case, sorted, each with its place among the values.
