@@ -27,6 +27,17 @@ struct SiteSession::State {
 
 namespace {
 
+// Runs edit: the one-line message of what it refused, or nothing when it is accepted.
+template <typename Edit>
+QString RefusalOf(Edit edit) {
+    try {
+        edit();
+        return {};
+    } catch (const InputError& refusal) {
+        return QString::fromStdString(refusal.what());
+    }
+}
+
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -215,10 +226,9 @@ std::optional<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<Came
         if (groups[i].recorder.empty() && site.recorders.size() > 1) {
             groups[i].recorder = site.recorders.front().name;
         }
-        try {
-            CheckGroupRecorder(site, groups[i].recorder);
-        } catch (const InputError& refusal) {
-            return GroupsRefusal{i, QString::fromStdString(refusal.what())};
+        if (QString refused = RefusalOf([&] { CheckGroupRecorder(site, groups[i].recorder); });
+            !refused.isEmpty()) {
+            return GroupsRefusal{i, std::move(refused)};
         }
     }
     row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
@@ -298,20 +308,14 @@ CameraGroup SiteSession::editedGroup(int row, GroupField field, const QString& t
 }
 
 QString SiteSession::groupFieldRefusal(int row, GroupField field, const QString& text) const {
-    try {
-        editedGroup(row, field, text);
-        return {};
-    } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
-    }
+    return RefusalOf([&] { editedGroup(row, field, text); });
 }
 
 QString SiteSession::setGroupField(int row, GroupField field, const QString& text) {
     CameraGroup after;
-    try {
-        after = editedGroup(row, field, text);
-    } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
+    if (QString refused = RefusalOf([&] { after = editedGroup(row, field, text); });
+        !refused.isEmpty()) {
+        return refused;
     }
     CameraGroup before = state_->site.groups[static_cast<std::size_t>(row)];
     if (after != before) {
@@ -405,20 +409,14 @@ Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString
 }
 
 QString SiteSession::recorderFieldRefusal(int row, RecorderField field, const QString& text) const {
-    try {
-        editedRecorder(row, field, text);
-        return {};
-    } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
-    }
+    return RefusalOf([&] { editedRecorder(row, field, text); });
 }
 
 QString SiteSession::setRecorderField(int row, RecorderField field, const QString& text) {
     Recorder after;
-    try {
-        after = editedRecorder(row, field, text);
-    } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
+    if (QString refused = RefusalOf([&] { after = editedRecorder(row, field, text); });
+        !refused.isEmpty()) {
+        return refused;
     }
     const Recorder before = state_->site.recorders[static_cast<std::size_t>(row)];
     if (after == before) {
