@@ -26,9 +26,16 @@ class FieldTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // Sets an editable cell's field from the text, or tells valueRefused why it cannot.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) final;
+
     virtual CellEditor editorFor(const QModelIndex& index) const = 0;
     // Why text would be refused at index; empty when it would be taken.
     virtual QString refusal(const QModelIndex& index, const QString& text) const = 0;
+
+protected:
+    // Sets the field of an editable cell as one undoable change: why text is refused, or nothing.
+    virtual QString setField(const QModelIndex& index, const QString& text) = 0;
 
 signals:
     // A value given to setData was refused, and nothing changed.

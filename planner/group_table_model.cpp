@@ -183,17 +183,8 @@ Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
     return flags | Qt::ItemIsEditable;
 }
 
-bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const std::optional<GroupField> field = fieldAt(index.column());
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || !field) {
-        return false;
-    }
-    const QString refused = session_->setGroupField(index.row(), *field, value.toString());
-    if (!refused.isEmpty()) {
-        emit valueRefused(index, refused);
-        return false;
-    }
-    return true;
+QString GroupTableModel::setField(const QModelIndex& index, const QString& text) {
+    return session_->setGroupField(index.row(), *fieldAt(index.column()), text);
 }
 
 bool GroupTableModel::insertRows(int row, int count, const QModelIndex& parent) {

@@ -37,12 +37,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
     CellEditor editorFor(const QModelIndex& index) const override;
     QString refusal(const QModelIndex& index, const QString& text) const override;
+
+protected:
+    QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
     friend class SiteSession;

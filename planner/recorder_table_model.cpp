@@ -113,17 +113,8 @@ Qt::ItemFlags RecorderTableModel::flags(const QModelIndex& index) const {
     return index.isValid() ? flags | Qt::ItemIsEditable : flags;
 }
 
-bool RecorderTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
-        return false;
-    }
-    const QString refused =
-        session_->setRecorderField(index.row(), fieldAt(index.column()), value.toString());
-    if (!refused.isEmpty()) {
-        emit valueRefused(index, refused);
-        return false;
-    }
-    return true;
+QString RecorderTableModel::setField(const QModelIndex& index, const QString& text) {
+    return session_->setRecorderField(index.row(), fieldAt(index.column()), text);
 }
 
 bool RecorderTableModel::insertRows(int row, int count, const QModelIndex& parent) {

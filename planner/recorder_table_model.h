@@ -26,7 +26,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
@@ -35,6 +34,9 @@ public:
 
     // "RAID 5", or what no level means.
     static QString RaidLabel(RaidLevel level);
+
+protected:
+    QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
     friend class SiteSession;

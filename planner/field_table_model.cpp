@@ -1,0 +1,18 @@
+#include "planner/field_table_model.h"
+
+namespace morvane {
+
+bool FieldTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !flags(index).testFlag(Qt::ItemIsEditable)) {
+        return false;
+    }
+    const QString refused = setField(index, value.toString());
+    if (!refused.isEmpty()) {
+        emit valueRefused(index, refused);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace morvane
