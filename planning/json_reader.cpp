@@ -1,5 +1,7 @@
 #include "planning/json_reader.h"
 
+#include <algorithm>
+
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 #include "text/terminal_controls.h"
@@ -8,23 +10,37 @@
 namespace morvane {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+// Whether every byte of text lies between a space and '~', where no character that could steer a
+// terminal lies: what nearly every name is, found eight bytes at a time, the last eight of a text
+// longer than that overlapping the word before.
+bool IsPrintableAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto printable = [](std::uint64_t word) {
+        // Below a space, past ASCII, or DEL, which alone turns into a high bit once one is added.
+        const std::uint64_t belowSpace = (word - kOnes * 0x20) & ~word;
+        return ((belowSpace | word | (word + kOnes)) & kHighBits) == 0;
+    };
+    if (text.size() < 8) {
+        return std::ranges::all_of(
+            text, [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
+    }
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (!printable(word)) {
+            return false;
+        }
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, text.data() + text.size() - 8, sizeof last);
+    return printable(last);
 }
 
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text, std::string_view document)
     : text_(text), document_(document), positions_(text) {}
-
-void JsonReader::SkipWhiteSpace() {
-    for (; at_ < text_.size(); ++at_) {
-        const char c = text_[at_];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-            return;
-        }
-    }
-}
 
 void JsonReader::Fail(std::size_t offset, const std::string& message) {
     throw PlanSyntaxError(positions_.At(offset), message);
@@ -43,34 +59,23 @@ void JsonReader::Unexpected(const std::string& expected, const std::string& hint
                   ending);
 }
 
-void JsonReader::Expect(char c, std::string_view expected) {
-    if (Peek() != c) {
-        Unexpected(std::string(expected));
-    }
-    ++at_;
-}
-
-JsonScalar JsonReader::ReadScalar(std::string_view subject, std::string_view hint,
-                                  std::string_view nameField) {
-    JsonScalar scalar{.kind = JsonScalar::Kind::Null, .text = {}, .offset = at_};
+JsonScalar JsonReader::ReadWord(std::string_view subject, std::string_view hint) {
+    const std::size_t offset = at_;
     const std::string_view rest = text_.substr(at_);
-    if (Peek() == '"') {
-        scalar = {JsonScalar::Kind::String, ReadString(nameField), scalar.offset};
-    } else if (Peek() == '-' || IsDigit(Peek())) {
-        scalar = {JsonScalar::Kind::Number, ReadNumber(), scalar.offset};
-    } else if (rest.starts_with("null")) {
+    if (rest.starts_with("null")) {
         at_ += 4;
-    } else if (rest.starts_with("true") || rest.starts_with("false")) {
-        scalar.kind = JsonScalar::Kind::Bool;
-        scalar.text = rest[0] == 't' ? "true" : "false";
-        at_ += scalar.text.size();
-    } else {
-        Unexpected("a value for " + std::string(subject), std::string(hint));
+        return {JsonScalar::Kind::Null, {}, offset};
     }
-    return scalar;
+    for (const std::string_view word : {std::string_view("true"), std::string_view("false")}) {
+        if (rest.starts_with(word)) {
+            at_ += word.size();
+            return {JsonScalar::Kind::Bool, word, offset};
+        }
+    }
+    Unexpected("a value for " + std::string(subject), std::string(hint));
 }
 
-std::string JsonReader::ReadNumber() {
+std::string_view JsonReader::ReadNumberInFull() {
     const std::size_t start = at_;
     const auto digits = [this](std::string_view where) {
         if (!IsDigit(Peek())) {
@@ -98,12 +103,13 @@ std::string JsonReader::ReadNumber() {
         }
         digits("in the exponent");
     }
-    return std::string(text_.substr(start, at_ - start));
+    return text_.substr(start, at_ - start);
 }
 
-std::string JsonReader::ReadString(std::string_view nameField) {
+// A string with escapes, or one that is not closed, decoded into out.
+std::string_view JsonReader::ReadStringInFull(std::string& out, std::string_view nameField) {
     const std::size_t open = at_++;
-    std::string out;
+    out.clear();
     while (true) {
         const std::size_t end = PlainRunEnd(at_);
         const std::string_view written = text_.substr(at_, end - at_);
@@ -134,9 +140,8 @@ std::string JsonReader::ReadString(std::string_view nameField) {
     }
 }
 
-std::size_t JsonReader::PlainRunEnd(std::size_t from) const {
-    // What ends a run is a quote, a backslash or a control character: all below '#' but the
-    // backslash, so most characters are passed with one comparison.
+std::size_t JsonReader::PlainRunEndNear(std::size_t from) const {
+    // All that ends a run lies below '#' but the backslash.
     const auto plain = [](unsigned char c) { return c > '"' ? c != '\\' : c == ' ' || c == '!'; };
     std::size_t end = from;
     while (end < text_.size() && plain(static_cast<unsigned char>(text_[end]))) {
@@ -195,6 +200,9 @@ char32_t JsonReader::ReadHexDigits(std::size_t escape) {
 
 void JsonReader::CheckNameCharacters(std::string_view text, std::size_t offset,
                                      std::string_view field) {
+    if (IsPrintableAscii(text)) {
+        return;
+    }
     if (const std::optional<std::size_t> found = FindTerminalControl(text)) {
         Fail(offset + *found, NameCharacterRefusal(field, Utf8CodePoint(text.substr(*found))));
     }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "planning/plan_file.h"
 #include "planning/text_position.h"
@@ -13,14 +18,29 @@ namespace morvane {
 struct JsonScalar {
     enum class Kind { String, Number, Bool, Null };
 
+    // Null, or a string of nothing but spaces and tabs: a value left out.
+    bool LeftOut() const {
+        return text.empty() || ((text[0] == ' ' || text[0] == '\t') &&
+                                text.find_first_not_of(" \t") == std::string_view::npos);
+    }
+
     Kind kind = Kind::Null;
-    std::string text;  // empty for null
+    // A view of the document, or of the caller's buffer for a string with escapes; empty for null.
+    std::string_view text;
+    std::size_t offset = 0;
+};
+
+// A member's key as written, with escapes decoded, and where its opening '"' stands.
+struct JsonKey {
+    std::string_view text;
     std::size_t offset = 0;
 };
 
 // Reads JSON text one token at a time, so that a reader checks each value where it stands and a
-// large document is never held as a tree. Faults throw PlanSyntaxError at their position, with
-// messages that name the document ("the site ends too early").
+// large document is never held as a tree. Values are handed over as views of the text, so that
+// reading makes no copies; only a string with escapes is decoded, into a buffer of the caller's.
+// Faults throw PlanSyntaxError at their position, with messages that name the document ("the
+// site ends too early").
 class JsonReader {
 public:
     JsonReader(std::string_view text, std::string_view document);
@@ -28,8 +48,24 @@ public:
     char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }  // '\0' at the end
     std::size_t Offset() const { return at_; }
     bool AtEnd() const { return at_ >= text_.size(); }
-    void SkipWhiteSpace();
+    void SkipWhiteSpace() {
+        while (at_ < text_.size() && IsWhiteSpace(text_[at_])) {
+            ++at_;
+        }
+    }
     void Skip() { ++at_; }
+    // Whether written stands here; the reader then stands after it.
+    bool SkipWritten(std::string_view written) {
+        if (text_.size() - at_ < written.size() || !SameBytes(text_.data() + at_, written)) {
+            return false;
+        }
+        at_ += written.size();
+        return true;
+    }
+    // The text from offset to here, as written.
+    std::string_view Written(std::size_t offset) const {
+        return text_.substr(offset, at_ - offset);
+    }
     TextPosition PositionOf(std::size_t offset) { return positions_.At(offset); }
 
     [[noreturn]] void Fail(std::size_t offset, const std::string& message);
@@ -37,23 +73,70 @@ public:
     // the message.
     [[noreturn]] void Unexpected(const std::string& expected, const std::string& hint = {});
     // expected is a view, as it is made into a message only when c is not there.
-    void Expect(char c, std::string_view expected);
+    void Expect(char c, std::string_view expected) {
+        if (Peek() != c) {
+            Unexpected(std::string(expected));
+        }
+        ++at_;
+    }
 
-    // A string that holds a name, which nameField names in messages, is refused at the first
-    // character, written or escaped, that could steer a terminal; an empty nameField checks none.
-    std::string ReadString(std::string_view nameField = {});
+    // The string whose '"' stands here: a view of the text, or of unescaped when it holds escapes,
+    // which are decoded there. A string that holds a name, which nameField names in messages, is
+    // refused at the first character, written or escaped, that could steer a terminal; an empty
+    // nameField checks none.
+    std::string_view ReadString(std::string& unescaped, std::string_view nameField = {}) {
+        const std::size_t end = PlainRunEnd(at_ + 1);
+        if (end == text_.size() || text_[end] != '"') {
+            return ReadStringInFull(unescaped, nameField);
+        }
+        const std::string_view written = text_.substr(at_ + 1, end - at_ - 1);
+        if (!nameField.empty()) {
+            CheckNameCharacters(written, at_ + 1, nameField);
+        }
+        at_ = end + 1;
+        return written;
+    }
     // Kept as written: the caller reads "25" and "2.5" as the options would.
-    std::string ReadNumber();
+    std::string_view ReadNumber() {
+        // A whole number without sign or leading zero, the most common kind, at once.
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_])) {
+            ++at_;
+        }
+        const char next = Peek();
+        if (at_ == start || text_[start] == '0' || next == '.' || next == 'e' || next == 'E') {
+            at_ = start;
+            return ReadNumberInFull();
+        }
+        return text_.substr(start, at_ - start);
+    }
     // A string, number, true, false or null; anything else is refused as no value for subject,
-    // with the hint. A string for a name is checked as ReadString checks it.
-    JsonScalar ReadScalar(std::string_view subject, std::string_view hint,
-                          std::string_view nameField = {});
+    // with the hint. A string is read as ReadString reads it.
+    JsonScalar ReadScalar(std::string& unescaped, std::string_view subject, std::string_view hint,
+                          std::string_view nameField = {}) {
+        const std::size_t offset = at_;
+        const char first = Peek();
+        if (first == '"') {
+            return {JsonScalar::Kind::String, ReadString(unescaped, nameField), offset};
+        }
+        if (first == '-' || IsDigit(first)) {
+            return {JsonScalar::Kind::Number, ReadNumber(), offset};
+        }
+        return ReadWord(subject, hint);
+    }
+    // The key whose '"' stands here.
+    JsonKey ReadKey() {
+        const std::size_t offset = at_;
+        return {ReadString(unescapedKey_), offset};
+    }
 
-    // The members of the object whose '{' stands here, up to and with its '}': each is handed to
-    // onMember(key, keyOffset) with the reader at its value, which onMember reads. keyWord names
-    // a key in messages ("column name"), and keysHint() says which there are.
-    template <typename KeysHint, typename OnMember>
-    void ReadObject(std::string_view keyWord, KeysHint keysHint, OnMember onMember) {
+    // The members of the object whose '{' stands here, up to and with its '}'. For each,
+    // readKey() reads the key whose '"' stands here, and onMember(what readKey gave) reads the
+    // value. keyWord names a key in messages ("column name"), and keysHint() says which there
+    // are.
+    template <typename KeysHint, typename ReadKeyHere, typename OnMember>
+    void ReadObject(std::string_view keyWord, KeysHint keysHint, ReadKeyHere readKey,
+                    OnMember onMember) {
         Skip();  // '{'
         SkipWhiteSpace();
         if (Peek() == '}') {
@@ -69,15 +152,14 @@ public:
                                  "the last value has no comma after it")
                     : Unexpected("a " + std::string(keyWord) + " in double quotes", keysHint());
             }
-            const std::size_t keyOffset = at_;
-            const std::string key = ReadString();
+            const auto key = readKey();
             SkipWhiteSpace();
             if (Peek() != ':') {
                 Unexpected("':' after the " + std::string(keyWord));
             }
             Skip();
             SkipWhiteSpace();
-            onMember(key, keyOffset);
+            onMember(key);
             SkipWhiteSpace();
             if (Peek() == '}') {
                 Skip();
@@ -86,10 +168,68 @@ public:
             Expect(',', "',' or '}' after the value");
         }
     }
+    // The same, each member handed to onMember(JsonKey), valid until the next key is read.
+    template <typename KeysHint, typename OnMember>
+    void ReadObject(std::string_view keyWord, KeysHint keysHint, OnMember onMember) {
+        ReadObject(
+            keyWord, keysHint, [this] { return ReadKey(); }, onMember);
+    }
 
 private:
-    // Where the run of characters a string holds as written, from from, ends.
-    std::size_t PlainRunEnd(std::size_t from) const;
+    // Whether the bytes at a are b's. The short texts keys are, 4 to 16 bytes, are compared as two
+    // words that may overlap, without a call.
+    static bool SameBytes(const char* a, std::string_view b) {
+        const std::size_t n = b.size();
+        if (n >= 8 && n <= 16) {
+            return Bytes<std::uint64_t>(a) == Bytes<std::uint64_t>(b.data()) &&
+                   Bytes<std::uint64_t>(a + n - 8) == Bytes<std::uint64_t>(b.data() + n - 8);
+        }
+        if (n >= 4 && n < 8) {
+            return Bytes<std::uint32_t>(a) == Bytes<std::uint32_t>(b.data()) &&
+                   Bytes<std::uint32_t>(a + n - 4) == Bytes<std::uint32_t>(b.data() + n - 4);
+        }
+        return std::memcmp(a, b.data(), n) == 0;
+    }
+    template <typename Word>
+    static Word Bytes(const char* at) {
+        Word word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // Where the run of characters a string holds as written, from from, ends: at a quote, a
+    // backslash or a control character. Eight bytes at a time, each read with the first in the
+    // lowest bits: the borrows of the tests run towards the higher bits, so the lowest bit found
+    // marks the first byte that ends the run.
+    std::size_t PlainRunEnd(std::size_t from) const {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        const auto zeroBytes = [](std::uint64_t word) {
+            return (word - kOnes) & ~word & kHighBits;
+        };
+        std::size_t end = from;
+        for (; end + 8 <= text_.size(); end += 8) {
+            std::uint64_t word = Bytes<std::uint64_t>(text_.data() + end);
+            if constexpr (std::endian::native == std::endian::big) {
+                word = __builtin_bswap64(word);
+            }
+            const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+            const std::uint64_t ends =
+                zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\')) | control;
+            if (ends != 0) {
+                return end + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+            }
+        }
+        return PlainRunEndNear(end);
+    }
+    // The same, one byte at a time, for the last bytes of the text.
+    std::size_t PlainRunEndNear(std::size_t from) const;
+    std::string_view ReadStringInFull(std::string& out, std::string_view nameField);
+    std::string_view ReadNumberInFull();
+    // null, true or false.
+    JsonScalar ReadWord(std::string_view subject, std::string_view hint);
     void ReadEscape(std::string& out);
     void ReadCodePoint(std::size_t escape, std::string& out);
     char32_t ReadHexDigits(std::size_t escape);
@@ -100,6 +240,45 @@ private:
     std::string document_;
     TextPositions positions_;
     std::size_t at_ = 0;
+    std::string unescapedKey_;
+};
+
+// The objects of an array mostly write the same keys in the same order: a key written as the one
+// in the same place of the object before names the same field, and is passed over as it is
+// written, without reading it or searching the names.
+template <typename Field>
+class KeysInOrder {
+public:
+    struct Key {
+        JsonKey written;
+        std::optional<Field> field;  // none for a key that find does not know
+    };
+
+    // The key whose '"' stands at json's place, the place-th of its object, and the field
+    // find(key) gives for it.
+    template <typename Find>
+    Key Read(JsonReader& json, std::size_t place, Find find) {
+        const std::size_t offset = json.Offset();
+        if (place < keys_.size() && json.SkipWritten(keys_[place].quoted)) {
+            const std::string_view quoted = keys_[place].quoted;
+            return {{quoted.substr(1, quoted.size() - 2), offset}, keys_[place].field};
+        }
+        const JsonKey key = json.ReadKey();
+        const std::optional<Field> field = find(key.text);
+        // Only a key without escapes is written as it reads.
+        if (field && place <= keys_.size() && json.Offset() - offset == key.text.size() + 2) {
+            keys_.resize(place);
+            keys_.push_back({std::string(json.Written(offset)), *field});
+        }
+        return {key, field};
+    }
+
+private:
+    struct Written {
+        std::string quoted;  // with its quotes, as the last objects wrote it
+        Field field;
+    };
+    std::vector<Written> keys_;
 };
 
 }  // namespace morvane

@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include "planning/json_reader.h"
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
@@ -55,15 +51,17 @@ public:
     }
 
 private:
-    // The record's cells stand in texts_, kept from group to group.
+    // The record's cells are views of the text, or of escapes_ for strings with escapes.
     PlanRecord ReadGroup() {
         const std::size_t start = json_.Offset();
         PlanRecord record{.offset = start, .cells = {}, .text = text_};
         PerGroupField<bool> given{};
+        std::size_t place = 0;
         json_.ReadObject(
             "column name", [] { return "the columns are " + GroupColumnList(); },
-            [&](const std::string& key, std::size_t offset) {
-                ReadValue(Column(key, offset, given), record);
+            [&] { return columns_.Read(json_, place++, FindGroupField); },
+            [&](const KeysInOrder<GroupField>::Key& key) {
+                ReadValue(Column(key, given), record);
             });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
@@ -73,35 +71,19 @@ private:
     }
 
     // The column a key names, given once in the group.
-    GroupField Column(const std::string& key, std::size_t offset, PerGroupField<bool>& given) {
-        const std::optional<GroupField> column = ColumnNamed(key, given);
-        if (!column) {
-            json_.Fail(offset, "unknown column " + QuotedArgument(key) + "; the columns are " +
-                                   GroupColumnList());
+    GroupField Column(const KeysInOrder<GroupField>::Key& key, PerGroupField<bool>& given) {
+        if (!key.field) {
+            json_.Fail(key.written.offset, "unknown column " + QuotedArgument(key.written.text) +
+                                               "; the columns are " + GroupColumnList());
         }
-        bool& seen = given[IndexOf(*column)];
+        bool& seen = given[IndexOf(*key.field)];
         if (seen) {
-            json_.Fail(offset, "the column " + std::string(DefinitionOf(*column).column) +
-                                   " is given twice in this camera group; give each column once");
+            json_.Fail(key.written.offset,
+                       "the column " + std::string(DefinitionOf(*key.field).column) +
+                           " is given twice in this camera group; give each column once");
         }
         seen = true;
-        return *column;
-    }
-
-    // Groups mostly write the same keys in the same order: a key written as the one before it
-    // in that place names the same column, without a search of the column names.
-    std::optional<GroupField> ColumnNamed(const std::string& key,
-                                          const PerGroupField<bool>& given) {
-        const auto place = static_cast<std::size_t>(std::ranges::count(given, true));
-        if (place < keysInOrder_.size() && keysInOrder_[place].first == key) {
-            return keysInOrder_[place].second;
-        }
-        const std::optional<GroupField> column = FindGroupField(key);
-        if (column && place <= keysInOrder_.size()) {
-            keysInOrder_.resize(place);
-            keysInOrder_.emplace_back(key, *column);
-        }
-        return column;
+        return *key.field;
     }
 
     void ReadValue(GroupField column, PlanRecord& record) {
@@ -109,17 +91,16 @@ private:
         if (json_.Peek() == 't' || json_.Peek() == 'f') {
             json_.Unexpected("a value for " + std::string(name), std::string(kValueHint));
         }
-        JsonScalar value = json_.ReadScalar(name, kValueHint,
-                                            column == GroupField::Name ? name : std::string_view());
-        if (value.text.find_first_not_of(" \t") == std::string::npos) {
+        const JsonScalar value =
+            json_.ReadScalar(escapes_[IndexOf(column)], name, kValueHint,
+                             column == GroupField::Name ? name : std::string_view());
+        if (value.LeftOut()) {
             if (column == GroupField::Cameras) {
                 json_.Fail(value.offset, "cameras has no value; " + std::string(kNeedsCameras));
             }
             return;
         }
-        std::string& text = texts_[IndexOf(column)];
-        text = std::move(value.text);
-        record.cells[IndexOf(column)] = PlanCell{text, value.offset};
+        record.cells[IndexOf(column)] = PlanCell{value.text, value.offset};
     }
 
     static constexpr std::string_view kValueHint =
@@ -127,8 +108,8 @@ private:
 
     std::string_view text_;
     JsonReader json_;
-    PerGroupField<std::string> texts_;
-    std::vector<std::pair<std::string, GroupField>> keysInOrder_;  // as the last groups wrote them
+    PerGroupField<std::string> escapes_;  // kept from group to group
+    KeysInOrder<GroupField> columns_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 
 #include "core/catalogues.h"
 #include "planning/camera_group_parser.h"
@@ -49,14 +50,22 @@ std::string Indexed(std::string_view array, std::size_t index) {
     return std::string(array) + "[" + std::to_string(index) + "]";
 }
 
-// A value as written, where it stands and its path, such as "groups[3].fps".
+std::string GroupPath(std::size_t index) {
+    return Indexed("groups", index);
+}
+
+constexpr std::string_view kValueHint =
+    "a value is a string such as \"1080P\", a number such as 25, or null to leave it out";
+
+// A value as written and where it stands: a view of the document, or of the reader's buffer for
+// a string with escapes.
 struct PlacedValue {
-    std::string text;
+    std::string_view text;
     std::size_t offset = 0;
-    std::string path;
 };
 
-// Reads the document as it goes, checking each value where it stands.
+// Reads the document as it goes, checking each value where it stands. A path such as
+// "groups[3].fps" is made only for a message.
 class SiteReader {
 public:
     explicit SiteReader(std::string_view text) : json_(text, "the site") {}
@@ -69,8 +78,8 @@ public:
                              "a site is written " + std::string(kSiteExample));
         }
         std::array<bool, kSiteKeys.size()> seen{};
-        ReadObject("the site", KeyList(kSiteKeys), [&](const std::string& key, std::size_t at) {
-            const std::size_t index = Known(kSiteKeys, key, at, "the site", seen);
+        ReadObject("the site", KeyList(kSiteKeys), [&](const JsonKey& key) {
+            const std::size_t index = Known(kSiteKeys, key, "the site", seen);
             ReadSiteMember(static_cast<SiteKey>(index));
         });
         json_.SkipWhiteSpace();
@@ -122,17 +131,21 @@ private:
                 json_.Skip();
                 return;
             }
-            json_.Expect(',', "',' or ']' after a " + element);
+            if (json_.Peek() != ',') {
+                json_.Unexpected("',' or ']' after a " + element);
+            }
+            json_.Skip();
         }
     }
 
     // The index of a known key given once; anything else is refused with what to change.
     template <std::size_t N>
-    std::size_t Known(const std::array<std::string_view, N>& keys, const std::string& key,
-                      std::size_t at, const std::string& where, std::array<bool, N>& seen) {
-        const std::optional<std::size_t> index = FindKey(keys, key);
+    std::size_t Known(const std::array<std::string_view, N>& keys, const JsonKey& key,
+                      const std::string& where, std::array<bool, N>& seen) {
+        const std::size_t at = key.offset;
+        const std::optional<std::size_t> index = FindKey(keys, key.text);
         if (!index) {
-            json_.Fail(at, "unknown key " + QuotedArgument(key) + " in " + where +
+            json_.Fail(at, "unknown key " + QuotedArgument(key.text) + " in " + where +
                                "; remove it or correct its name: the keys are " + KeyList(keys));
         }
         if (seen[*index]) {
@@ -143,32 +156,22 @@ private:
         return *index;
     }
 
-    // A string, number or boolean as written; none for null or a blank string. A name is refused
-    // at a character that could steer a terminal.
-    std::optional<PlacedValue> ReadValue(const std::string& path, bool name = false) {
-        std::optional<PlacedValue> value = ReadScalarAt(path, name ? path : std::string_view());
-        if (value) {
-            value->path = path;
-        }
-        return value;
-    }
-
-    // The same without its path, which the caller names when it must.
-    std::optional<PlacedValue> ReadScalarAt(std::string_view subject, std::string_view nameField) {
-        JsonScalar scalar = json_.ReadScalar(
-            subject,
-            "a value is a string such as \"1080P\", a number such as 25, or null to leave it out",
-            nameField);
-        if (scalar.text.find_first_not_of(" \t") == std::string::npos) {
+    // A string, number or boolean as written, a string with escapes decoded into escapes; none
+    // for null or a blank string. subject names the value in messages; a name, which nameField
+    // names, is refused at a character that could steer a terminal.
+    std::optional<PlacedValue> ReadValue(std::string& escapes, std::string_view subject,
+                                         std::string_view nameField = {}) {
+        const JsonScalar scalar = json_.ReadScalar(escapes, subject, kValueHint, nameField);
+        if (scalar.LeftOut()) {
             return std::nullopt;
         }
-        return PlacedValue{std::move(scalar.text), scalar.offset, {}};
+        return PlacedValue{scalar.text, scalar.offset};
     }
 
     template <typename Parse>
-    auto Parsed(const PlacedValue& value, Parse parse) {
+    auto Parsed(const PlacedValue& value, std::string_view path, Parse parse) {
         try {
-            return parse(value.path, value.text);
+            return parse(path, value.text);
         } catch (const ValueRefusal& refusal) {
             json_.Fail(value.offset, refusal.what());
         }
@@ -181,14 +184,14 @@ private:
                 ReadVersion();
                 break;
             case SiteKey::Name:
-                if (const auto name = ReadValue(path, true)) {
+                if (const auto name = ReadValue(escapes_, path, path)) {
                     site_.name = name->text;
                 }
                 break;
             case SiteKey::RetentionDays:
-                if (const auto days = ReadValue(path)) {
+                if (const auto days = ReadValue(escapes_, path)) {
                     site_.retentionDays =
-                        Parsed(*days, [](std::string_view field, std::string_view text) {
+                        Parsed(*days, path, [](std::string_view field, std::string_view text) {
                             return ParseWholeNumber(field, text, kRetentionDaysRange);
                         });
                 }
@@ -204,8 +207,8 @@ private:
 
     void ReadVersion() {
         const std::size_t at = json_.Offset();
-        const std::optional<PlacedValue> version = ReadValue("morvane_site");
-        const std::string text = version ? version->text : "null";
+        const std::optional<PlacedValue> version = ReadValue(escapes_, "morvane_site");
+        const std::string text = version ? std::string(version->text) : "null";
         if (text == std::to_string(kSiteFormatVersion)) {
             return;
         }
@@ -222,61 +225,78 @@ private:
     }
 
     void ReadGroup(std::size_t index) {
-        CheckRoomForGroup(site_.groups.size(), json_.PositionOf(json_.Offset()));
-        const std::string path = Indexed("groups", index);
+        CheckRoomForGroupAt(site_.groups.size(),
+                            [this] { return json_.PositionOf(json_.Offset()); });
         const std::size_t start = json_.Offset();
-        PerGroupField<std::optional<PlacedValue>> values;
-        PerGroupField<bool> seen{};
-        ReadObject(path, groupKeys_, [&](const std::string& key, std::size_t at) {
-            const std::optional<GroupField> field = FindGroupField(key);
-            if (!field) {
-                json_.Fail(at, "unknown key " + QuotedArgument(key) + " in " + path +
-                                   "; remove it or correct its name: the keys of a group are " +
-                                   groupKeys_);
-            }
-            const std::size_t i = IndexOf(*field);
-            const std::string_view column = DefinitionOf(*field).column;
-            if (seen[i]) {
-                json_.Fail(at,
-                           path + " gives " + std::string(column) + " twice; give each key once");
-            }
-            seen[i] = true;
-            const bool name = *field == GroupField::Name || *field == GroupField::Recorder;
-            values[i] = ReadScalarAt(column, name ? column : std::string_view());
-        });
         GroupTexts texts;
-        for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
-            if (values[i]) {
-                texts[i] = FieldText{values[i]->text, GroupFieldDefinitions()[i].column};
-            }
-        }
-        CheckRequiredFields(texts, path, start);
-        CameraGroup group;
-        try {
-            group = ParseCameraGroup(texts);
-        } catch (const GroupValueRefusal& refusal) {
-            // Refused by its column, placed by its path.
-            const std::string field = path + "." + refusal.Field();
-            json_.Fail(values[IndexOf(refusal.Group())]->offset,
-                       ValueRefusal(field, refusal.Value(), refusal.Accepted()).what());
-        }
+        PerGroupField<std::size_t> offsets{};
+        PerGroupField<bool> seen{};
+        std::size_t place = 0;
+        json_.ReadObject(
+            "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeys_; },
+            [&] { return groupFields_.Read(json_, place++, FindGroupField); },
+            [&](const KeysInOrder<GroupField>::Key& key) {
+                const GroupField field = GroupKey(key, index, seen);
+                const std::size_t i = IndexOf(field);
+                const std::string_view column = DefinitionOf(field).column;
+                const bool name = field == GroupField::Name || field == GroupField::Recorder;
+                const auto value =
+                    ReadValue(groupEscapes_[i], column, name ? column : std::string_view());
+                if (value) {
+                    texts[i] = FieldText{value->text, column};
+                    offsets[i] = value->offset;
+                }
+            });
+        CheckRequiredFields(texts, index, start);
+        CameraGroup group = GroupOf(texts, offsets, index);
         if (!texts[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(index + 1);
         }
-        std::optional<PlacedValue>& recorder = values[IndexOf(GroupField::Recorder)];
-        groupPlaces_.push_back(recorder ? std::move(*recorder) : PlacedValue{{}, start, {}});
+        const std::size_t recorder = IndexOf(GroupField::Recorder);
+        recorderOffsets_.push_back(texts[recorder] ? offsets[recorder] : start);
         site_.groups.push_back(std::move(group));
     }
 
+    // The field a key of a group names, given once in the group.
+    GroupField GroupKey(const KeysInOrder<GroupField>::Key& key, std::size_t index,
+                        PerGroupField<bool>& seen) {
+        const std::size_t at = key.written.offset;
+        if (!key.field) {
+            json_.Fail(
+                at, "unknown key " + QuotedArgument(key.written.text) + " in " + GroupPath(index) +
+                        "; remove it or correct its name: the keys of a group are " + groupKeys_);
+        }
+        bool& given = seen[IndexOf(*key.field)];
+        if (given) {
+            json_.Fail(at, GroupPath(index) + " gives " +
+                               std::string(DefinitionOf(*key.field).column) +
+                               " twice; give each key once");
+        }
+        given = true;
+        return *key.field;
+    }
+
+    CameraGroup GroupOf(const GroupTexts& texts, const PerGroupField<std::size_t>& offsets,
+                        std::size_t index) {
+        try {
+            return ParseCameraGroup(texts);
+        } catch (const GroupValueRefusal& refusal) {
+            // Refused by its column, placed by its path.
+            const std::string field = GroupPath(index) + "." + refusal.Field();
+            json_.Fail(offsets[IndexOf(refusal.Group())],
+                       ValueRefusal(field, refusal.Value(), refusal.Accepted()).what());
+        }
+    }
+
     // What changes a group's storage most is stated, not left to the lists' first entries.
-    void CheckRequiredFields(const GroupTexts& texts, const std::string& path, std::size_t start) {
+    void CheckRequiredFields(const GroupTexts& texts, std::size_t index, std::size_t start) {
         using enum GroupField;
         const bool ownRate = texts[IndexOf(Bitrate)].has_value();
         for (const GroupField field : {Cameras, Resolution, Quality, Fps}) {
             if (texts[IndexOf(field)] || (field != Cameras && ownRate)) {
                 continue;
             }
-            json_.Fail(start, path + ": " + std::string(DefinitionOf(field).column) +
+            json_.Fail(start, GroupPath(index) + ": " + std::string(DefinitionOf(field).column) +
                                   " is missing; a group in a site gives its cameras, and its "
                                   "resolution, quality and fps unless it gives its own bitrate");
         }
@@ -288,10 +308,12 @@ private:
         const std::size_t start = json_.Offset();
         std::array<std::optional<PlacedValue>, kRecorderFieldCount> values;
         std::array<bool, kRecorderFieldCount> seen{};
-        ReadObject(path, KeyList(kRecorderFieldKeys), [&](const std::string& key, std::size_t at) {
-            const std::size_t i = Known(kRecorderFieldKeys, key, at, path, seen);
-            values[i] = ReadValue(path + "." + std::string(kRecorderFieldKeys[i]),
-                                  static_cast<RecorderField>(i) == Name);
+        ReadObject(path, KeyList(kRecorderFieldKeys), [&](const JsonKey& key) {
+            const std::size_t i = Known(kRecorderFieldKeys, key, path, seen);
+            const auto field = static_cast<RecorderField>(i);
+            const std::string fieldPath = FieldPath(path, field);
+            values[i] = ReadValue(recorderEscapes_[i], fieldPath,
+                                  field == Name ? std::string_view(fieldPath) : std::string_view());
         });
         const auto value = [&values](RecorderField field) -> const std::optional<PlacedValue>& {
             return values[static_cast<std::size_t>(field)];
@@ -307,42 +329,52 @@ private:
         Recorder recorder;
         // The array first, so that a count that does not suit the level is refused before the rest.
         for (const RecorderField field : {Name, Disk, Disks, Raid}) {
-            Set(recorder, field, value(field));
+            Set(recorder, field, value(field), path);
         }
-        CheckArray(recorder.array, value(Disks), value(Raid));
+        CheckArray(recorder.array, value(Disks), value(Raid), path);
         for (const RecorderField field : {HotSpares, Reserve, MaxMbps}) {
-            Set(recorder, field, value(field));
+            Set(recorder, field, value(field), path);
         }
-        CheckNewName(*value(Name));
+        CheckNewName(*value(Name), path);
         site_.recorders.push_back(std::move(recorder));
     }
 
-    void Set(Recorder& recorder, RecorderField field, const std::optional<PlacedValue>& given) {
+    static std::string FieldPath(const std::string& path, RecorderField field) {
+        return path + "." + std::string(RecorderFieldKey(field));
+    }
+
+    void Set(Recorder& recorder, RecorderField field, const std::optional<PlacedValue>& given,
+             const std::string& path) {
         if (given) {
-            Parsed(*given, [&](std::string_view blame, std::string_view text) {
-                SetRecorderField(recorder, field, blame, text);
-                return 0;
-            });
+            Parsed(*given, FieldPath(path, field),
+                   [&](std::string_view blame, std::string_view text) {
+                       SetRecorderField(recorder, field, blame, text);
+                       return 0;
+                   });
         }
     }
 
     // The disks and their level, which must suit each other.
     void CheckArray(const DiskArray& array, const std::optional<PlacedValue>& disks,
-                    const std::optional<PlacedValue>& raid) {
+                    const std::optional<PlacedValue>& raid, const std::string& path) {
         if (const auto problem = DiskCountProblem(array.raid, array.disks)) {
-            const PlacedValue shown = disks ? *disks : PlacedValue{"1", raid->offset, raid->path};
-            Parsed(shown, [&problem](std::string_view field, std::string_view text) -> int {
-                RefuseValue(field, text, *problem);
-            });
+            const PlacedValue shown = disks ? *disks : PlacedValue{"1", raid->offset};
+            Parsed(shown, FieldPath(path, disks ? RecorderField::Disks : RecorderField::Raid),
+                   [&problem](std::string_view field, std::string_view text) -> int {
+                       RefuseValue(field, text, *problem);
+                   });
         }
     }
 
-    void CheckNewName(const PlacedValue& name) {
-        const auto same = std::ranges::find(site_.recorders, name.text, &Recorder::name);
+    void CheckNewName(const PlacedValue& name, const std::string& path) {
+        const auto same = std::ranges::find_if(site_.recorders, [&name](const Recorder& recorder) {
+            return recorder.name == name.text;
+        });
         if (same != site_.recorders.end()) {
             json_.Fail(
                 name.offset,
-                name.path + ": " + QuotedArgument(name.text) + " is the name of " +
+                FieldPath(path, RecorderField::Name) + ": " + QuotedArgument(name.text) +
+                    " is the name of " +
                     Indexed("recorders", static_cast<std::size_t>(same - site_.recorders.begin())) +
                     " too; give each recorder a name of its own");
         }
@@ -350,23 +382,25 @@ private:
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
     void CheckRecorderNames() {
+        std::unordered_set<std::string_view> names;
+        for (const Recorder& recorder : site_.recorders) {
+            names.insert(recorder.name);
+        }
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
-            const PlacedValue& given = groupPlaces_[i];
-            const bool unnamed = site_.groups[i].recorder.empty();
+            const std::string& recorder = site_.groups[i].recorder;
+            const bool unnamed = recorder.empty();
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }
-            const std::string path = Indexed("groups", i);
             if (unnamed) {
-                json_.Fail(given.offset, path +
-                                             ": recorder is missing; with more than one "
-                                             "recorder each group names its own: " +
-                                             RecorderNames());
+                json_.Fail(recorderOffsets_[i], GroupPath(i) +
+                                                    ": recorder is missing; with more than one "
+                                                    "recorder each group names its own: " +
+                                                    RecorderNames());
             }
-            if (std::ranges::find(site_.recorders, given.text, &Recorder::name) ==
-                site_.recorders.end()) {
-                json_.Fail(given.offset,
-                           path + ".recorder: " + QuotedArgument(given.text) +
+            if (!names.contains(recorder)) {
+                json_.Fail(recorderOffsets_[i],
+                           GroupPath(i) + ".recorder: " + QuotedArgument(recorder) +
                                " names no recorder of the site; " +
                                (site_.recorders.empty()
                                     ? std::string("add it to recorders, or leave it out")
@@ -385,7 +419,13 @@ private:
 
     JsonReader json_;
     Site site_;
-    std::vector<PlacedValue> groupPlaces_;  // each group's recorder, or its start when it has none
+    // Each group's recorder, or its start when it names none, for a message.
+    std::vector<std::size_t> recorderOffsets_;
+    KeysInOrder<GroupField> groupFields_;
+    // Strings with escapes are decoded into these, kept from value to value.
+    std::string escapes_;
+    PerGroupField<std::string> groupEscapes_;
+    std::array<std::string, kRecorderFieldCount> recorderEscapes_;
     const std::string groupKeys_ = GroupColumnList();
 };
 

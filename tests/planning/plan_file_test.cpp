@@ -130,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "1:2 cameras@1:13=1 fps@1:21=2\n2:1 cameras@2:20=4 fps@2:8=3\n"
                  "3:1 cameras@3:20=6 fps@3:8=5 gap@3:28=7\n"
                  "4:1 cameras@4:28=10 fps@4:8=8 gap@4:16=9"},
+        // A key is passed over as the group before wrote it only when it is written the same way.
+        GoodPlan{"JsonKeysWrittenWithEscapesAfterPlainOnes",
+                 "[{\"name\":\"a\",\"cameras\":1},\n{\"n\\u0061me\":\"b\",\"cameras\":2},\n"
+                 "{\"name\":\"c\",\"cameras\":3}]",
+                 "1:2 name@1:10=a cameras@1:24=1\n2:1 name@2:14=b cameras@2:28=2\n"
+                 "3:1 name@3:9=c cameras@3:23=3"},
         // Characters of two, three and four bytes on both sides of every eighth byte.
         GoodPlan{"CsvColumnsCountCharactersOfEveryLength",
                  "name,cameras,fps\n\"é東😀é東😀é東😀\",2,3\n",
@@ -268,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"cameras\":1,\"colour\":\"red\"}]",
                 {1, 15},
                 "unknown column 'colour'; the columns are name,"},
+        BadPlan{"UnknownKeyStartingAsTheOneBefore",
+                "[{\"cameras\":1},{\"camerasx\":2}]",
+                {1, 17},
+                "unknown column 'camerasx'"},
         BadPlan{
             "DuplicateKey", "[{\"fps\":1,\"cameras\":1,\"fps\":2}]", {1, 23}, "fps is given twice"},
         BadPlan{"MissingCameras",
@@ -303,6 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"name\":\"abc\n\",\"cameras\":1}]",
                 {1, 10},
                 "not closed on its line"},
+        BadPlan{"StringOpenAtTheEnd",
+                "[{\"cameras\":1,\"name\":\"abc",
+                {1, 22},
+                "not closed on its line"},
         BadPlan{"TabInString", "[{\"name\":\"a\tb\",\"cameras\":1}]", {1, 12}, "written as \\t"},
         BadPlan{"LeadingZero", "[{\"cameras\":08}]", {1, 13}, "does not start with 0"},
         BadPlan{"SignWithoutDigits",
@@ -331,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"name\":\"x\\u2066\",\"cameras\":1}]",
                 {1, 12},
                 "bidirectional formatting character U+2066"},
+        BadPlan{"JsonNameWrittenDelInItsLastEightBytes",
+                "[{\"name\":\"Entrance 1\x7f\",\"cameras\":1}]",
+                {1, 21},
+                "U+007F"},
         BadPlan{"CsvNameWrittenDel",
                 "name,cameras\nA\x7f"
                 "B,1\n",

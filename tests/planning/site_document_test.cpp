@@ -55,6 +55,29 @@ TEST(SiteDocument, ReadsEveryFieldOfGroupsAndRecorders) {
     EXPECT_FALSE(site.recorders[1].maxKbps);
 }
 
+// Keys are matched to fields as the group before wrote them only when written the same way, and
+// escaped values keep their own texts.
+TEST(SiteDocument, ReadsGroupsWhoseKeysChangeOrderOrAreEscaped) {
+    const Site site = ParseSiteDocument(
+        R"({"morvane_site": 1, "groups": [
+  {"cameras": 2, "resolution": "4K", "quality": 3, "fps": 25, "recorder": "a"},
+  {"recorder": "b", "fps": 24, "quality": 3, "resolution": "4K", "cameras": 3},
+  {"c\u0061meras": 4, "resolution": "4K", "quality": 3, "fps": 23, "recorder": "\u0062",
+   "name": "Gate \u00e9"}],
+"recorders": [{"name": "a", "disk": "8TB"}, {"name": "b", "disk": "8TB"}]})",
+        "site.morvane");
+    ASSERT_EQ(site.groups.size(), 3u);
+    EXPECT_EQ(site.groups[0].cameras, 2);
+    EXPECT_EQ(site.groups[0].recorder, "a");
+    EXPECT_EQ(site.groups[1].cameras, 3);
+    EXPECT_EQ(site.groups[1].selection.fps, 23);  // list positions: 24 fps is the 24th entry
+    EXPECT_EQ(site.groups[1].recorder, "b");
+    EXPECT_EQ(site.groups[2].cameras, 4);
+    EXPECT_EQ(site.groups[2].recorder, "b");
+    EXPECT_EQ(site.groups[2].name, "Gate é");
+    EXPECT_EQ(site.groups[1].name, "group 2");
+}
+
 TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
     const Site site = ParseSiteDocument(kTwoRecorders, "north.morvane");
     const std::string written = SiteDocumentText(site);
@@ -117,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
                 "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
                 "name: the keys are morvane_site, name, retention_days, groups, recorders"},
+        BadSite{"UnknownKeyStartingAsTheOneBefore",
+                "{\"morvane_site\": 1, \"groups\": [{" + kGroup + "},\n {\"cameras2\": 2}]}",
+                "site.morvane:2:3: unknown key 'cameras2' in groups[1]; remove it or correct its "
+                "name: the keys of a group are name, cameras, standard, codec, resolution, "
+                "quality, fps, gap, hours_per_day, motion, bitrate, audio, recorder"},
         BadSite{"NewerVersion", "{\"morvane_site\": 2}",
                 "site.morvane:1:18: this site is in format 2, saved by a newer Morvane; this one "
                 "reads format 1: open it with a newer Morvane"},
