@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -243,42 +244,71 @@ private:
     std::string unescapedKey_;
 };
 
-// The objects of an array mostly write the same keys in the same order: a key written as the one
-// in the same place of the object before names the same field, and is passed over as it is
-// written, without reading it or searching the names.
-template <typename Field>
-class KeysInOrder {
+// The keys the objects of an array write, learned as they come. Objects mostly write the same keys
+// in the same order, so a key is looked for first as the one that followed the same key in the
+// object before, then among every key written before, and searched by name only when new. Keys are
+// compared as written, without reading them.
+template <typename Field, std::size_t kFieldCount>
+class WrittenKeys {
 public:
     struct Key {
         JsonKey written;
         std::optional<Field> field;  // none for a key that find does not know
     };
 
-    // The key whose '"' stands at json's place, the place-th of its object, and the field
-    // find(key) gives for it.
+    // The key whose '"' stands at json's place, and the field find(key) gives for it. previous is
+    // the field of the key before it in its object, none for the first.
     template <typename Find>
-    Key Read(JsonReader& json, std::size_t place, Find find) {
+    Key Read(JsonReader& json, std::optional<Field> previous, Find find) {
         const std::size_t offset = json.Offset();
-        if (place < keys_.size() && json.SkipWritten(keys_[place].quoted)) {
-            const std::string_view quoted = keys_[place].quoted;
-            return {{quoted.substr(1, quoted.size() - 2), offset}, keys_[place].field};
+        std::size_t& guess = next_[previous ? static_cast<std::size_t>(*previous) + 1 : 0];
+        if (guess < keys_.size() && json.SkipWritten(keys_[guess].quoted)) {
+            return KeyAt(guess, offset);
+        }
+        return Search(json, guess, find);
+    }
+
+private:
+    // So many spellings of the fields' keys are remembered at most.
+    static constexpr std::size_t kMostKeys = 4 * kFieldCount;
+
+    struct Written {
+        std::string quoted;  // with its quotes
+        Field field;
+    };
+
+    Key KeyAt(std::size_t index, std::size_t offset) const {
+        const std::string_view quoted = keys_[index].quoted;
+        return {{quoted.substr(1, quoted.size() - 2), offset}, keys_[index].field};
+    }
+
+    // The key at json's place, when it is not the one guessed: guess learns where it was.
+    template <typename Find>
+    Key Search(JsonReader& json, std::size_t& guess, Find find) {
+        const std::size_t offset = json.Offset();
+        for (std::size_t index = 0; index < keys_.size(); ++index) {
+            if (json.SkipWritten(keys_[index].quoted)) {
+                guess = index;
+                return KeyAt(index, offset);
+            }
         }
         const JsonKey key = json.ReadKey();
         const std::optional<Field> field = find(key.text);
-        // Only a key without escapes is written as it reads.
-        if (field && place <= keys_.size() && json.Offset() - offset == key.text.size() + 2) {
-            keys_.resize(place);
-            keys_.push_back({std::string(json.Written(offset)), *field});
+        // Only a key without escapes reads as it is written.
+        const std::string_view written = json.Written(offset);
+        if (field && keys_.size() < kMostKeys && written.size() == key.text.size() + 2) {
+            guess = keys_.size();
+            keys_.push_back({std::string(written), *field});
         }
         return {key, field};
     }
 
-private:
-    struct Written {
-        std::string quoted;  // with its quotes, as the last objects wrote it
-        Field field;
-    };
     std::vector<Written> keys_;
+    // Where in keys_ the key after each field, or the first key of an object, was found last.
+    std::array<std::size_t, kFieldCount + 1> next_{};
 };
+
+// The keys of camera groups, in plans and site documents.
+using GroupKeys = WrittenKeys<GroupField, kGroupFieldCount>;
 
 }  // namespace morvane

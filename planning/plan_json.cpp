@@ -56,12 +56,13 @@ private:
         const std::size_t start = json_.Offset();
         PlanRecord record{.offset = start, .cells = {}, .text = text_};
         PerGroupField<bool> given{};
-        std::size_t place = 0;
+        std::optional<GroupField> previous;
         json_.ReadObject(
             "column name", [] { return "the columns are " + GroupColumnList(); },
-            [&] { return columns_.Read(json_, place++, FindGroupField); },
-            [&](const KeysInOrder<GroupField>::Key& key) {
-                ReadValue(Column(key, given), record);
+            [&] { return columns_.Read(json_, previous, FindGroupField); },
+            [&](const GroupKeys::Key& key) {
+                previous = Column(key, given);
+                ReadValue(*previous, record);
             });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
@@ -71,7 +72,7 @@ private:
     }
 
     // The column a key names, given once in the group.
-    GroupField Column(const KeysInOrder<GroupField>::Key& key, PerGroupField<bool>& given) {
+    GroupField Column(const GroupKeys::Key& key, PerGroupField<bool>& given) {
         if (!key.field) {
             json_.Fail(key.written.offset, "unknown column " + QuotedArgument(key.written.text) +
                                                "; the columns are " + GroupColumnList());
@@ -109,7 +110,7 @@ private:
     std::string_view text_;
     JsonReader json_;
     PerGroupField<std::string> escapes_;  // kept from group to group
-    KeysInOrder<GroupField> columns_;
+    GroupKeys columns_;
 };
 
 }  // namespace

@@ -231,12 +231,13 @@ private:
         GroupTexts texts;
         PerGroupField<std::size_t> offsets{};
         PerGroupField<bool> seen{};
-        std::size_t place = 0;
+        std::optional<GroupField> previous;
         json_.ReadObject(
             "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeys_; },
-            [&] { return groupFields_.Read(json_, place++, FindGroupField); },
-            [&](const KeysInOrder<GroupField>::Key& key) {
+            [&] { return groupFields_.Read(json_, previous, FindGroupField); },
+            [&](const GroupKeys::Key& key) {
                 const GroupField field = GroupKey(key, index, seen);
+                previous = field;
                 const std::size_t i = IndexOf(field);
                 const std::string_view column = DefinitionOf(field).column;
                 const bool name = field == GroupField::Name || field == GroupField::Recorder;
@@ -258,8 +259,7 @@ private:
     }
 
     // The field a key of a group names, given once in the group.
-    GroupField GroupKey(const KeysInOrder<GroupField>::Key& key, std::size_t index,
-                        PerGroupField<bool>& seen) {
+    GroupField GroupKey(const GroupKeys::Key& key, std::size_t index, PerGroupField<bool>& seen) {
         const std::size_t at = key.written.offset;
         if (!key.field) {
             json_.Fail(
@@ -421,7 +421,7 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
-    KeysInOrder<GroupField> groupFields_;
+    GroupKeys groupFields_;
     // Strings with escapes are decoded into these, kept from value to value.
     std::string escapes_;
     PerGroupField<std::string> groupEscapes_;
