@@ -52,12 +52,15 @@ TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
 
 SiteGroupFigures GroupFiguresOf(const CameraGroup& group, std::optional<std::uint64_t> seconds,
                                 UnitBase base) {
+    // A group is its cameras times one of them, so one camera is worked out once.
+    const auto cameras = static_cast<std::uint64_t>(group.cameras);
     SiteGroupFigures figures;
     figures.perCamera = CameraStreamRate(group);
-    figures.total = GroupStreamRate(group);
+    figures.total.thirdBitsPerSecond = figures.perCamera.thirdBitsPerSecond * cameras;
     if (seconds) {
-        figures.targetKilobytesPerCamera = CameraKilobytes(group, *seconds);
-        figures.target = TargetStorageOf(GroupKilobytes(group, *seconds), base);
+        const UInt128 perCamera = CameraKilobytes(group, *seconds);
+        figures.targetKilobytesPerCamera = perCamera;
+        figures.target = TargetStorageOf(perCamera * cameras, base);
     }
     return figures;
 }
