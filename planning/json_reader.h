@@ -50,7 +50,9 @@ public:
     std::size_t Offset() const { return at_; }
     bool AtEnd() const { return at_ >= text_.size(); }
     void SkipWhiteSpace() {
-        while (at_ < text_.size() && IsWhiteSpace(text_[at_])) {
+        // Most tokens follow each other without any: one comparison tells.
+        while (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) <= ' ' &&
+               IsWhiteSpace(text_[at_])) {
             ++at_;
         }
     }
