@@ -59,6 +59,17 @@ void JsonReader::Unexpected(const std::string& expected, const std::string& hint
                   ending);
 }
 
+void JsonReader::RefuseKeyStart(std::string_view keyWord, const std::string& keysHint) {
+    // Only a comma comes before a '}' here.
+    Peek() == '}' ? Unexpected("another " + std::string(keyWord) + " after the comma",
+                               "the last value has no comma after it")
+                  : Unexpected("a " + std::string(keyWord) + " in double quotes", keysHint);
+}
+
+void JsonReader::RefuseKeyEnd(std::string_view keyWord) {
+    Unexpected("':' after the " + std::string(keyWord));
+}
+
 JsonScalar JsonReader::ReadWord(std::string_view subject, std::string_view hint) {
     const std::size_t offset = at_;
     const std::string_view rest = text_.substr(at_);

@@ -149,16 +149,12 @@ public:
         while (true) {
             SkipWhiteSpace();
             if (Peek() != '"') {
-                // Only a comma comes before a '}' here.
-                Peek() == '}'
-                    ? Unexpected("another " + std::string(keyWord) + " after the comma",
-                                 "the last value has no comma after it")
-                    : Unexpected("a " + std::string(keyWord) + " in double quotes", keysHint());
+                RefuseKeyStart(keyWord, keysHint());
             }
             const auto key = readKey();
             SkipWhiteSpace();
             if (Peek() != ':') {
-                Unexpected("':' after the " + std::string(keyWord));
+                RefuseKeyEnd(keyWord);
             }
             Skip();
             SkipWhiteSpace();
@@ -179,6 +175,9 @@ public:
     }
 
 private:
+    // What stands where a key or the ':' after it should; out of the readers' way.
+    [[noreturn]] void RefuseKeyStart(std::string_view keyWord, const std::string& keysHint);
+    [[noreturn]] void RefuseKeyEnd(std::string_view keyWord);
     // Whether the bytes at a are b's. The short texts keys are, 4 to 16 bytes, are compared as two
     // words that may overlap, without a call.
     static bool SameBytes(const char* a, std::string_view b) {
