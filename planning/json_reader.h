@@ -283,11 +283,14 @@ private:
         return {{quoted.substr(1, quoted.size() - 2), offset}, keys_[index].field};
     }
 
-    // The key at json's place, when it is not the one guessed: guess learns where it was.
+    // The key at json's place, when it is not the one guessed: guess learns where it was. The
+    // keys after the guess come first, as the guess is often a key the object leaves out.
     template <typename Find>
     Key Search(JsonReader& json, std::size_t& guess, Find find) {
         const std::size_t offset = json.Offset();
-        for (std::size_t index = 0; index < keys_.size(); ++index) {
+        const std::size_t count = keys_.size();
+        for (std::size_t step = 1, index = guess; step <= count; ++step) {
+            index = index + 1 < count ? index + 1 : 0;
             if (json.SkipWritten(keys_[index].quoted)) {
                 guess = index;
                 return KeyAt(index, offset);

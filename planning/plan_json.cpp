@@ -88,7 +88,7 @@ private:
     }
 
     void ReadValue(GroupField column, PlanRecord& record) {
-        const std::string_view name = DefinitionOf(column).column;
+        const std::string_view name = fields_[IndexOf(column)].column;
         if (json_.Peek() == 't' || json_.Peek() == 'f') {
             json_.Unexpected("a value for " + std::string(name), std::string(kValueHint));
         }
@@ -111,6 +111,7 @@ private:
     JsonReader json_;
     PerGroupField<std::string> escapes_;  // kept from group to group
     GroupKeys columns_;
+    const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
 };
 
 }  // namespace

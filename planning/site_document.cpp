@@ -233,13 +233,13 @@ private:
         PerGroupField<bool> seen{};
         std::optional<GroupField> previous;
         json_.ReadObject(
-            "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeys_; },
-            [&] { return groupFields_.Read(json_, previous, FindGroupField); },
+            "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeyList_; },
+            [&] { return groupKeys_.Read(json_, previous, FindGroupField); },
             [&](const GroupKeys::Key& key) {
                 const GroupField field = GroupKey(key, index, seen);
                 previous = field;
                 const std::size_t i = IndexOf(field);
-                const std::string_view column = DefinitionOf(field).column;
+                const std::string_view column = fields_[IndexOf(field)].column;
                 const bool name = field == GroupField::Name || field == GroupField::Recorder;
                 const auto value =
                     ReadValue(groupEscapes_[i], column, name ? column : std::string_view());
@@ -262,9 +262,10 @@ private:
     GroupField GroupKey(const GroupKeys::Key& key, std::size_t index, PerGroupField<bool>& seen) {
         const std::size_t at = key.written.offset;
         if (!key.field) {
-            json_.Fail(
-                at, "unknown key " + QuotedArgument(key.written.text) + " in " + GroupPath(index) +
-                        "; remove it or correct its name: the keys of a group are " + groupKeys_);
+            json_.Fail(at, "unknown key " + QuotedArgument(key.written.text) + " in " +
+                               GroupPath(index) +
+                               "; remove it or correct its name: the keys of a group are " +
+                               groupKeyList_);
         }
         bool& given = seen[IndexOf(*key.field)];
         if (given) {
@@ -421,12 +422,13 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
-    GroupKeys groupFields_;
+    GroupKeys groupKeys_;
+    const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
     // Strings with escapes are decoded into these, kept from value to value.
     std::string escapes_;
     PerGroupField<std::string> groupEscapes_;
     std::array<std::string, kRecorderFieldCount> recorderEscapes_;
-    const std::string groupKeys_ = GroupColumnList();
+    const std::string groupKeyList_ = GroupColumnList();
 };
 
 // A field a group may leave out is written only when it gives it.
