@@ -50,11 +50,20 @@ public:
     std::size_t Offset() const { return at_; }
     bool AtEnd() const { return at_ >= text_.size(); }
     void SkipWhiteSpace() {
-        // Most tokens follow each other without any: one comparison tells.
+        // Most tokens follow each other without white space: one comparison tells.
         while (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) <= ' ' &&
                IsWhiteSpace(text_[at_])) {
             ++at_;
         }
+    }
+    // The character after any white space here, where the reader then stands; '\0' at the end.
+    char NextToken() {
+        // Most often the token stands here already.
+        if (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) > ' ') {
+            return text_[at_];
+        }
+        SkipWhiteSpace();
+        return Peek();
     }
     void Skip() { ++at_; }
     // Whether written stands here; the reader then stands after it.
@@ -147,20 +156,17 @@ public:
             return;
         }
         while (true) {
-            SkipWhiteSpace();
-            if (Peek() != '"') {
+            if (NextToken() != '"') {
                 RefuseKeyStart(keyWord, keysHint());
             }
             const auto key = readKey();
-            SkipWhiteSpace();
-            if (Peek() != ':') {
+            if (NextToken() != ':') {
                 RefuseKeyEnd(keyWord);
             }
             Skip();
-            SkipWhiteSpace();
+            NextToken();
             onMember(key);
-            SkipWhiteSpace();
-            if (Peek() == '}') {
+            if (NextToken() == '}') {
                 Skip();
                 return;
             }
