@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,13 +14,31 @@
 namespace morvane {
 namespace {
 
+// A whole number as std::from_chars reads an int: a minus or none, then decimal digits, filling
+// the text.
 std::optional<int> WholeNumberOf(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty()) {
         return std::nullopt;
     }
-    return value;
+    constexpr std::int64_t kBeyondInt = std::int64_t{1} << 31;  // the magnitude of INT_MIN
+    std::int64_t magnitude = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+        if (magnitude > kBeyondInt) {
+            return std::nullopt;
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value >= kBeyondInt) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 std::string Join(std::span<const std::string_view> words) {
@@ -30,51 +49,73 @@ std::string Join(std::span<const std::string_view> words) {
     return joined;
 }
 
-std::optional<int> FindIgnoringCase(std::span<const std::string_view> labels,
-                                    std::string_view text) {
-    const auto found = std::ranges::find_if(
-        labels, [text](std::string_view label) { return EqualsIgnoringCase(label, text); });
-    if (found == labels.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - labels.begin());
-}
-
-int IndexOf(std::span<const std::string_view> labels, std::string_view text,
-            std::string_view option) {
-    const auto index = FindIgnoringCase(labels, text);
-    if (!index) {
-        RefuseValue(option, text, "expected one of " + Join(labels));
-    }
-    return *index;
-}
-
 std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-// The row whose label the text is, or else the first whose name before the parenthesis it is.
-std::optional<int> FindResolution(std::span<const std::string_view> labels, std::string_view text) {
-    std::optional<int> byName;
-    for (std::size_t row = 0; row < labels.size(); ++row) {
-        if (EqualsIgnoringCase(labels[row], text)) {
-            return static_cast<int>(row);
-        }
-        if (!byName && EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
-            byName = static_cast<int>(row);
-        }
+// A standard's resolutions by label and by the name before the label's parenthesis.
+struct ResolutionIndexes {
+    explicit ResolutionIndexes(int standard)
+        : labels(ResolutionLabels(standard)), names(NamesBeforeParenthesis(standard)) {}
+
+    static std::vector<std::string_view> NamesBeforeParenthesis(int standard) {
+        std::vector<std::string_view> names;
+        std::ranges::transform(ResolutionLabels(standard), std::back_inserter(names),
+                               NameBeforeParenthesis);
+        return names;
     }
-    return byName;
+
+    CaseBlindIndex labels;
+    CaseBlindIndex names;
+};
+
+// The lists that take names in any case, indexed once.
+struct ListIndexes {
+    CaseBlindIndex standards{VideoStandardLabels()};
+    CaseBlindIndex codecs{CodecLabels()};
+    CaseBlindIndex qualities{QualityNames()};
+    std::array<ResolutionIndexes, kStandardCount> resolutions{ResolutionIndexes(0),
+                                                              ResolutionIndexes(1)};
+};
+
+const ListIndexes& Indexes() {
+    static const ListIndexes indexes;
+    return indexes;
+}
+
+std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view text) {
+    if (const std::optional<std::size_t> position = index.Find(text)) {
+        return static_cast<int>(*position);
+    }
+    return std::nullopt;
+}
+
+int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> labels,
+            std::string_view text, std::string_view option) {
+    const auto position = FoundPosition(index, text);
+    if (!position) {
+        RefuseValue(option, text, "expected one of " + Join(labels));
+    }
+    return *position;
+}
+
+// The row whose label the text is, or else the first whose name before the parenthesis it is.
+std::optional<int> FindResolution(int standard, std::string_view text) {
+    const ResolutionIndexes& indexes = Indexes().resolutions[standard];
+    if (const auto byLabel = FoundPosition(indexes.labels, text)) {
+        return byLabel;
+    }
+    return FoundPosition(indexes.names, text);
 }
 
 }  // namespace
 
 int ParseStandard(std::string_view field, std::string_view text) {
-    return IndexOf(VideoStandardLabels(), text, field);
+    return IndexOf(Indexes().standards, VideoStandardLabels(), text, field);
 }
 
 int ParseCodec(std::string_view field, std::string_view text) {
-    return IndexOf(CodecLabels(), text, field);
+    return IndexOf(Indexes().codecs, CodecLabels(), text, field);
 }
 
 int ParseResolution(std::string_view field, std::string_view text, int standard) {
@@ -82,14 +123,14 @@ int ParseResolution(std::string_view field, std::string_view text, int standard)
     if (row && *row >= 0 && *row < kResolutionRows) {
         return *row;
     }
-    if (const auto found = FindResolution(ResolutionLabels(standard), text)) {
+    if (const auto found = FindResolution(standard, text)) {
         return *found;
     }
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
                                   ? PositionOf(VideoStandard::Ntsc)
                                   : PositionOf(VideoStandard::Pal);
-    if (FindIgnoringCase(ResolutionLabels(otherStandard), text)) {
+    if (Indexes().resolutions[otherStandard].labels.Find(text)) {
         RefuseValue(field, text,
                     "that label belongs to the other video format; see --list for the " +
                         standardName + " column");
@@ -104,11 +145,10 @@ int ParseQuality(std::string_view field, std::string_view text) {
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
     }
-    const auto names = QualityNames();
-    if (const auto byName = FindIgnoringCase(names, text)) {
+    if (const auto byName = FoundPosition(Indexes().qualities, text)) {
         return *byName;
     }
-    RefuseValue(field, text, "expected one of " + Join(names) + " or 0 to 5");
+    RefuseValue(field, text, "expected one of " + Join(QualityNames()) + " or 0 to 5");
 }
 
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,
