@@ -34,6 +34,7 @@ struct CsvField {
     std::string_view text;  // unquoted, without the blanks around an unquoted field
     std::size_t offset;     // after the blanks before it: an opening quote, if any
     std::size_t end;        // at the delimiter or line end after it
+    bool blank;             // nothing but blanks, or nothing at all
 };
 
 // What separates the fields, as the header line shows it: a comma, or a semicolon or tab as some
@@ -103,11 +104,10 @@ private:
             }
             lineEnd_ = lineStart_ + line.size();
             CheckNoCarriageReturn(line);
-            Split(line, fields);
+            const bool anyText = Split(line, fields);
             // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
             const bool tooMany = !columns_.empty() && fields.size() > columns_.size();
-            if (tooMany ||
-                !std::ranges::all_of(fields, [](const CsvField& f) { return IsBlank(f.text); })) {
+            if (tooMany || anyText) {
                 return true;
             }
         }
@@ -128,37 +128,56 @@ private:
     bool IsPadding(char c) const { return c != delimiter_ && IsBlank(c); }
 
     // Quoted fields are unquoted into unquoted_, which has room for the whole line, so that the
-    // fields' texts stay where they are until the next line.
-    void Split(std::string_view line, std::vector<CsvField>& fields) {
+    // fields' texts stay where they are until the next line. Returns whether any field holds more
+    // than blanks.
+    bool Split(std::string_view line, std::vector<CsvField>& fields) {
         fields.clear();
         unquoted_.clear();
-        unquoted_.reserve(line.size());
+        bool anyText = false;
         std::size_t i = 0;
         while (true) {
             while (i < line.size() && IsPadding(line[i])) {
                 ++i;
             }
-            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0});
+            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0, true});
             if (i < line.size() && line[i] == '"') {
-                const std::size_t start = unquoted_.size();
-                i = ReadQuoted(line, i, unquoted_);
-                field.text = std::string_view(unquoted_).substr(start);
+                i = ReadQuoted(line, i, field);
             } else {
-                const std::size_t end = std::min(line.find(delimiter_, i), line.size());
-                field.text = TrimBlanks(line.substr(i, end - i));
-                i = end;
+                i = ReadUnquoted(line, i, field);
             }
             field.end = lineStart_ + i;
+            anyText = anyText || !field.blank;
             if (i == line.size()) {
-                return;
+                return anyText;
             }
             ++i;  // the delimiter
         }
     }
 
-    // Reads the quoted field that opens at line[open] into text; returns the offset of the
+    // Reads the field that starts at line[start], after its padding, without its trailing blanks;
+    // returns the offset of the delimiter or line end after it. Fields are short: a look at each
+    // character costs less than a search.
+    std::size_t ReadUnquoted(std::string_view line, std::size_t start, CsvField& field) const {
+        std::size_t end = start;
+        while (end < line.size() && line[end] != delimiter_) {
+            ++end;
+        }
+        std::size_t textEnd = end;
+        while (textEnd > start && IsBlank(line[textEnd - 1])) {
+            --textEnd;
+        }
+        field.text = line.substr(start, textEnd - start);
+        field.blank = field.text.empty();
+        return end;
+    }
+
+    // Reads the quoted field that opens at line[open] into unquoted_; returns the offset of the
     // delimiter or line end after it.
-    std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string& text) {
+    std::size_t ReadQuoted(std::string_view line, std::size_t open, CsvField& field) {
+        if (unquoted_.empty()) {
+            unquoted_.reserve(line.size());
+        }
+        const std::size_t start = unquoted_.size();
         std::size_t i = open + 1;
         while (true) {
             const std::size_t quote = line.find('"', i);
@@ -167,12 +186,12 @@ private:
                      "this quoted field is not closed on its line; a quoted field ends with \" "
                      "before the line ends, and \"\" stands for a quote inside it");
             }
-            text.append(line.substr(i, quote - i));
+            unquoted_.append(line.substr(i, quote - i));
             i = quote + 1;
             if (i == line.size() || line[i] != '"') {
                 break;
             }
-            text += '"';
+            unquoted_ += '"';
             ++i;
         }
         while (i < line.size() && IsPadding(line[i])) {
@@ -183,6 +202,8 @@ private:
                  "unexpected text after a closing quote; a field is either all in quotes or has "
                  "none, and \"\" stands for a quote inside one");
         }
+        field.text = std::string_view(unquoted_).substr(start);
+        field.blank = IsBlank(field.text);
         return i;
     }
 
@@ -238,7 +259,7 @@ private:
         }
         PlanRecord record{.offset = lineStart_, .cells = {}, .text = text_};
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (IsBlank(fields[i].text)) {
+            if (fields[i].blank) {
                 if (columns_[i] == GroupField::Cameras) {
                     Fail(fields[i].offset,
                          "the cameras cell is empty; " + std::string(kNeedsCameras));
