@@ -53,29 +53,21 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-// A standard's resolutions by label and by the name before the label's parenthesis.
-struct ResolutionIndexes {
-    explicit ResolutionIndexes(int standard)
-        : labels(ResolutionLabels(standard)), names(NamesBeforeParenthesis(standard)) {}
-
-    static std::vector<std::string_view> NamesBeforeParenthesis(int standard) {
-        std::vector<std::string_view> names;
-        std::ranges::transform(ResolutionLabels(standard), std::back_inserter(names),
-                               NameBeforeParenthesis);
-        return names;
-    }
-
-    CaseBlindIndex labels;
-    CaseBlindIndex names;
-};
+// A standard's resolutions by label, then by the name before the label's parenthesis: a text that
+// is both a label and a name finds the label.
+CaseBlindIndex ResolutionIndex(int standard) {
+    const std::span<const std::string_view> labels = ResolutionLabels(standard);
+    std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
+    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
+    return CaseBlindIndex(labelsThenNames);
+}
 
 // The lists that take names in any case, indexed once.
 struct ListIndexes {
     CaseBlindIndex standards{VideoStandardLabels()};
     CaseBlindIndex codecs{CodecLabels()};
     CaseBlindIndex qualities{QualityNames()};
-    std::array<ResolutionIndexes, kStandardCount> resolutions{ResolutionIndexes(0),
-                                                              ResolutionIndexes(1)};
+    std::array<CaseBlindIndex, kStandardCount> resolutions{ResolutionIndex(0), ResolutionIndex(1)};
 };
 
 const ListIndexes& Indexes() {
@@ -101,11 +93,10 @@ int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> label
 
 // The row whose label the text is, or else the first whose name before the parenthesis it is.
 std::optional<int> FindResolution(int standard, std::string_view text) {
-    const ResolutionIndexes& indexes = Indexes().resolutions[standard];
-    if (const auto byLabel = FoundPosition(indexes.labels, text)) {
-        return byLabel;
+    if (const auto found = FoundPosition(Indexes().resolutions[standard], text)) {
+        return *found % kResolutionRows;
     }
-    return FoundPosition(indexes.names, text);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -130,7 +121,8 @@ int ParseResolution(std::string_view field, std::string_view text, int standard)
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
                                   ? PositionOf(VideoStandard::Ntsc)
                                   : PositionOf(VideoStandard::Pal);
-    if (Indexes().resolutions[otherStandard].labels.Find(text)) {
+    const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
+    if (otherRow && *otherRow < kResolutionRows) {
         RefuseValue(field, text,
                     "that label belongs to the other video format; see --list for the " +
                         standardName + " column");

@@ -9,14 +9,19 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-// The same for texts that differ only in the case of their letters (and for a few that differ in
-// other characters, which the comparison then tells apart).
+// The same for texts that differ only in the case of their letters (and for many that differ in
+// more, which the comparison then tells apart). Names in lists differ in length or in their first,
+// middle or last character, so those are all it looks at.
 std::size_t CaseBlindHash(std::string_view text) {
-    std::size_t hash = 14695981039346656037u;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c | 0x20)) * 1099511628211u;
+    if (text.empty()) {
+        return 0;
     }
-    return hash ^ (hash >> 29);
+    const auto folded = [text](std::size_t i) -> std::uint64_t {
+        return static_cast<unsigned char>(text[i]) | 0x20u;
+    };
+    const std::uint64_t key = text.size() << 24 | folded(0) << 16 | folded(text.size() / 2) << 8 |
+                              folded(text.size() - 1);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
 }
 
 }  // namespace
