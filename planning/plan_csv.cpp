@@ -139,14 +139,19 @@ private:
             while (i < line.size() && IsPadding(line[i])) {
                 ++i;
             }
-            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0, true});
+            const std::size_t start = i;
+            std::string_view text;
+            bool blank = true;
             if (i < line.size() && line[i] == '"') {
-                i = ReadQuoted(line, i, field);
+                i = ReadQuoted(line, i, text);
+                blank = IsBlank(text);
             } else {
-                i = ReadUnquoted(line, i, field);
+                i = UnquotedEnd(line, i);
+                text = WithoutTrailingBlanks(line.data() + start, line.data() + i);
+                blank = text.empty();
             }
-            field.end = lineStart_ + i;
-            anyText = anyText || !field.blank;
+            fields.push_back({text, lineStart_ + start, lineStart_ + i, blank});
+            anyText = anyText || !blank;
             if (i == line.size()) {
                 return anyText;
             }
@@ -154,26 +159,27 @@ private:
         }
     }
 
-    // Reads the field that starts at line[start], after its padding, without its trailing blanks;
-    // returns the offset of the delimiter or line end after it. Fields are short: a look at each
-    // character costs less than a search.
-    std::size_t ReadUnquoted(std::string_view line, std::size_t start, CsvField& field) const {
-        std::size_t end = start;
-        while (end < line.size() && line[end] != delimiter_) {
-            ++end;
+    // Where the unquoted field that starts at line[start] ends: at a delimiter or the line's end.
+    // Fields are short: a look at each character costs less than a search.
+    std::size_t UnquotedEnd(std::string_view line, std::size_t start) const {
+        const char* const end = line.data() + line.size();
+        const char* c = line.data() + start;
+        while (c != end && *c != delimiter_) {
+            ++c;
         }
-        std::size_t textEnd = end;
-        while (textEnd > start && IsBlank(line[textEnd - 1])) {
-            --textEnd;
-        }
-        field.text = line.substr(start, textEnd - start);
-        field.blank = field.text.empty();
-        return end;
+        return static_cast<std::size_t>(c - line.data());
     }
 
-    // Reads the quoted field that opens at line[open] into unquoted_; returns the offset of the
-    // delimiter or line end after it.
-    std::size_t ReadQuoted(std::string_view line, std::size_t open, CsvField& field) {
+    static std::string_view WithoutTrailingBlanks(const char* begin, const char* end) {
+        while (end != begin && IsBlank(end[-1])) {
+            --end;
+        }
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
+
+    // Reads the quoted field that opens at line[open] into unquoted_, and text with it; returns the
+    // offset of the delimiter or line end after it.
+    std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string_view& text) {
         if (unquoted_.empty()) {
             unquoted_.reserve(line.size());
         }
@@ -202,8 +208,7 @@ private:
                  "unexpected text after a closing quote; a field is either all in quotes or has "
                  "none, and \"\" stands for a quote inside one");
         }
-        field.text = std::string_view(unquoted_).substr(start);
-        field.blank = IsBlank(field.text);
+        text = std::string_view(unquoted_).substr(start);
         return i;
     }
 
