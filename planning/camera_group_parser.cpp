@@ -100,7 +100,7 @@ public:
     template <typename Parse>
     auto Read(GroupField field, Parse parse, int standard = 0) {
         if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
-            return ParseField(field, {cell->text, DefinitionOf(field).column}, parse);
+            return ParseField(field, {cell->text, parser_.columns_[IndexOf(field)]}, parse);
         }
         using Value = decltype(parse(std::string_view(), std::string_view()));
         ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
@@ -148,7 +148,11 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
     return group;
 }
 
-PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {}
+PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        columns_[IndexOf(definition.field)] = definition.column;
+    }
+}
 
 CameraGroup PlanGroupParser::Parse(const PerGroupField<std::optional<PlanCell>>& cells) {
     Reader reader(*this, cells);

@@ -58,6 +58,7 @@ private:
     using ParsedDefault = std::variant<std::monostate, std::uint64_t, GroupValueRefusal>;
 
     GroupTexts defaults_;
+    PerGroupField<std::string_view> columns_;  // what a cell's refusal blames
     PerGroupField<std::array<ParsedDefault, kStandardCount>> parsedDefaults_;
 };
 

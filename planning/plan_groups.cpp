@@ -43,6 +43,16 @@ std::string_view NumberedName(std::size_t number, std::array<char, 32>& buffer) 
     return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
+// The group of a plan's record, or a refusal of it placed in the plan.
+CameraGroup ParsedGroup(PlanGroupParser& parser, const PlanRecord& record,
+                        const std::string& path) {
+    try {
+        return parser.Parse(record.cells);
+    } catch (const GroupValueRefusal& refusal) {
+        throw PlacedError(path, PositionOf(refusal, record), refusal.what());
+    }
+}
+
 // Adds each group of the plan to groups (a vector or a PlanGroupList), named "group N" when the
 // plan names none.
 template <typename Groups>
@@ -52,12 +62,7 @@ void AddPlanGroups(std::string_view content, const std::string& path, const Grou
     std::size_t count = 0;
     std::array<char, 32> nameBuffer{};
     const auto addGroup = [&](const PlanRecord& record) {
-        CameraGroup group;
-        try {
-            group = parser.Parse(record.cells);
-        } catch (const GroupValueRefusal& refusal) {
-            throw PlacedError(path, PositionOf(refusal, record), refusal.what());
-        }
+        CameraGroup group = ParsedGroup(parser, record, path);
         ++count;
         const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)];
         AddTo(groups, group, name ? name->text : NumberedName(count, nameBuffer));
