@@ -64,7 +64,9 @@ std::string DelimiterName(char delimiter) {
 // One line after another, each split into its fields. A quoted field stays on its line.
 class CsvPlanReader {
 public:
-    explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {}
+    explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {
+        record_.text = text;
+    }
 
     void Read(const PlanRecordSink& sink) {
         std::vector<CsvField> fields;
@@ -251,7 +253,9 @@ private:
                                accepted);
     }
 
-    PlanRecord ReadGroup(const std::vector<CsvField>& fields) {
+    // The line's group in record_, whose cells outside the plan's columns stay empty from line to
+    // line.
+    const PlanRecord& ReadGroup(const std::vector<CsvField>& fields) {
         if (fields.size() != columns_.size()) {
             const std::string message = "this line has " + Count(fields.size(), "field") +
                                         " but the header names " + Count(columns_.size(), "column");
@@ -262,21 +266,23 @@ private:
             }
             Fail(lineEnd_, message);
         }
-        PlanRecord record{.offset = lineStart_, .cells = {}, .text = text_};
+        record_.offset = lineStart_;
         for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::optional<PlanCell>& cell = record_.cells[IndexOf(columns_[i])];
             if (fields[i].blank) {
                 if (columns_[i] == GroupField::Cameras) {
                     Fail(fields[i].offset,
                          "the cameras cell is empty; " + std::string(kNeedsCameras));
                 }
+                cell.reset();
                 continue;
             }
             if (columns_[i] == GroupField::Name) {
                 CheckName(fields[i]);
             }
-            record.cells[IndexOf(columns_[i])] = PlanCell{fields[i].text, fields[i].offset};
+            cell = PlanCell{fields[i].text, fields[i].offset};
         }
-        return record;
+        return record_;
     }
 
     // Looks at the name as written, quotes and all, so that the refusal points at the character.
@@ -296,6 +302,7 @@ private:
     std::vector<GroupField> columns_;
     char delimiter_ = ',';  // until the header shows another
     std::string unquoted_;
+    PlanRecord record_;
 };
 
 }  // namespace
