@@ -82,11 +82,47 @@ std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view t
     return std::nullopt;
 }
 
+// The refusals build their messages apart from the parsers, so that a value accepted costs none
+// of that work.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseNotListed(
+    std::string_view field, std::string_view text, std::span<const std::string_view> labels,
+    std::string_view more = {}) {
+    RefuseValue(field, text, "expected one of " + Join(labels) + std::string(more));
+}
+
+// "expected a whole number from 1 to 25 for PAL": what, the range, then more.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseOutOfRange(std::string_view field,
+                                                             std::string_view text,
+                                                             std::string_view what,
+                                                             NumericRange range,
+                                                             std::string_view more) {
+    RefuseValue(
+        field, text,
+        "expected a whole " + std::string(what) + " from " + RangeText(range) + std::string(more));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseResolution(std::string_view field,
+                                                             std::string_view text, int standard) {
+    const std::string standardName(VideoStandardLabels()[standard]);
+    const int otherStandard = standard == PositionOf(VideoStandard::Pal)
+                                  ? PositionOf(VideoStandard::Ntsc)
+                                  : PositionOf(VideoStandard::Pal);
+    const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
+    if (otherRow && *otherRow < kResolutionRows) {
+        RefuseValue(field, text,
+                    "that label belongs to the other video format; see --list for the " +
+                        standardName + " column");
+    }
+    RefuseValue(field, text,
+                "expected a row 0 to 31, a " + standardName +
+                    " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+}
+
 int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> labels,
             std::string_view text, std::string_view option) {
     const auto position = FoundPosition(index, text);
     if (!position) {
-        RefuseValue(option, text, "expected one of " + Join(labels));
+        RefuseNotListed(option, text, labels);
     }
     return *position;
 }
@@ -117,19 +153,7 @@ int ParseResolution(std::string_view field, std::string_view text, int standard)
     if (const auto found = FindResolution(standard, text)) {
         return *found;
     }
-    const std::string standardName(VideoStandardLabels()[standard]);
-    const int otherStandard = standard == PositionOf(VideoStandard::Pal)
-                                  ? PositionOf(VideoStandard::Ntsc)
-                                  : PositionOf(VideoStandard::Pal);
-    const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
-    if (otherRow && *otherRow < kResolutionRows) {
-        RefuseValue(field, text,
-                    "that label belongs to the other video format; see --list for the " +
-                        standardName + " column");
-    }
-    RefuseValue(field, text,
-                "expected a row 0 to 31, a " + standardName +
-                    " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+    RefuseResolution(field, text, standard);
 }
 
 int ParseQuality(std::string_view field, std::string_view text) {
@@ -140,15 +164,14 @@ int ParseQuality(std::string_view field, std::string_view text) {
     if (const auto byName = FoundPosition(Indexes().qualities, text)) {
         return *byName;
     }
-    RefuseValue(field, text, "expected one of " + Join(QualityNames()) + " or 0 to 5");
+    RefuseNotListed(field, text, QualityNames(), " or 0 to 5");
 }
 
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,
                    std::string_view listName) {
     const std::optional<int> value = WholeNumberOf(text);
     if (!value || !range.Contains(*value)) {
-        RefuseValue(field, text,
-                    "expected a whole number from " + RangeText(range) + std::string(listName));
+        RefuseOutOfRange(field, text, "number", range, listName);
     }
     return *value - range.first;
 }
@@ -164,8 +187,7 @@ int ParsePercent(std::string_view field, std::string_view text, NumericRange ran
     }
     const std::optional<int> value = WholeNumberOf(number);
     if (!value || !range.Contains(*value)) {
-        RefuseValue(field, text,
-                    "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");
+        RefuseOutOfRange(field, text, "percentage", range, ", such as 30 or 30%");
     }
     return *value;
 }
