@@ -101,6 +101,16 @@ std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view t
         "expected a whole " + std::string(what) + " from " + RangeText(range) + std::string(more));
 }
 
+// A whole number inside the range; a refusal ends with more (" for NTSC").
+int CheckedNumber(std::string_view field, std::string_view text, NumericRange range,
+                  std::string_view more) {
+    const std::optional<int> value = WholeNumberOf(text);
+    if (!value || !range.Contains(*value)) {
+        RefuseOutOfRange(field, text, "number", range, more);
+    }
+    return *value;
+}
+
 [[noreturn, gnu::cold, gnu::noinline]] void RefuseResolution(std::string_view field,
                                                              std::string_view text, int standard) {
     const std::string standardName(VideoStandardLabels()[standard]);
@@ -169,15 +179,11 @@ int ParseQuality(std::string_view field, std::string_view text) {
 
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,
                    std::string_view listName) {
-    const std::optional<int> value = WholeNumberOf(text);
-    if (!value || !range.Contains(*value)) {
-        RefuseOutOfRange(field, text, "number", range, listName);
-    }
-    return *value - range.first;
+    return CheckedNumber(field, text, range, listName) - range.first;
 }
 
 int ParseWholeNumber(std::string_view field, std::string_view text, NumericRange range) {
-    return range.ValueAt(ParseListValue(field, text, range));
+    return CheckedNumber(field, text, range, {});
 }
 
 int ParsePercent(std::string_view field, std::string_view text, NumericRange range) {
