@@ -30,7 +30,7 @@ public:
 private:
     static constexpr std::uint16_t kEmpty = 0xFFFF;
 
-    std::size_t SlotOf(std::string_view text) const;
+    [[gnu::always_inline]] inline std::size_t SlotOf(std::string_view text) const;
 
     std::vector<std::string_view> names_;
     std::vector<std::uint16_t> slots_;  // a position in names_ or kEmpty; a power of two of them
