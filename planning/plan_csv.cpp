@@ -138,7 +138,9 @@ private:
             line.remove_suffix(1);
         }
         lineEnd_ = lineStart_ + line.size();
-        CheckNoCarriageReturn(line);
+        if (holdsCarriageReturns_) {
+            CheckNoCarriageReturn(line);
+        }
         return true;
     }
 
@@ -403,6 +405,8 @@ private:
     }
 
     std::string_view text_;
+    // Most plans end their lines with LF alone: one search of the whole text spares one a line.
+    bool holdsCarriageReturns_ = text_.find('\r') != std::string_view::npos;
     TextPositions positions_;
     std::size_t next_ = 0;       // where the next line starts
     std::size_t lineStart_ = 0;  // the current line
