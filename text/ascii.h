@@ -22,7 +22,8 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // that ignores case: a look-up compares the text with a name or two, not with every name.
 class CaseBlindIndex {
 public:
-    // The names' characters stay the caller's. Of names that match each other, the first is found.
+    // The names' characters stay the caller's; at most 65,535 names. Of names that match each
+    // other, the first is found.
     explicit CaseBlindIndex(std::span<const std::string_view> names);
     // The position of the name the text matches in the list given.
     std::optional<std::size_t> Find(std::string_view text) const;
