@@ -16,7 +16,8 @@ FieldText TextOrDefault(const GroupTexts& texts, GroupField field) {
 
 // Parses one value, blaming a refusal on its field.
 template <typename Parse>
-auto ParseField(GroupField field, const FieldText& given, Parse parse) {
+[[gnu::always_inline]] inline auto ParseField(GroupField field, const FieldText& given,
+                                              Parse parse) {
     try {
         return parse(given.blame, given.text);
     } catch (const ValueRefusal& refusal) {
