@@ -17,28 +17,27 @@ namespace {
 // A whole number as std::from_chars reads an int: a minus or none, then decimal digits, filling
 // the text.
 std::optional<int> WholeNumberOf(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty()) {
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    const bool negative = c != end && *c == '-';
+    c += negative ? 1 : 0;
+    if (c == end) {
         return std::nullopt;
     }
-    constexpr std::int64_t kBeyondInt = std::int64_t{1} << 31;  // the magnitude of INT_MIN
-    std::int64_t magnitude = 0;
-    for (const char c : digits) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9) {
+    constexpr std::uint64_t kBeyondInt = std::uint64_t{1} << 31;  // the magnitude of INT_MIN
+    std::uint64_t magnitude = 0;
+    do {
+        const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (digit > 9 || magnitude > kBeyondInt) {
             return std::nullopt;
         }
         magnitude = magnitude * 10 + digit;
-        if (magnitude > kBeyondInt) {
-            return std::nullopt;
-        }
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value >= kBeyondInt) {
+    } while (++c != end);
+    if (magnitude > (negative ? kBeyondInt : kBeyondInt - 1)) {
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<int>(magnitude);
 }
 
 std::string Join(std::span<const std::string_view> words) {
