@@ -148,27 +148,34 @@ private:
     // blanks around it, the cameras cell filled. Any other line is left to SplitInto, which reads
     // it again from its start; false for it.
     bool TakePlainLine(std::string_view line) {
+        // Copies of the members the loop reads, which its stores into the cells cannot change.
+        const char delimiter = delimiter_;
+        const std::size_t lastColumn = cellOf_.size() - 1;
+        const std::size_t camerasPosition = camerasPosition_;
+        std::optional<PlanCell>* const* const cells = cellOf_.data();
+        const std::size_t lineStart = lineStart_;
         const char* const begin = line.data();
         const char* const end = begin + line.size();
         const char* c = begin;
         for (std::size_t column = 0;; ++column) {
             const char* const start = c;
-            while (c != end && *c != delimiter_) {
+            while (c != end && *c != delimiter) {
                 ++c;
             }
-            std::optional<PlanCell>& cell = *cellOf_[column];
+            std::optional<PlanCell>& cell = *cells[column];
             if (c == start) {
-                if (column == camerasPosition_) {
+                if (column == camerasPosition) {
                     return false;
                 }
                 cell.reset();
             } else if (*start == '"' || IsBlank(*start) || IsBlank(c[-1])) {
                 return false;
             } else {
-                cell = PlanCell{{start, static_cast<std::size_t>(c - start)},
-                                lineStart_ + static_cast<std::size_t>(start - begin)};
+                // Emplaced: an assignment would first ask whether the cell holds a value.
+                cell.emplace(PlanCell{{start, static_cast<std::size_t>(c - start)},
+                                      lineStart + static_cast<std::size_t>(start - begin)});
             }
-            if (column + 1 == columns_.size()) {
+            if (column == lastColumn) {
                 return c == end && TookPlainLine();
             }
             if (c == end) {
