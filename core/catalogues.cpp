@@ -150,10 +150,6 @@ std::span<const std::string_view> VideoStandardLabels() {
     return kStandardLabels;
 }
 
-int MaxFrameRate(int standard) {
-    return standard == PositionOf(VideoStandard::Pal) ? 25 : 30;
-}
-
 std::span<const std::string_view> CodecLabels() {
     return kCodecLabels;
 }
@@ -195,10 +191,6 @@ std::vector<std::string> NumericRange::Texts() const {
         texts.push_back(std::to_string(value));
     }
     return texts;
-}
-
-NumericRange FrameRateRange(int standard) {
-    return {1, MaxFrameRate(standard)};
 }
 
 }  // namespace morvane

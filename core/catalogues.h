@@ -26,7 +26,9 @@ constexpr int PositionOf(VideoStandard standard) {
 // "PAL", "NTSC".
 std::span<const std::string_view> VideoStandardLabels();
 // 25 for PAL (index 0), 30 for any other index.
-int MaxFrameRate(int standard);
+constexpr int MaxFrameRate(int standard) {
+    return standard == PositionOf(VideoStandard::Pal) ? 25 : 30;
+}
 
 enum class RateTable { None, H264, H265 };
 
@@ -58,7 +60,9 @@ struct NumericRange {
 };
 
 // Frame rates 1 to the standard's maximum.
-NumericRange FrameRateRange(int standard);
+constexpr NumericRange FrameRateRange(int standard) {
+    return {1, MaxFrameRate(standard)};
+}
 inline constexpr NumericRange kIntervalRange{2, 12};
 
 // A duration list: how many units may be chosen, and how long one unit is.

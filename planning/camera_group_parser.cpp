@@ -5,66 +5,77 @@
 namespace morvane {
 namespace {
 
-// Reads one field with parse, blaming a refusal on it.
-class GroupReader {
+// A field's value given, or else its default, blamed on the field's name.
+FieldText TextOrDefault(const GroupTexts& texts, GroupField field) {
+    if (const std::optional<FieldText>& given = texts[IndexOf(field)]) {
+        return *given;
+    }
+    const GroupFieldDefinition& definition = DefinitionOf(field);
+    return {definition.defaultValue, definition.column};
+}
+
+// Parses one value, blaming a refusal on its field.
+template <typename Parse>
+[[gnu::always_inline]] inline auto ParseField(GroupField field, const FieldText& given,
+                                              Parse parse) {
+    try {
+        return parse(given.blame, given.text);
+    } catch (const ValueRefusal& refusal) {
+        throw GroupValueRefusal(field, refusal);
+    }
+}
+
+// Reads each field from the texts given. A value's standard, which the plan reader's defaults are
+// kept by, is not needed here.
+class TextsReader {
 public:
-    explicit GroupReader(const GroupTexts& texts) : texts_(texts) {}
+    explicit TextsReader(const GroupTexts& texts) : texts_(texts) {}
 
     template <typename Parse>
-    auto Read(GroupField field, Parse parse) const {
-        const std::optional<FieldText>& given = texts_[IndexOf(field)];
-        const GroupFieldDefinition& definition = DefinitionOf(field);
-        const std::string_view blame = given ? given->blame : definition.column;
-        const std::string_view text = given ? given->text : definition.defaultValue;
-        try {
-            return parse(blame, text);
-        } catch (const ValueRefusal& refusal) {
-            throw GroupValueRefusal(field, refusal);
-        }
+    auto Read(GroupField field, Parse parse, int /*standard*/ = 0) const {
+        return ParseField(field, TextOrDefault(texts_, field), parse);
     }
-
     bool Has(GroupField field) const { return texts_[IndexOf(field)].has_value(); }
-    std::string Text(GroupField field) const {
-        return Has(field) ? std::string(texts_[IndexOf(field)]->text) : std::string();
+    std::string_view Text(GroupField field) const {
+        return Has(field) ? texts_[IndexOf(field)]->text : std::string_view();
     }
 
 private:
     const GroupTexts& texts_;
 };
 
-EstimateSelection ParseSelection(const GroupReader& reader) {
+template <typename Reader>
+EstimateSelection ParseSelection(Reader& reader) {
     using enum GroupField;
     EstimateSelection selection;
     selection.standard = reader.Read(Standard, ParseStandard);
     selection.codec = reader.Read(Codec, ParseCodec);
     const int standard = selection.standard;
-    selection.resolution =
-        reader.Read(Resolution, [standard](std::string_view field, std::string_view text) {
+    selection.resolution = reader.Read(
+        Resolution,
+        [standard](std::string_view field, std::string_view text) {
             return ParseResolution(field, text, standard);
-        });
+        },
+        standard);
     selection.quality = reader.Read(Quality, ParseQuality);
     // Frame rates are refused with the standard that limits them.
     constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
-    selection.fps =
-        reader.Read(Fps, [standard, &kForStandard](std::string_view field, std::string_view text) {
+    selection.fps = reader.Read(
+        Fps,
+        [standard, &kForStandard](std::string_view field, std::string_view text) {
             return ParseListValue(field, text, FrameRateRange(standard), kForStandard[standard]);
-        });
+        },
+        standard);
     selection.gap = reader.Read(Gap, [](std::string_view field, std::string_view text) {
         return ParseListValue(field, text, kIntervalRange);
     });
     return selection;
 }
 
-}  // namespace
-
-GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
-    : ValueRefusal(refusal), field_(field) {}
-
-CameraGroup ParseCameraGroup(const GroupTexts& texts) {
+// Every field but the name, in the order refusals are looked for.
+template <typename Reader>
+void ParseGroupFields(Reader& reader, CameraGroup& group) {
     using enum GroupField;
-    const GroupReader reader(texts);
-    CameraGroup group;
-    group.name = reader.Text(Name);
     group.selection = ParseSelection(reader);
     group.cameras = reader.Read(Cameras, InRange(ParseWholeNumber, kCameraRange));
     group.schedule.hoursPerDay =
@@ -77,6 +88,77 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
     }
     group.audioKbps = reader.Read(Audio, InRange(ParseWholeNumber, kAudioRange));
     group.recorder = reader.Text(Recorder);
+}
+
+}  // namespace
+
+// Reads each field from a plan's cell, or from the default kept for it.
+class PlanGroupParser::Reader {
+public:
+    Reader(PlanGroupParser& parser, const PerGroupField<std::optional<PlanCell>>& cells)
+        : parser_(parser), cells_(cells) {}
+
+    template <typename Parse>
+    auto Read(GroupField field, Parse parse, int standard = 0) {
+        if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
+            return ParseField(field, {cell->text, parser_.columns_[IndexOf(field)]}, parse);
+        }
+        using Value = decltype(parse(std::string_view(), std::string_view()));
+        ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
+        if (std::holds_alternative<std::monostate>(parsed)) {
+            parsed = Parsed(field, parse);
+        }
+        if (const auto* refusal = std::get_if<GroupValueRefusal>(&parsed)) {
+            throw *refusal;
+        }
+        return static_cast<Value>(std::get<std::uint64_t>(parsed));
+    }
+    bool Has(GroupField field) const {
+        return cells_[IndexOf(field)] || parser_.defaults_[IndexOf(field)];
+    }
+    std::string_view Text(GroupField field) const {
+        if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
+            return cell->text;
+        }
+        return TextsReader(parser_.defaults_).Text(field);
+    }
+
+private:
+    template <typename Parse>
+    ParsedDefault Parsed(GroupField field, Parse parse) const {
+        try {
+            return static_cast<std::uint64_t>(
+                ParseField(field, TextOrDefault(parser_.defaults_, field), parse));
+        } catch (const GroupValueRefusal& refusal) {
+            return refusal;
+        }
+    }
+
+    PlanGroupParser& parser_;
+    const PerGroupField<std::optional<PlanCell>>& cells_;
+};
+
+GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
+    : ValueRefusal(refusal), field_(field) {}
+
+CameraGroup ParseCameraGroup(const GroupTexts& texts) {
+    TextsReader reader(texts);
+    CameraGroup group;
+    group.name = reader.Text(GroupField::Name);
+    ParseGroupFields(reader, group);
+    return group;
+}
+
+PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        columns_[IndexOf(definition.field)] = definition.column;
+    }
+}
+
+CameraGroup PlanGroupParser::Parse(const PerGroupField<std::optional<PlanCell>>& cells) {
+    Reader reader(*this, cells);
+    CameraGroup group;
+    ParseGroupFields(reader, group);
     return group;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "core/catalogues.h"
 #include "core/recording_plan.h"
 #include "planning/group_fields.h"
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
 
 namespace morvane {
 
@@ -34,5 +39,27 @@ private:
 // The group's cameras, selection, schedule, rates and recorder, each checked against its list; the
 // name is taken as it is and the duration is left to the caller. Throws GroupValueRefusal.
 CameraGroup ParseCameraGroup(const GroupTexts& texts);
+
+// Parses the groups of a plan as ParseCameraGroup does, each cell blamed on its column and each
+// cell left out given its default. A plan takes the same defaults in every group, so each is
+// parsed once, when a group first takes it, and what it gave, or its refusal, is kept.
+class PlanGroupParser {
+public:
+    explicit PlanGroupParser(const GroupTexts& defaults);
+
+    // The group of a plan's record but for its name, which is left empty for the caller.
+    // Throws GroupValueRefusal.
+    CameraGroup Parse(const PerGroupField<std::optional<PlanCell>>& cells);
+
+private:
+    class Reader;
+    // A default's value, or its refusal. A frame rate and a resolution depend on the group's
+    // standard, so every field keeps one for each standard.
+    using ParsedDefault = std::variant<std::monostate, std::uint64_t, GroupValueRefusal>;
+
+    GroupTexts defaults_;
+    PerGroupField<std::string_view> columns_;  // what a cell's refusal blames
+    PerGroupField<std::array<ParsedDefault, kStandardCount>> parsedDefaults_;
+};
 
 }  // namespace morvane

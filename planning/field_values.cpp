@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,13 +14,30 @@
 namespace morvane {
 namespace {
 
+// A whole number as std::from_chars reads an int: a minus or none, then decimal digits, filling
+// the text.
 std::optional<int> WholeNumberOf(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    const bool negative = c != end && *c == '-';
+    c += negative ? 1 : 0;
+    if (c == end) {
         return std::nullopt;
     }
-    return value;
+    constexpr std::uint64_t kBeyondInt = std::uint64_t{1} << 31;  // the magnitude of INT_MIN
+    std::uint64_t magnitude = 0;
+    do {
+        const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (digit > 9 || magnitude > kBeyondInt) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+    } while (++c != end);
+    if (magnitude > (negative ? kBeyondInt : kBeyondInt - 1)) {
+        return std::nullopt;
+    }
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<int>(magnitude);
 }
 
 std::string Join(std::span<const std::string_view> words) {
@@ -30,66 +48,76 @@ std::string Join(std::span<const std::string_view> words) {
     return joined;
 }
 
-std::optional<int> FindIgnoringCase(std::span<const std::string_view> labels,
-                                    std::string_view text) {
-    const auto found = std::ranges::find_if(
-        labels, [text](std::string_view label) { return EqualsIgnoringCase(label, text); });
-    if (found == labels.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - labels.begin());
-}
-
-int IndexOf(std::span<const std::string_view> labels, std::string_view text,
-            std::string_view option) {
-    const auto index = FindIgnoringCase(labels, text);
-    if (!index) {
-        RefuseValue(option, text, "expected one of " + Join(labels));
-    }
-    return *index;
-}
-
 std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-// The row whose label the text is, or else the first whose name before the parenthesis it is.
-std::optional<int> FindResolution(std::span<const std::string_view> labels, std::string_view text) {
-    std::optional<int> byName;
-    for (std::size_t row = 0; row < labels.size(); ++row) {
-        if (EqualsIgnoringCase(labels[row], text)) {
-            return static_cast<int>(row);
-        }
-        if (!byName && EqualsIgnoringCase(NameBeforeParenthesis(labels[row]), text)) {
-            byName = static_cast<int>(row);
-        }
-    }
-    return byName;
+// A standard's resolutions by label, then by the name before the label's parenthesis: a text that
+// is both a label and a name finds the label.
+CaseBlindIndex ResolutionIndex(int standard) {
+    const std::span<const std::string_view> labels = ResolutionLabels(standard);
+    std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
+    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
+    return CaseBlindIndex(labelsThenNames);
 }
 
-}  // namespace
+// The lists that take names in any case, indexed once.
+struct ListIndexes {
+    CaseBlindIndex standards{VideoStandardLabels()};
+    CaseBlindIndex codecs{CodecLabels()};
+    CaseBlindIndex qualities{QualityNames()};
+    std::array<CaseBlindIndex, kStandardCount> resolutions{ResolutionIndex(0), ResolutionIndex(1)};
+};
 
-int ParseStandard(std::string_view field, std::string_view text) {
-    return IndexOf(VideoStandardLabels(), text, field);
+const ListIndexes& Indexes() {
+    static const ListIndexes indexes;
+    return indexes;
 }
 
-int ParseCodec(std::string_view field, std::string_view text) {
-    return IndexOf(CodecLabels(), text, field);
+std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view text) {
+    if (const std::optional<std::size_t> position = index.Find(text)) {
+        return static_cast<int>(*position);
+    }
+    return std::nullopt;
 }
 
-int ParseResolution(std::string_view field, std::string_view text, int standard) {
-    const std::optional<int> row = WholeNumberOf(text);
-    if (row && *row >= 0 && *row < kResolutionRows) {
-        return *row;
+// The refusals build their messages apart from the parsers, so that a value accepted costs none
+// of that work.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseNotListed(
+    std::string_view field, std::string_view text, std::span<const std::string_view> labels,
+    std::string_view more = {}) {
+    RefuseValue(field, text, "expected one of " + Join(labels) + std::string(more));
+}
+
+// "expected a whole number from 1 to 25 for PAL": what, the range, then more.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseOutOfRange(std::string_view field,
+                                                             std::string_view text,
+                                                             std::string_view what,
+                                                             NumericRange range,
+                                                             std::string_view more) {
+    RefuseValue(
+        field, text,
+        "expected a whole " + std::string(what) + " from " + RangeText(range) + std::string(more));
+}
+
+// A whole number inside the range; a refusal ends with more (" for NTSC").
+int CheckedNumber(std::string_view field, std::string_view text, NumericRange range,
+                  std::string_view more) {
+    const std::optional<int> value = WholeNumberOf(text);
+    if (!value || !range.Contains(*value)) {
+        RefuseOutOfRange(field, text, "number", range, more);
     }
-    if (const auto found = FindResolution(ResolutionLabels(standard), text)) {
-        return *found;
-    }
+    return *value;
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseResolution(std::string_view field,
+                                                             std::string_view text, int standard) {
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
                                   ? PositionOf(VideoStandard::Ntsc)
                                   : PositionOf(VideoStandard::Pal);
-    if (FindIgnoringCase(ResolutionLabels(otherStandard), text)) {
+    const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
+    if (otherRow && *otherRow < kResolutionRows) {
         RefuseValue(field, text,
                     "that label belongs to the other video format; see --list for the " +
                         standardName + " column");
@@ -99,30 +127,62 @@ int ParseResolution(std::string_view field, std::string_view text, int standard)
                     " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
 }
 
+int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> labels,
+            std::string_view text, std::string_view option) {
+    const auto position = FoundPosition(index, text);
+    if (!position) {
+        RefuseNotListed(option, text, labels);
+    }
+    return *position;
+}
+
+// The row whose label the text is, or else the first whose name before the parenthesis it is.
+std::optional<int> FindResolution(int standard, std::string_view text) {
+    if (const auto found = FoundPosition(Indexes().resolutions[standard], text)) {
+        return *found % kResolutionRows;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int ParseStandard(std::string_view field, std::string_view text) {
+    return IndexOf(Indexes().standards, VideoStandardLabels(), text, field);
+}
+
+int ParseCodec(std::string_view field, std::string_view text) {
+    return IndexOf(Indexes().codecs, CodecLabels(), text, field);
+}
+
+int ParseResolution(std::string_view field, std::string_view text, int standard) {
+    const std::optional<int> row = WholeNumberOf(text);
+    if (row && *row >= 0 && *row < kResolutionRows) {
+        return *row;
+    }
+    if (const auto found = FindResolution(standard, text)) {
+        return *found;
+    }
+    RefuseResolution(field, text, standard);
+}
+
 int ParseQuality(std::string_view field, std::string_view text) {
     const std::optional<int> index = WholeNumberOf(text);
     if (index && *index >= 0 && *index < kQualityLevels) {
         return *index;
     }
-    const auto names = QualityNames();
-    if (const auto byName = FindIgnoringCase(names, text)) {
+    if (const auto byName = FoundPosition(Indexes().qualities, text)) {
         return *byName;
     }
-    RefuseValue(field, text, "expected one of " + Join(names) + " or 0 to 5");
+    RefuseNotListed(field, text, QualityNames(), " or 0 to 5");
 }
 
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,
                    std::string_view listName) {
-    const std::optional<int> value = WholeNumberOf(text);
-    if (!value || !range.Contains(*value)) {
-        RefuseValue(field, text,
-                    "expected a whole number from " + RangeText(range) + std::string(listName));
-    }
-    return *value - range.first;
+    return CheckedNumber(field, text, range, listName) - range.first;
 }
 
 int ParseWholeNumber(std::string_view field, std::string_view text, NumericRange range) {
-    return range.ValueAt(ParseListValue(field, text, range));
+    return CheckedNumber(field, text, range, {});
 }
 
 int ParsePercent(std::string_view field, std::string_view text, NumericRange range) {
@@ -132,8 +192,7 @@ int ParsePercent(std::string_view field, std::string_view text, NumericRange ran
     }
     const std::optional<int> value = WholeNumberOf(number);
     if (!value || !range.Contains(*value)) {
-        RefuseValue(field, text,
-                    "expected a whole percentage from " + RangeText(range) + ", such as 30 or 30%");
+        RefuseOutOfRange(field, text, "percentage", range, ", such as 30 or 30%");
     }
     return *value;
 }

@@ -34,6 +34,7 @@ struct CsvField {
     std::string_view text;  // unquoted, without the blanks around an unquoted field
     std::size_t offset;     // after the blanks before it: an opening quote, if any
     std::size_t end;        // at the delimiter or line end after it
+    bool blank;             // nothing but blanks, or nothing at all
 };
 
 // What separates the fields, as the header line shows it: a comma, or a semicolon or tab as some
@@ -63,7 +64,9 @@ std::string DelimiterName(char delimiter) {
 // One line after another, each split into its fields. A quoted field stays on its line.
 class CsvPlanReader {
 public:
-    explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {}
+    explicit CsvPlanReader(std::string_view text) : text_(text), positions_(text) {
+        record_.text = text;
+    }
 
     void Read(const PlanRecordSink& sink) {
         std::vector<CsvField> fields;
@@ -72,12 +75,14 @@ public:
         }
         const std::string_view header = text_.substr(lineStart_, lineEnd_ - lineStart_);
         delimiter_ = HeaderDelimiter(header);
-        Split(header, fields);
+        fields.clear();
+        SplitInto(header, [&fields](const CsvField& field) { fields.push_back(field); });
         ReadHeader(fields);
+        ResolveColumns();
         std::size_t groups = 0;
-        while (NextLine(fields)) {
+        while (NextGroupLine()) {
             CheckRoomForGroupAt(groups++, [this] { return positions_.At(lineStart_); });
-            sink(ReadGroup(fields));
+            sink(ReadGroup());
         }
         if (groups == 0) {
             Fail(text_.size(),
@@ -90,28 +95,128 @@ private:
         throw PlanSyntaxError(positions_.At(offset), message);
     }
 
-    // The fields of the next line that has any text in them, or more fields than the header
-    // names; false at the end of the text.
+    // The fields of the next line that has any text in them: the header's.
     bool NextLine(std::vector<CsvField>& fields) {
-        while (next_ < text_.size()) {
-            lineStart_ = next_;
-            const std::size_t lineFeed = std::min(text_.find('\n', next_), text_.size());
-            next_ = lineFeed + 1;
-            std::string_view line = text_.substr(lineStart_, lineFeed - lineStart_);
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-            }
-            lineEnd_ = lineStart_ + line.size();
-            CheckNoCarriageReturn(line);
-            Split(line, fields);
-            // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
-            const bool tooMany = !columns_.empty() && fields.size() > columns_.size();
-            if (tooMany ||
-                !std::ranges::all_of(fields, [](const CsvField& f) { return IsBlank(f.text); })) {
+        std::string_view line;
+        while (NextLineText(line)) {
+            fields.clear();
+            if (SplitInto(line, [&fields](const CsvField& field) { fields.push_back(field); })) {
                 return true;
             }
         }
         return false;
+    }
+
+    // The next line that has any text in its fields, or more fields than the header names, its
+    // cells put in record_ as they are split; false at the end of the text.
+    bool NextGroupLine() {
+        std::string_view line;
+        while (NextLineText(line)) {
+            if (TakePlainLine(line)) {
+                return true;
+            }
+            fieldCount_ = 0;
+            const bool anyText = SplitInto(line, [this](const CsvField& field) { Take(field); });
+            // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
+            if (anyText || fieldCount_ > columns_.size()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The next line without its line end; false at the end of the text.
+    bool NextLineText(std::string_view& line) {
+        if (next_ >= text_.size()) {
+            return false;
+        }
+        lineStart_ = next_;
+        const std::size_t lineFeed = std::min(text_.find('\n', next_), text_.size());
+        next_ = lineFeed + 1;
+        line = text_.substr(lineStart_, lineFeed - lineStart_);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lineEnd_ = lineStart_ + line.size();
+        if (holdsCarriageReturns_) {
+            CheckNoCarriageReturn(line);
+        }
+        return true;
+    }
+
+    // Takes a line as nearly all are: as many fields as the header names, none quoted or with
+    // blanks around it, the cameras cell filled. Any other line is left to SplitInto, which reads
+    // it again from its start; false for it.
+    bool TakePlainLine(std::string_view line) {
+        // Copies of the members the loop reads, which its stores into the cells cannot change.
+        const char delimiter = delimiter_;
+        const std::size_t lastColumn = cellOf_.size() - 1;
+        const std::size_t camerasPosition = camerasPosition_;
+        std::optional<PlanCell>* const* const cells = cellOf_.data();
+        const std::size_t lineStart = lineStart_;
+        const char* const begin = line.data();
+        const char* const end = begin + line.size();
+        const char* c = begin;
+        for (std::size_t column = 0;; ++column) {
+            const char* const start = c;
+            while (c != end && *c != delimiter) {
+                ++c;
+            }
+            std::optional<PlanCell>& cell = *cells[column];
+            if (c == start) {
+                if (column == camerasPosition) {
+                    return false;
+                }
+                cell.reset();
+            } else if (*start == '"' || IsBlank(*start) || IsBlank(c[-1])) {
+                return false;
+            } else {
+                // Emplaced: an assignment would first ask whether the cell holds a value.
+                cell.emplace(PlanCell{{start, static_cast<std::size_t>(c - start)},
+                                      lineStart + static_cast<std::size_t>(start - begin)});
+            }
+            if (column == lastColumn) {
+                return c == end && TookPlainLine();
+            }
+            if (c == end) {
+                return false;
+            }
+            ++c;  // the delimiter
+        }
+    }
+
+    // What the checks of a plain line need to know of its fields.
+    bool TookPlainLine() {
+        fieldCount_ = columns_.size();
+        cameras_.blank = false;
+        if (namePosition_ < columns_.size()) {
+            const std::optional<PlanCell>& name = record_.cells[IndexOf(GroupField::Name)];
+            name_ =
+                name ? CsvField{name->text, name->offset, name->offset + name->text.size(), false}
+                     : CsvField{{}, 0, 0, true};
+        }
+        return true;
+    }
+
+    // A field of a group's line: its cell, and what is checked once the line's fields are counted.
+    void Take(const CsvField& field) {
+        if (fieldCount_ < columns_.size()) {
+            const GroupField column = columns_[fieldCount_];
+            std::optional<PlanCell>& cell = *cellOf_[fieldCount_];
+            if (field.blank) {
+                cell.reset();
+            } else {
+                cell = PlanCell{field.text, field.offset};
+            }
+            if (column == GroupField::Name) {
+                name_ = field;
+            } else if (column == GroupField::Cameras) {
+                cameras_ = field;
+            }
+        } else if (fieldCount_ == columns_.size()) {
+            firstExtraOffset_ = field.offset;
+        }
+        ++fieldCount_;
     }
 
     // A carriage return inside a line ends no line here: the plan's line ends are CR alone.
@@ -127,38 +232,63 @@ private:
     // A blank that pads a field, not one that separates fields.
     bool IsPadding(char c) const { return c != delimiter_ && IsBlank(c); }
 
-    // Quoted fields are unquoted into unquoted_, which has room for the whole line, so that the
-    // fields' texts stay where they are until the next line.
-    void Split(std::string_view line, std::vector<CsvField>& fields) {
-        fields.clear();
+    // Hands each field of the line to onField in turn. Quoted fields are unquoted into unquoted_,
+    // which has room for the whole line, so that the fields' texts stay where they are until the
+    // next line. Returns whether any field holds more than blanks.
+    template <typename OnField>
+    bool SplitInto(std::string_view line, OnField onField) {
         unquoted_.clear();
-        unquoted_.reserve(line.size());
+        bool anyText = false;
         std::size_t i = 0;
         while (true) {
             while (i < line.size() && IsPadding(line[i])) {
                 ++i;
             }
-            CsvField& field = fields.emplace_back(CsvField{{}, lineStart_ + i, 0});
+            const std::size_t start = i;
+            std::string_view text;
+            bool blank = true;
             if (i < line.size() && line[i] == '"') {
-                const std::size_t start = unquoted_.size();
-                i = ReadQuoted(line, i, unquoted_);
-                field.text = std::string_view(unquoted_).substr(start);
+                i = ReadQuoted(line, i, text);
+                blank = IsBlank(text);
             } else {
-                const std::size_t end = std::min(line.find(delimiter_, i), line.size());
-                field.text = TrimBlanks(line.substr(i, end - i));
-                i = end;
+                i = UnquotedEnd(line, i);
+                text = WithoutTrailingBlanks(line.data() + start, line.data() + i);
+                blank = text.empty();
             }
-            field.end = lineStart_ + i;
+            onField(CsvField{text, lineStart_ + start, lineStart_ + i, blank});
+            anyText = anyText || !blank;
             if (i == line.size()) {
-                return;
+                return anyText;
             }
             ++i;  // the delimiter
         }
     }
 
-    // Reads the quoted field that opens at line[open] into text; returns the offset of the
-    // delimiter or line end after it.
-    std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string& text) {
+    // Where the unquoted field that starts at line[start] ends: at a delimiter or the line's end.
+    // Fields are short: a look at each character costs less than a search.
+    std::size_t UnquotedEnd(std::string_view line, std::size_t start) const {
+        const char* const end = line.data() + line.size();
+        const char* c = line.data() + start;
+        while (c != end && *c != delimiter_) {
+            ++c;
+        }
+        return static_cast<std::size_t>(c - line.data());
+    }
+
+    static std::string_view WithoutTrailingBlanks(const char* begin, const char* end) {
+        while (end != begin && IsBlank(end[-1])) {
+            --end;
+        }
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
+
+    // Reads the quoted field that opens at line[open] into unquoted_, and text with it; returns the
+    // offset of the delimiter or line end after it.
+    std::size_t ReadQuoted(std::string_view line, std::size_t open, std::string_view& text) {
+        if (unquoted_.empty()) {
+            unquoted_.reserve(line.size());
+        }
+        const std::size_t start = unquoted_.size();
         std::size_t i = open + 1;
         while (true) {
             const std::size_t quote = line.find('"', i);
@@ -167,12 +297,12 @@ private:
                      "this quoted field is not closed on its line; a quoted field ends with \" "
                      "before the line ends, and \"\" stands for a quote inside it");
             }
-            text.append(line.substr(i, quote - i));
+            unquoted_.append(line.substr(i, quote - i));
             i = quote + 1;
             if (i == line.size() || line[i] != '"') {
                 break;
             }
-            text += '"';
+            unquoted_ += '"';
             ++i;
         }
         while (i < line.size() && IsPadding(line[i])) {
@@ -183,6 +313,7 @@ private:
                  "unexpected text after a closing quote; a field is either all in quotes or has "
                  "none, and \"\" stands for a quote inside one");
         }
+        text = std::string_view(unquoted_).substr(start);
         return i;
     }
 
@@ -225,44 +356,64 @@ private:
                                accepted);
     }
 
-    PlanRecord ReadGroup(const std::vector<CsvField>& fields) {
-        if (fields.size() != columns_.size()) {
-            const std::string message = "this line has " + Count(fields.size(), "field") +
+    // Each column's cell, and where the columns whose cells are checked stand (columns_.size() for
+    // none).
+    void ResolveColumns() {
+        for (const GroupField column : columns_) {
+            cellOf_.push_back(&record_.cells[IndexOf(column)]);
+        }
+        const auto positionOf = [this](GroupField field) {
+            return static_cast<std::size_t>(std::ranges::find(columns_, field) - columns_.begin());
+        };
+        namePosition_ = positionOf(GroupField::Name);
+        camerasPosition_ = positionOf(GroupField::Cameras);
+    }
+
+    // The line's group in record_, whose cells outside the plan's columns stay empty from line to
+    // line.
+    const PlanRecord& ReadGroup() {
+        if (fieldCount_ != columns_.size()) {
+            const std::string message = "this line has " + Count(fieldCount_, "field") +
                                         " but the header names " + Count(columns_.size(), "column");
-            if (fields.size() > columns_.size()) {
-                Fail(fields[columns_.size()].offset, message + "; put a field that holds a " +
-                                                         DelimiterName(delimiter_) +
-                                                         " in double quotes");
+            if (fieldCount_ > columns_.size()) {
+                Fail(firstExtraOffset_, message + "; put a field that holds a " +
+                                            DelimiterName(delimiter_) + " in double quotes");
             }
             Fail(lineEnd_, message);
         }
-        PlanRecord record{.offset = lineStart_, .cells = {}, .text = text_};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (IsBlank(fields[i].text)) {
-                if (columns_[i] == GroupField::Cameras) {
-                    Fail(fields[i].offset,
-                         "the cameras cell is empty; " + std::string(kNeedsCameras));
-                }
-                continue;
-            }
-            if (columns_[i] == GroupField::Name) {
-                CheckName(fields[i]);
-            }
-            record.cells[IndexOf(columns_[i])] = PlanCell{fields[i].text, fields[i].offset};
+        // In the order a reader of the line meets them.
+        if (camerasPosition_ < namePosition_) {
+            CheckCameras();
+            CheckName();
+        } else {
+            CheckName();
+            CheckCameras();
         }
-        return record;
+        record_.offset = lineStart_;
+        return record_;
+    }
+
+    void CheckCameras() {
+        if (cameras_.blank) {
+            Fail(cameras_.offset, "the cameras cell is empty; " + std::string(kNeedsCameras));
+        }
     }
 
     // Looks at the name as written, quotes and all, so that the refusal points at the character.
-    void CheckName(const CsvField& field) {
-        const std::string_view written = text_.substr(field.offset, field.end - field.offset);
+    void CheckName() {
+        if (namePosition_ == columns_.size() || name_.blank) {
+            return;
+        }
+        const std::string_view written = text_.substr(name_.offset, name_.end - name_.offset);
         if (const std::optional<std::size_t> found = FindTerminalControl(written)) {
-            Fail(field.offset + *found,
+            Fail(name_.offset + *found,
                  NameCharacterRefusal("name", Utf8CodePoint(written.substr(*found))));
         }
     }
 
     std::string_view text_;
+    // Most plans end their lines with LF alone: one search of the whole text spares one a line.
+    bool holdsCarriageReturns_ = text_.find('\r') != std::string_view::npos;
     TextPositions positions_;
     std::size_t next_ = 0;       // where the next line starts
     std::size_t lineStart_ = 0;  // the current line
@@ -270,6 +421,15 @@ private:
     std::vector<GroupField> columns_;
     char delimiter_ = ',';  // until the header shows another
     std::string unquoted_;
+    // The group line being read: its cells, and the fields checked once they are counted.
+    PlanRecord record_;
+    std::size_t fieldCount_ = 0;
+    std::size_t firstExtraOffset_ = 0;  // of the first field past the header's columns
+    CsvField name_{};
+    CsvField cameras_{};
+    std::size_t namePosition_ = 0;
+    std::size_t camerasPosition_ = 0;
+    std::vector<std::optional<PlanCell>*> cellOf_;  // in record_, by the column's position
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -29,34 +30,32 @@ bool IsPlainAscii(unsigned char byte) {
     return byte >= 0x20 ? byte < 0x80 : byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-// Whether eight bytes are all printable ASCII; a line end or tab among them needs a closer look.
-bool IsPrintableWord(const char* bytes) {
+// The length of the run of ASCII that starts text and holds no control character but tabs and
+// line ends: what nearly all of a document is, looked at eight bytes at a time. A line end stops
+// no word: only the bytes that may be below a space are looked at one by one.
+std::size_t PlainAsciiRun(std::string_view text) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    const std::uint64_t belowSpace = (word - kOnes * 0x20) & ~word & kHighBits;
-    return ((word & kHighBits) | belowSpace) == 0;
-}
-
-// The length of the run of ASCII that starts text and holds no control character but tabs and
-// line ends: what nearly all of a document is, looked at eight bytes at a time.
-std::size_t PlainAsciiRun(std::string_view text) {
     std::size_t length = 0;
-    while (true) {
-        while (length + 8 <= text.size() && IsPrintableWord(text.data() + length)) {
-            length += 8;
+    for (; length + 8 <= text.size(); length += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
         }
-        const std::size_t end = std::min(length + 8, text.size());
-        for (; length < end; ++length) {
-            if (!IsPlainAscii(static_cast<unsigned char>(text[length]))) {
-                return length;
+        // Every byte below a space is marked, and a space just above one may be as well.
+        for (std::uint64_t below = (word - kOnes * 0x20) & kHighBits; below != 0;
+             below &= below - 1) {
+            const std::size_t at = length + static_cast<std::size_t>(std::countr_zero(below)) / 8;
+            if (!IsPlainAscii(static_cast<unsigned char>(text[at]))) {
+                return at;
             }
         }
-        if (length == text.size()) {
-            return length;
-        }
     }
+    while (length < text.size() && IsPlainAscii(static_cast<unsigned char>(text[length]))) {
+        ++length;
+    }
+    return length;
 }
 
 // Refuses binary files: a document is UTF-8 text whose only control characters are tabs and line

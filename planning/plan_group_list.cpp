@@ -5,11 +5,15 @@
 namespace morvane {
 
 void PlanGroupList::Add(const CameraGroup& group) {
+    Add(group, group.name);
+}
+
+void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
     const EstimateSelection& selection = group.selection;
     const auto small = [](int value) { return static_cast<std::uint8_t>(value); };
     groups_.push_back({
         .nameOffset = static_cast<std::uint32_t>(names_.size()),
-        .nameLength = static_cast<std::uint32_t>(group.name.size()),
+        .nameLength = static_cast<std::uint32_t>(name.size()),
         .cameras = static_cast<std::uint32_t>(group.cameras),
         .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
         .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
@@ -22,7 +26,7 @@ void PlanGroupList::Add(const CameraGroup& group) {
         .hoursPerDay = small(group.schedule.hoursPerDay),
         .motionPercent = small(group.schedule.motionPercent),
     });
-    names_ += group.name;
+    names_ += name;
 }
 
 void PlanGroupList::Reserve(std::size_t groups) {

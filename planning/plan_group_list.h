@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/recording_plan.h"
@@ -38,6 +39,8 @@ public:
     };
 
     void Add(const CameraGroup& group);
+    // Adds the group under the name given in place of its own.
+    void Add(const CameraGroup& group, std::string_view name);
     void Reserve(std::size_t groups);
     // The duration of every group, which Add does not keep.
     void SetDuration(const EstimateSelection& duration);

@@ -1,22 +1,13 @@
 #include "planning/plan_groups.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "planning/plan_file.h"
 
 namespace morvane {
 namespace {
-
-// A cell's value under its column's name, or the default when the cell is left out.
-CameraGroup GroupOf(const PlanRecord& record, const GroupTexts& defaults) {
-    GroupTexts texts = defaults;
-    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        if (const std::optional<PlanCell>& cell = record.cells[IndexOf(definition.field)]) {
-            texts[IndexOf(definition.field)] = FieldText{cell->text, definition.column};
-        }
-    }
-    return ParseCameraGroup(texts);
-}
 
 // Where a refused value stands: its cell, or the line that took the option's value.
 TextPosition PositionOf(const GroupValueRefusal& refusal, const PlanRecord& record) {
@@ -35,12 +26,31 @@ std::size_t LineCount(std::string_view text) {
     return lines;
 }
 
-void AddTo(std::vector<CameraGroup>& groups, CameraGroup& group) {
+void AddTo(std::vector<CameraGroup>& groups, CameraGroup& group, std::string_view name) {
+    group.name = name;
     groups.push_back(std::move(group));
 }
 
-void AddTo(PlanGroupList& groups, const CameraGroup& group) {
-    groups.Add(group);
+void AddTo(PlanGroupList& groups, const CameraGroup& group, std::string_view name) {
+    groups.Add(group, name);
+}
+
+// "group N", for a group the plan does not name, written into buffer.
+std::string_view NumberedName(std::size_t number, std::array<char, 32>& buffer) {
+    constexpr std::string_view kPrefix = "group ";
+    char* const digits = std::ranges::copy(kPrefix, buffer.data()).out;
+    const char* const end = std::to_chars(digits, buffer.data() + buffer.size(), number).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+// The group of a plan's record, or a refusal of it placed in the plan.
+CameraGroup ParsedGroup(PlanGroupParser& parser, const PlanRecord& record,
+                        const std::string& path) {
+    try {
+        return parser.Parse(record.cells);
+    } catch (const GroupValueRefusal& refusal) {
+        throw PlacedError(path, PositionOf(refusal, record), refusal.what());
+    }
 }
 
 // Adds each group of the plan to groups (a vector or a PlanGroupList), named "group N" when the
@@ -48,19 +58,14 @@ void AddTo(PlanGroupList& groups, const CameraGroup& group) {
 template <typename Groups>
 void AddPlanGroups(std::string_view content, const std::string& path, const GroupTexts& defaults,
                    Groups& groups) {
+    PlanGroupParser parser(defaults);
     std::size_t count = 0;
+    std::array<char, 32> nameBuffer{};
     const auto addGroup = [&](const PlanRecord& record) {
-        CameraGroup group;
-        try {
-            group = GroupOf(record, defaults);
-        } catch (const GroupValueRefusal& refusal) {
-            throw PlacedError(path, PositionOf(refusal, record), refusal.what());
-        }
+        CameraGroup group = ParsedGroup(parser, record, path);
         ++count;
-        if (!record.cells[IndexOf(GroupField::Name)]) {
-            group.name = "group " + std::to_string(count);
-        }
-        AddTo(groups, group);
+        const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)];
+        AddTo(groups, group, name ? name->text : NumberedName(count, nameBuffer));
     };
     try {
         ParsePlanText(content, addGroup);

@@ -1,12 +1,66 @@
 #include "text/ascii.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace morvane {
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// The same for texts that differ only in the case of their letters (and for many that differ in
+// more, which the comparison then tells apart). Names in lists differ in length or in their first,
+// middle or last character, so those are all it looks at.
+std::size_t CaseBlindHash(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto folded = [text](std::size_t i) -> std::uint64_t {
+        return static_cast<unsigned char>(text[i]) | 0x20u;
+    };
+    const std::uint64_t key = text.size() << 24 | folded(0) << 16 | folded(text.size() / 2) << 8 |
+                              folded(text.size() - 1);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+}  // namespace
 
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CaseBlindIndex::CaseBlindIndex(std::span<const std::string_view> names)
+    : names_(names.begin(), names.end()), slots_(std::bit_ceil(names.size() * 4 + 1), kEmpty) {
+    for (std::size_t position = 0; position < names_.size(); ++position) {
+        const std::size_t slot = SlotOf(names_[position]);
+        if (slots_[slot] == kEmpty) {
+            slots_[slot] = static_cast<std::uint16_t>(position);
+        }
+    }
+}
+
+std::optional<std::size_t> CaseBlindIndex::Find(std::string_view text) const {
+    const std::uint16_t position = slots_[SlotOf(text)];
+    if (position == kEmpty) {
+        return std::nullopt;
+    }
+    return position;
+}
+
+// The slot that holds the first name matching text, or the empty slot where it would go.
+std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = CaseBlindHash(text) & mask;
+    while (slots_[slot] != kEmpty && !EqualsIgnoringCase(names_[slots_[slot]], text)) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
 }
 
 }  // namespace morvane

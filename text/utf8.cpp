@@ -18,6 +18,14 @@ constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint64_t limit) {
     return (word - kOnes * limit) & ~word & kHighBits;
 }
 
+// Whether the eight bytes are all printable ASCII: none below a space, DEL or past ASCII.
+bool IsPrintableWord(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & kHighBits) == 0 && BytesBelow(word, 0x20) == 0 &&
+           BytesBelow(word ^ (kOnes * 0x7F), 1) == 0;
+}
+
 }  // namespace
 
 std::size_t Utf8CharacterLength(std::string_view text) {
@@ -72,14 +80,14 @@ char32_t Utf8CodePoint(std::string_view text) {
 
 std::size_t PrintableAsciiRun(std::string_view text) {
     std::size_t length = 0;
-    // Eight bytes at a time while none is below a space, DEL or past ASCII.
-    for (; length + 8 <= text.size(); length += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + length, sizeof word);
-        if ((word & kHighBits) != 0 || BytesBelow(word, 0x20) != 0 ||
-            BytesBelow(word ^ (kOnes * 0x7F), 1) != 0) {
-            break;
-        }
+    while (length + 8 <= text.size() && IsPrintableWord(text.data() + length)) {
+        length += 8;
+    }
+    // Fewer than eight bytes left: the last eight of the text, which overlap those looked at, are
+    // looked at together as well.
+    if (length + 8 > text.size() && text.size() >= 8 &&
+        IsPrintableWord(text.data() + text.size() - 8)) {
+        return text.size();
     }
     while (length < text.size() && static_cast<unsigned char>(text[length]) - 0x20u < 0x5Fu) {
         ++length;

@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                  " Cameras , NAME,fps,Hours_Per_Day\n 8 , Entrance ,25,\n2,Car park,,12\n",
                  "2:1 name@2:6=Entrance cameras@2:2=8 fps@2:16=25\n"
                  "3:1 name@3:3=Car park cameras@3:1=2 hours_per_day@3:13=12"},
+        // A cell left empty or out is empty in that line only, whatever the lines around it hold.
+        GoodPlan{"CsvLinesOfEveryKindInTurn",
+                 "name,cameras,fps,gap\nA,1,5,3\nB,2,,\n\"C, east\",3,7,\nD,4, 8 ,2\nE,5,,\n",
+                 "2:1 name@2:1=A cameras@2:3=1 fps@2:5=5 gap@2:7=3\n"
+                 "3:1 name@3:1=B cameras@3:3=2\n"
+                 "4:1 name@4:1=C, east cameras@4:11=3 fps@4:13=7\n"
+                 "5:1 name@5:1=D cameras@5:3=4 fps@5:6=8 gap@5:9=2\n"
+                 "6:1 name@6:1=E cameras@6:3=5"},
         GoodPlan{"CsvQuotedFields",
                  "name,\" cameras \",codec\n\"Gate, north \"\"A\"\"\",  \"4\" ,\"  \"\n"
                  "\"\",3,\" H.264 \"\n",
@@ -355,6 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 2},
                 "U+007F"},
         BadPlan{"CsvNameTab", "name,cameras\n Gate\tA ,1\n", {2, 6}, "U+0009"},
+        // Of two faults in a line, the one the line shows first is refused.
+        BadPlan{"CsvEmptyCamerasBeforeName", "cameras,name\n1,A\n,\x7f\n", {3, 1}, "cameras"},
+        BadPlan{"CsvNameBeforeEmptyCameras", "name,cameras\nA,1\n\x7f,\n", {3, 1}, "U+007F"},
         BadPlan{"CsvQuotedNameC1",
                 "name,cameras\n\"Gate \xC2\x9B"
                 "1\",1\n",

@@ -1,0 +1,146 @@
+#include "planning/plan_groups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "planning/input_error.h"
+
+namespace morvane {
+namespace {
+
+// The defaults the estimator's options give, blamed on the options.
+GroupTexts Options(std::initializer_list<std::pair<GroupField, std::string_view>> given) {
+    GroupTexts texts;
+    for (const auto& [field, text] : given) {
+        texts[IndexOf(field)] = FieldText{text, DefinitionOf(field).option};
+    }
+    return texts;
+}
+
+std::string RefusalOf(std::string_view plan, const GroupTexts& defaults) {
+    try {
+        ParsePlanGroups(plan, "plan.csv", defaults);
+    } catch (const PlacedError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// A default is parsed once, but each group that takes it gets its value, and a group with a cell
+// of its own gets the cell's.
+TEST(PlanGroupDefaults, EveryGroupThatLeavesACellOutTakesTheOption) {
+    const GroupTexts defaults = Options({{GroupField::Resolution, "1080p"},
+                                         {GroupField::Quality, "good"},
+                                         {GroupField::Fps, "25"},
+                                         {GroupField::Audio, "64"}});
+    const std::vector<CameraGroup> groups = ParsePlanGroups(
+        "cameras,standard,resolution,fps\n1,PAL,,\n2,NTSC,D1,30\n3,NTSC,,\n4,PAL,4,\n", "plan.csv",
+        defaults);
+    ASSERT_EQ(groups.size(), 4u);
+    const int expectedResolution[] = {14, 0, 14, 4};
+    const int expectedFps[] = {24, 29, 24, 24};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(groups[i].cameras, static_cast<int>(i + 1));
+        EXPECT_EQ(groups[i].selection.resolution, expectedResolution[i]) << i;
+        EXPECT_EQ(groups[i].selection.quality, 3) << i;
+        EXPECT_EQ(groups[i].selection.fps, expectedFps[i]) << i;
+        EXPECT_EQ(groups[i].audioKbps, 64) << i;
+        EXPECT_EQ(groups[i].name, "group " + std::to_string(i + 1));
+    }
+}
+
+struct DefaultRefusalCase {
+    std::string_view plan;
+    GroupTexts defaults;
+    std::string_view message;
+};
+
+class PlanGroupDefaultRefusal : public ::testing::TestWithParam<DefaultRefusalCase> {};
+
+TEST_P(PlanGroupDefaultRefusal, IsBlamedOnItsOptionAtTheFirstLineThatTakesIt) {
+    EXPECT_EQ(RefusalOf(GetParam().plan, GetParam().defaults), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanGroupDefaultRefusal,
+    ::testing::Values(
+        // Accepted for NTSC, so the first groups pass; refused at the first PAL group.
+        DefaultRefusalCase{"cameras,standard\n1,NTSC\n2,NTSC\n3,PAL\n",
+                           Options({{GroupField::Fps, "30"}}),
+                           "plan.csv:4:1: --fps: '30' is not accepted; expected a whole number "
+                           "from 1 to 25 for PAL"},
+        // Groups with a cell of their own pass; the empty cell takes the option.
+        DefaultRefusalCase{"cameras,gap\n1,3\n2,4\n3,\n", Options({{GroupField::Gap, "13"}}),
+                           "plan.csv:4:1: --gap: '13' is not accepted; expected a whole number "
+                           "from 2 to 12"},
+        // A refused default comes after a refused cell of a field read before it.
+        DefaultRefusalCase{"cameras,resolution\n1,nope\n", Options({{GroupField::Fps, "99"}}),
+                           "plan.csv:2:3: resolution: 'nope' is not accepted; expected a row 0 "
+                           "to 31, a PAL label such as 1080P(1920x1080), or a name such as "
+                           "1080P (see --list)"},
+        // ...and before a refused cell of a field read after it.
+        DefaultRefusalCase{"cameras,motion\n1,0\n", Options({{GroupField::Quality, "Best"}}),
+                           "plan.csv:2:1: --quality: 'Best' is not accepted; expected one of "
+                           "Worst, Worse, General, Good, Better, Excellent or 0 to 5"},
+        // A resolution is kept by standard as well: a label of the other format is refused so.
+        DefaultRefusalCase{"cameras,standard\n1,PAL\n1,NTSC\n",
+                           Options({{GroupField::Resolution, "D1(704x576)"}}),
+                           "plan.csv:3:1: --resolution: 'D1(704x576)' is not accepted; that "
+                           "label belongs to the other video format; see --list for the NTSC "
+                           "column"}));
+
+struct ValueCase {
+    std::string_view cells;  // standard,codec,resolution,quality
+    EstimateSelection expected;
+};
+
+EstimateSelection Selection(int standard, int codec, int resolution, int quality) {
+    EstimateSelection selection;
+    selection.standard = standard;
+    selection.codec = codec;
+    selection.resolution = resolution;
+    selection.quality = quality;
+    return selection;
+}
+
+// List values match in any case, by label or by position, the first match winning.
+TEST(PlanGroupValues, ListValuesAreFoundInAnyCase) {
+    const ValueCase cases[] = {
+        {"pal,h264,0,worst", Selection(0, 0, 0, 0)},
+        {"Ntsc,h265+,d1(704X480),EXCELLENT", Selection(1, 3, 0, 5)},
+        {"PAL,H264+,1080p,GoOd", Selection(0, 2, 14, 3)},
+        {"ntsc,H265,720,1", Selection(1, 1, 11, 1)},  // 720 is a name, not row 720
+        {"PAL,h264,720n,general", Selection(0, 0, 25, 2)},
+        {"PAL,H264,31,5", Selection(0, 0, 31, 5)},
+        {"PAL,H264,-0,00", Selection(0, 0, 0, 0)},
+        {"PAL,H264,4k_n(1920*2160),better", Selection(0, 0, 31, 4)},
+    };
+    for (const ValueCase& c : cases) {
+        const std::string plan =
+            "cameras,standard,codec,resolution,quality\n1," + std::string(c.cells) + "\n";
+        const CameraGroup group = ParsePlanGroups(plan, "plan.csv", {}).front();
+        EXPECT_EQ(group.selection.standard, c.expected.standard) << c.cells;
+        EXPECT_EQ(group.selection.codec, c.expected.codec) << c.cells;
+        EXPECT_EQ(group.selection.resolution, c.expected.resolution) << c.cells;
+        EXPECT_EQ(group.selection.quality, c.expected.quality) << c.cells;
+    }
+}
+
+TEST(PlanGroupValues, NearMissesAreRefused) {
+    const std::string_view refused[] = {
+        "palx,H264,0,0",          "PAL,H26,0,0",           "PAL,H264,32,0",
+        "PAL,H264,+1,0",          "PAL,H264,1080,0",       "PAL,H264,0,6",
+        "PAL,H264,0,Wors",        "PAL,H264,0,-1",         "PAL,H264,99999999999,0",
+        "PAL,H264,D1(704x480),0", "PAL,H264,0,2147483648",
+    };
+    for (const std::string_view cells : refused) {
+        const std::string plan =
+            "cameras,standard,codec,resolution,quality\n1," + std::string(cells) + "\n";
+        EXPECT_NE(RefusalOf(plan, {}).find("is not accepted"), std::string::npos) << cells;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
