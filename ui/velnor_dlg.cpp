@@ -112,12 +112,21 @@ void CVelnorDlg::OnInitDialog() {
 }
 
 void CVelnorDlg::AddAboutEntry() {
-    m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(QStringLiteral("About the software"), this, &CVelnorDlg::OnSysCommand);
-    // A list takes the context-menu key for itself, so the dialog watches its lists.
+    // A list would take the context-menu key for itself: without a menu of its own, it passes the
+    // request on to the dialog. The menu is made the first time it is asked for: most runs never
+    // open it.
     for (QComboBox* list : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-        list->installEventFilter(this);
+        list->setContextMenuPolicy(Qt::NoContextMenu);
     }
+}
+
+QMenu& CVelnorDlg::SystemMenu() {
+    if (m_systemMenu == nullptr) {
+        m_systemMenu = new QMenu(this);
+        m_systemMenu->addAction(QStringLiteral("About the software"), this,
+                                &CVelnorDlg::OnSysCommand);
+    }
+    return *m_systemMenu;
 }
 
 void CVelnorDlg::FillLists() {
@@ -184,15 +193,7 @@ void CVelnorDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVelnorDlg::contextMenuEvent(QContextMenuEvent* event) {
-    m_systemMenu->popup(event->globalPos());
-}
-
-bool CVelnorDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu) {
-        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    SystemMenu().popup(event->globalPos());
 }
 
 }  // namespace morvane
