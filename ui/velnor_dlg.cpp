@@ -56,10 +56,11 @@ bool IsEnterKey(const QKeyEvent& event) {
 QIcon IconFromImages(std::span<const EmbeddedImage> images) {
     QIcon icon;
     for (const EmbeddedImage& image : images) {
-        // The pixels are compiled in: no image reader, and no image plugin loaded.
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
-                                      image.height, QImage::Format_ARGB32_Premultiplied)));
+        // The pixels are compiled in: no image reader, and no image plugin loaded. They stay in
+        // the form the window system takes an icon in, so handing them over converts nothing.
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels),
+                                                 image.width, image.height, QImage::Format_ARGB32),
+                                          Qt::NoFormatConversion));
     }
     return icon;
 }
