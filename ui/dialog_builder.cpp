@@ -226,17 +226,16 @@ void GiveLabelsTheirBuddies(const std::vector<QWidget*>& controls,
 }  // namespace
 
 QString WithoutMnemonics(const QString& caption) {
-    QString text;
-    text.reserve(caption.size());
+    // Written into place: appending character by character costs more than naming the control.
+    QString text(caption.size(), Qt::Uninitialized);
+    QChar* end = text.data();
     for (qsizetype index = 0; index < caption.size(); ++index) {
-        if (caption[index] == u'&') {
-            ++index;
-            if (index == caption.size()) {
-                break;
-            }
+        if (caption[index] == u'&' && ++index == caption.size()) {
+            break;
         }
-        text.append(caption[index]);
+        *end++ = caption[index];
     }
+    text.truncate(end - text.constData());
     return text;
 }
 
@@ -271,7 +270,7 @@ QString ControlName(int id) {
     return QStringLiteral("control") + QString::number(id);
 }
 
-void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+std::vector<QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     UseClosedListStyle();
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
     dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
@@ -291,6 +290,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width),
                         units.ToPixelsY(dialogTemplate.height));
     PlaceByFrameWhenShown(dialog);
+    return controls;
 }
 
 }  // namespace morvane

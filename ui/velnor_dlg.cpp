@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
+#include <vector>
 
 #include "core/catalogues.h"
 #include "core/storage_estimate.h"
@@ -70,21 +71,25 @@ QIcon LoadMainIcon() {
 }
 
 CVelnorDlg::CVelnorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
-    BuildDialog(*this, kCalculatorTemplate);
-    m_compressionList = FindControl<QComboBox>(*this, ids::kCompressionList);
-    m_intervalList = FindControl<QComboBox>(*this, ids::kIntervalList);
-    m_qualityList = FindControl<QComboBox>(*this, ids::kQualityList);
-    m_frameRateList = FindControl<QComboBox>(*this, ids::kFrameRateList);
-    m_resolutionList = FindControl<QComboBox>(*this, ids::kResolutionList);
-    m_videoFormatList = FindControl<QComboBox>(*this, ids::kVideoFormatList);
-    m_minutesList = FindControl<QComboBox>(*this, ids::kMinutesList);
-    m_hoursList = FindControl<QComboBox>(*this, ids::kHoursList);
-    m_daysList = FindControl<QComboBox>(*this, ids::kDaysList);
-    m_monthsList = FindControl<QComboBox>(*this, ids::kMonthsList);
-    m_yearsList = FindControl<QComboBox>(*this, ids::kYearsList);
-    m_resultBox = FindControl<QLineEdit>(*this, ids::kResultBox);
-    m_unitLabel = FindControl<QLabel>(*this, ids::kUnitLabel);
-    m_calculateButton = FindControl<QPushButton>(*this, ids::kCalculateButton);
+    const std::vector<QWidget*> controls = BuildDialog(*this, kCalculatorTemplate);
+    const auto list = [&controls](int id) {
+        return ControlWithId<QComboBox>(controls, kCalculatorTemplate, id);
+    };
+    m_compressionList = list(ids::kCompressionList);
+    m_intervalList = list(ids::kIntervalList);
+    m_qualityList = list(ids::kQualityList);
+    m_frameRateList = list(ids::kFrameRateList);
+    m_resolutionList = list(ids::kResolutionList);
+    m_videoFormatList = list(ids::kVideoFormatList);
+    m_minutesList = list(ids::kMinutesList);
+    m_hoursList = list(ids::kHoursList);
+    m_daysList = list(ids::kDaysList);
+    m_monthsList = list(ids::kMonthsList);
+    m_yearsList = list(ids::kYearsList);
+    m_resultBox = ControlWithId<QLineEdit>(controls, kCalculatorTemplate, ids::kResultBox);
+    m_unitLabel = ControlWithId<QLabel>(controls, kCalculatorTemplate, ids::kUnitLabel);
+    m_calculateButton =
+        ControlWithId<QPushButton>(controls, kCalculatorTemplate, ids::kCalculateButton);
     ConnectEvents();
     OnInitDialog();
 }
