@@ -69,6 +69,7 @@ public:
                 index_.push_back({Lowered(keys[i]), i});
                 lengths_.resize(std::max(lengths_.size(), keys[i].size() + 1));
                 lengths_[keys[i].size()] = true;
+                shortestName_ = std::min(shortestName_, keys[i].size());
             }
         }
         std::sort(index_.begin(), index_.end());
@@ -87,8 +88,12 @@ public:
             inSection_ = EqualsIgnoringCase(SectionName(line), section_);
             return false;
         }
+        // A line holding a name holds the name and "=": a shorter one is passed over unsearched.
+        if (!inSection_ || line.size() <= shortestName_) {
+            return false;
+        }
         const auto equals = line.find('=');
-        if (!inSection_ || equals == std::string_view::npos) {
+        if (equals == std::string_view::npos) {
             return false;
         }
         // Every name asked for that the line's key is, in any case, and not found before: a
@@ -143,7 +148,8 @@ private:
     // The names asked for in lower case, sorted, each with its place among the values.
     std::vector<std::pair<std::string, std::size_t>> index_;
     std::vector<bool> lengths_;  // whether a name of each length is asked for
-    std::string lowered_;        // the current line's key, kept to reuse its memory
+    std::size_t shortestName_ = std::string_view::npos;
+    std::string lowered_;  // the current line's key, kept to reuse its memory
     bool inSection_ = false;
     std::vector<std::optional<std::string>> values_;
     std::size_t found_ = 0;
