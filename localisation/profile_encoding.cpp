@@ -26,13 +26,20 @@ std::string_view ProfileDecoder::Decode(std::string_view bytes, std::string& sto
         return bytes;  // most files: nothing to change, nothing to copy
     }
     if (form_ == Form::Undecided) {
+        const std::string_view piece = bytes;
+        const bool headInThisPiece = head_.empty();
         const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head_.size());
         head_.append(bytes.substr(0, wanted));
         bytes.remove_prefix(wanted);
         if (head_.size() < kUtf8Bom.size()) {
             return storage;
         }
-        DecideForm(storage);
+        const std::size_t markSize = DecideForm();
+        if (form_ == Form::Bytes && headInThisPiece) {
+            head_.clear();
+            return piece.substr(markSize);  // the usual first piece: no copy of the file
+        }
+        TakeHead(markSize, storage);
     }
     DecodeBody(bytes, storage);
     return storage;
@@ -40,7 +47,7 @@ std::string_view ProfileDecoder::Decode(std::string_view bytes, std::string& sto
 
 void ProfileDecoder::Finish(std::string& text) {
     if (form_ == Form::Undecided) {
-        DecideForm(text);
+        TakeHead(DecideForm(), text);
     }
     // A final odd byte is no unit at all; a high surrogate without its partner is broken.
     if (highSurrogate_ != 0) {
@@ -49,21 +56,26 @@ void ProfileDecoder::Finish(std::string& text) {
     }
 }
 
-void ProfileDecoder::DecideForm(std::string& text) {
-    std::string_view head = head_;
+std::size_t ProfileDecoder::DecideForm() {
+    const std::string_view head = head_;
     if (head.starts_with(kUtf8Bom)) {
         form_ = Form::Bytes;
-        head.remove_prefix(kUtf8Bom.size());
-    } else if (head.starts_with(kUtf16LittleEndianBom)) {
-        form_ = Form::Utf16LittleEndian;
-        head.remove_prefix(kUtf16LittleEndianBom.size());
-    } else if (head.starts_with(kUtf16BigEndianBom)) {
-        form_ = Form::Utf16BigEndian;
-        head.remove_prefix(kUtf16BigEndianBom.size());
-    } else {
-        form_ = Form::Bytes;
+        return kUtf8Bom.size();
     }
-    DecodeBody(head, text);
+    if (head.starts_with(kUtf16LittleEndianBom)) {
+        form_ = Form::Utf16LittleEndian;
+        return kUtf16LittleEndianBom.size();
+    }
+    if (head.starts_with(kUtf16BigEndianBom)) {
+        form_ = Form::Utf16BigEndian;
+        return kUtf16BigEndianBom.size();
+    }
+    form_ = Form::Bytes;
+    return 0;
+}
+
+void ProfileDecoder::TakeHead(std::size_t markSize, std::string& text) {
+    DecodeBody(std::string_view(head_).substr(markSize), text);
     head_.clear();
 }
 

@@ -20,7 +20,11 @@ public:
 private:
     enum class Form { Undecided, Bytes, Utf16LittleEndian, Utf16BigEndian };
 
-    void DecideForm(std::string& text);
+    // Sets the form from the first bytes; returns the length of the byte-order mark they start
+    // with.
+    std::size_t DecideForm();
+    // Appends the text of the first bytes after their byte-order mark.
+    void TakeHead(std::size_t markSize, std::string& text);
     void DecodeBody(std::string_view bytes, std::string& text);
     void DecodeUtf16Unit(char32_t unit, std::string& text);
 

@@ -20,15 +20,21 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\v";
 constexpr std::size_t kChunkSize = 16 * 1024;
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
+
+// Written out: searching a set of blanks calls memchr for every character of every line.
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
@@ -63,6 +69,7 @@ public:
                 index_.push_back({Lowered(keys[i]), i});
                 lengths_.resize(std::max(lengths_.size(), keys[i].size() + 1));
                 lengths_[keys[i].size()] = true;
+                shortestName_ = std::min(shortestName_, keys[i].size());
             }
         }
         std::sort(index_.begin(), index_.end());
@@ -81,8 +88,12 @@ public:
             inSection_ = EqualsIgnoringCase(SectionName(line), section_);
             return false;
         }
+        // A line holding a name holds the name and "=": a shorter one is passed over unsearched.
+        if (!inSection_ || line.size() <= shortestName_) {
+            return false;
+        }
         const auto equals = line.find('=');
-        if (!inSection_ || equals == std::string_view::npos) {
+        if (equals == std::string_view::npos) {
             return false;
         }
         // Every name asked for that the line's key is, in any case, and not found before: a
@@ -137,7 +148,8 @@ private:
     // The names asked for in lower case, sorted, each with its place among the values.
     std::vector<std::pair<std::string, std::size_t>> index_;
     std::vector<bool> lengths_;  // whether a name of each length is asked for
-    std::string lowered_;        // the current line's key, kept to reuse its memory
+    std::size_t shortestName_ = std::string_view::npos;
+    std::string lowered_;  // the current line's key, kept to reuse its memory
     bool inSection_ = false;
     std::vector<std::optional<std::string>> values_;
     std::size_t found_ = 0;
@@ -187,16 +199,19 @@ ssize_t ReadSome(int descriptor, char* buffer, std::size_t size) {
     return count;
 }
 
+std::vector<std::optional<std::string>> NoValues(std::size_t count) {
+    return std::vector<std::optional<std::string>>(count);
+}
+
 // The value, or nothing when the file, section or key is missing or the file cannot be read.
 // Only regular files are read, and no further than their size when opened: a folder, a pipe or
 // a device in the file's place reads as a missing file, and so does a file too large to be one.
 std::vector<std::optional<std::string>> FindValues(int descriptor, std::string_view section,
                                                    std::span<const std::string_view> keys) {
-    std::vector<std::optional<std::string>> none(keys.size());
     struct stat status;
     if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size < 0 || static_cast<std::size_t>(status.st_size) > kMaxProfileFileSize) {
-        return none;
+        return NoValues(keys.size());
     }
     ValueSearch search(section, keys);
     ProfileDecoder decoder;
@@ -207,7 +222,7 @@ std::vector<std::optional<std::string>> FindValues(int descriptor, std::string_v
     while (left > 0) {
         const ssize_t count = ReadSome(descriptor, chunk.data(), std::min(left, chunk.size()));
         if (count < 0) {
-            return none;
+            return NoValues(keys.size());
         }
         if (count == 0) {
             break;
@@ -243,7 +258,7 @@ std::vector<std::optional<std::string>> FindValuesOrNone(const FileDescriptor& f
     try {
         return FindValues(file.Get(), Trim(section), keys);
     } catch (const std::bad_alloc&) {
-        return std::vector<std::optional<std::string>>(keys.size());  // a read error
+        return NoValues(keys.size());  // a read error
     }
 }
 

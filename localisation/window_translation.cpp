@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QWidget>
 #include <cstring>
@@ -18,9 +21,9 @@ bool IsEditField(const QWidget& child) {
     return std::strcmp(child.metaObject()->className(), "QLineEdit") == 0;
 }
 
-// Labels and buttons carry their caption in the "text" property; a control without one (a
+// Other controls carry their caption, if any, in the "text" property; a control without one (a
 // drop-down list, a frame) has no caption to translate.
-void TranslateChildText(QWidget& child) {
+void TranslateTextProperty(QWidget& child) {
     const QMetaObject& meta = *child.metaObject();
     const int index = meta.indexOfProperty("text");
     if (index < 0) {
@@ -29,6 +32,19 @@ void TranslateChildText(QWidget& child) {
     const QMetaProperty text = meta.property(index);
     if (text.isWritable() && text.metaType() == QMetaType::fromType<QString>()) {
         text.write(&child, Translated(text.read(&child).toString()));
+    }
+}
+
+// Labels and buttons, the controls a dialog's captions are on, are asked directly, and a drop-down
+// list has no caption: looking the property up by name costs more than the rest of the
+// translation.
+void TranslateChildText(QWidget& child) {
+    if (auto* label = qobject_cast<QLabel*>(&child)) {
+        label->setText(Translated(label->text()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&child)) {
+        button->setText(Translated(button->text()));
+    } else if (qobject_cast<QComboBox*>(&child) == nullptr) {
+        TranslateTextProperty(child);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -97,20 +98,35 @@ QWidget* CreateControl(const ControlTemplate& control, QDialog& dialog) {
     Q_UNREACHABLE();
 }
 
+// A drop-down list's closed height and the height of an entry of its opened list, in pixels.
+struct ListMetrics {
+    int closedHeight;
+    int entryHeight;
+};
+
+// The lists of a dialog are alike when they are made (the dialog's font and style, no entries
+// yet), so the first one measured serves for all.
+const ListMetrics& MeasuredOnce(std::optional<ListMetrics>& metrics, const QComboBox& list) {
+    if (!metrics) {
+        metrics = ListMetrics{list.sizeHint().height(), std::max(1, list.fontMetrics().height())};
+    }
+    return *metrics;
+}
+
 // The template gives a drop-down list the height of its opened list; the closed box keeps the
 // toolkit's height, and the opened list shows as many entries as fit the template's height.
-void PlaceDropDownList(QComboBox& list, QRect area) {
-    const int closedHeight = list.sizeHint().height();
-    const int entryHeight = std::max(1, list.fontMetrics().height());
-    list.setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / entryHeight));
-    area.setHeight(closedHeight);
+void PlaceDropDownList(QComboBox& list, QRect area, const ListMetrics& metrics) {
+    list.setMaxVisibleItems(
+        std::max(1, (area.height() - metrics.closedHeight) / metrics.entryHeight));
+    area.setHeight(metrics.closedHeight);
     list.setGeometry(area);
 }
 
-void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogUnits& units) {
+void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogUnits& units,
+                  std::optional<ListMetrics>& listMetrics) {
     const QRect area = units.ToPixels(control.x, control.y, control.width, control.height);
     if (auto* list = qobject_cast<QComboBox*>(&widget)) {
-        PlaceDropDownList(*list, area);
+        PlaceDropDownList(*list, area, MeasuredOnce(listMetrics, *list));
     } else if (control.kind == ControlKind::Icon) {
         // An icon control takes the size of its image, whatever the template says.
         widget.setGeometry(QRect(area.topLeft(), widget.sizeHint()));
@@ -185,18 +201,24 @@ QLabel* CaptionLabelOf(std::size_t index, const std::vector<QWidget*>& controls,
 // A label's buddy is the control it captions: Alt with the label's shortcut letter focuses that
 // control, and assistive tools read the caption with it. A label that captions nothing (a unit
 // beside a value) is its own buddy, so that its "&" still marks a letter while the letter leads
-// nowhere. Buddies leave the tab order as the template gives it.
+// nowhere. Each label is given its buddy once: every change grabs its shortcut anew. Buddies leave
+// the tab order as the template gives it.
 void GiveLabelsTheirBuddies(const std::vector<QWidget*>& controls,
                             const DialogTemplate& dialogTemplate) {
+    std::vector<QLabel*> captions(controls.size(), nullptr);
     for (std::size_t index = 0; index < controls.size(); ++index) {
-        if (dialogTemplate.controls[index].kind == ControlKind::Label) {
-            auto* label = qobject_cast<QLabel*>(controls[index]);
+        captions[index] = CaptionLabelOf(index, controls, dialogTemplate);
+    }
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        auto* label = qobject_cast<QLabel*>(controls[index]);
+        if (dialogTemplate.controls[index].kind == ControlKind::Label &&
+            std::find(captions.begin(), captions.end(), label) == captions.end()) {
             label->setBuddy(label);
         }
     }
     for (std::size_t index = 0; index < controls.size(); ++index) {
-        if (QLabel* caption = CaptionLabelOf(index, controls, dialogTemplate)) {
-            caption->setBuddy(controls[index]);
+        if (captions[index] != nullptr) {
+            captions[index]->setBuddy(controls[index]);
         }
     }
 }
@@ -204,16 +226,16 @@ void GiveLabelsTheirBuddies(const std::vector<QWidget*>& controls,
 }  // namespace
 
 QString WithoutMnemonics(const QString& caption) {
-    QString text;
+    // Written into place: appending character by character costs more than naming the control.
+    QString text(caption.size(), Qt::Uninitialized);
+    QChar* end = text.data();
     for (qsizetype index = 0; index < caption.size(); ++index) {
-        if (caption[index] == u'&') {
-            ++index;
-            if (index == caption.size()) {
-                break;
-            }
+        if (caption[index] == u'&' && ++index == caption.size()) {
+            break;
         }
-        text.append(caption[index]);
+        *end++ = caption[index];
     }
+    text.truncate(end - text.constData());
     return text;
 }
 
@@ -245,28 +267,30 @@ DialogUnits DialogUnitsOf(const QWidget& dialog) {
 }
 
 QString ControlName(int id) {
-    return QStringLiteral("control%1").arg(id);
+    return QStringLiteral("control") + QString::number(id);
 }
 
-void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+std::vector<QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
     UseClosedListStyle();
     dialog.setWindowFlags(WindowFlagsOf(dialogTemplate));
     dialog.setWindowTitle(ToDisplayText(dialogTemplate.caption));
     dialog.setFont(DialogFontOf(dialogTemplate));
     const DialogUnits units = DialogUnitsOf(dialog);
     std::vector<QWidget*> controls;
+    std::optional<ListMetrics> listMetrics;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(control, dialog);
         if (control.id != kNoId) {
             widget->setObjectName(ControlName(control.id));
         }
-        PlaceControl(*widget, control, units);
+        PlaceControl(*widget, control, units, listMetrics);
         controls.push_back(widget);
     }
     GiveLabelsTheirBuddies(controls, dialogTemplate);
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width),
                         units.ToPixelsY(dialogTemplate.height));
     PlaceByFrameWhenShown(dialog);
+    return controls;
 }
 
 }  // namespace morvane

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <span>
+#include <vector>
 
 #include "ui/dialog_template.h"
 
@@ -25,8 +27,9 @@ struct DialogUnits {
 DialogUnits DialogUnitsOf(const QWidget& dialog);
 
 // Gives dialog the template's caption, font, window buttons and fixed size, and creates its
-// controls in template order. The dialog places itself by its frame when shown.
-void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+// controls in template order; returns them in that order. The dialog places itself by its frame
+// when shown.
+std::vector<QWidget*> BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // Gives each control that takes the focus the name a person reads beside it: the caption to its
 // left on its row, else the one above it; a button its own text; a caption its text. All without
@@ -42,6 +45,20 @@ QString ControlName(int id);
 template <typename Control>
 Control* FindControl(const QWidget& dialog, int id) {
     return dialog.findChild<Control*>(ControlName(id), Qt::FindDirectChildrenOnly);
+}
+
+// The control with that id among those BuildDialog made from dialogTemplate, without a search
+// by name.
+template <typename Control>
+Control* ControlWithId(std::span<QWidget* const> controls, const DialogTemplate& dialogTemplate,
+                       int id) {
+    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+    for (std::size_t index = 0; index < controls.size() && index < templates.size(); ++index) {
+        if (templates[index].id == id) {
+            return qobject_cast<Control*>(controls[index]);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace morvane

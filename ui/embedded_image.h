@@ -7,7 +7,7 @@ class QIcon;
 
 namespace morvane {
 
-// An image compiled into the program: premultiplied ARGB32 pixels, row after row.
+// An image compiled into the program: ARGB32 pixels (not premultiplied), row after row.
 struct EmbeddedImage {
     int width;
     int height;

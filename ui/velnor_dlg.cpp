@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
+#include <vector>
 
 #include "core/catalogues.h"
 #include "core/storage_estimate.h"
@@ -56,10 +57,11 @@ bool IsEnterKey(const QKeyEvent& event) {
 QIcon IconFromImages(std::span<const EmbeddedImage> images) {
     QIcon icon;
     for (const EmbeddedImage& image : images) {
-        // The pixels are compiled in: no image reader, and no image plugin loaded.
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
-                                      image.height, QImage::Format_ARGB32_Premultiplied)));
+        // The pixels are compiled in: no image reader, and no image plugin loaded. They stay in
+        // the form the window system takes an icon in, so handing them over converts nothing.
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels),
+                                                 image.width, image.height, QImage::Format_ARGB32),
+                                          Qt::NoFormatConversion));
     }
     return icon;
 }
@@ -69,21 +71,25 @@ QIcon LoadMainIcon() {
 }
 
 CVelnorDlg::CVelnorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
-    BuildDialog(*this, kCalculatorTemplate);
-    m_compressionList = FindControl<QComboBox>(*this, ids::kCompressionList);
-    m_intervalList = FindControl<QComboBox>(*this, ids::kIntervalList);
-    m_qualityList = FindControl<QComboBox>(*this, ids::kQualityList);
-    m_frameRateList = FindControl<QComboBox>(*this, ids::kFrameRateList);
-    m_resolutionList = FindControl<QComboBox>(*this, ids::kResolutionList);
-    m_videoFormatList = FindControl<QComboBox>(*this, ids::kVideoFormatList);
-    m_minutesList = FindControl<QComboBox>(*this, ids::kMinutesList);
-    m_hoursList = FindControl<QComboBox>(*this, ids::kHoursList);
-    m_daysList = FindControl<QComboBox>(*this, ids::kDaysList);
-    m_monthsList = FindControl<QComboBox>(*this, ids::kMonthsList);
-    m_yearsList = FindControl<QComboBox>(*this, ids::kYearsList);
-    m_resultBox = FindControl<QLineEdit>(*this, ids::kResultBox);
-    m_unitLabel = FindControl<QLabel>(*this, ids::kUnitLabel);
-    m_calculateButton = FindControl<QPushButton>(*this, ids::kCalculateButton);
+    const std::vector<QWidget*> controls = BuildDialog(*this, kCalculatorTemplate);
+    const auto list = [&controls](int id) {
+        return ControlWithId<QComboBox>(controls, kCalculatorTemplate, id);
+    };
+    m_compressionList = list(ids::kCompressionList);
+    m_intervalList = list(ids::kIntervalList);
+    m_qualityList = list(ids::kQualityList);
+    m_frameRateList = list(ids::kFrameRateList);
+    m_resolutionList = list(ids::kResolutionList);
+    m_videoFormatList = list(ids::kVideoFormatList);
+    m_minutesList = list(ids::kMinutesList);
+    m_hoursList = list(ids::kHoursList);
+    m_daysList = list(ids::kDaysList);
+    m_monthsList = list(ids::kMonthsList);
+    m_yearsList = list(ids::kYearsList);
+    m_resultBox = ControlWithId<QLineEdit>(controls, kCalculatorTemplate, ids::kResultBox);
+    m_unitLabel = ControlWithId<QLabel>(controls, kCalculatorTemplate, ids::kUnitLabel);
+    m_calculateButton =
+        ControlWithId<QPushButton>(controls, kCalculatorTemplate, ids::kCalculateButton);
     ConnectEvents();
     OnInitDialog();
 }
@@ -112,12 +118,21 @@ void CVelnorDlg::OnInitDialog() {
 }
 
 void CVelnorDlg::AddAboutEntry() {
-    m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(QStringLiteral("About the software"), this, &CVelnorDlg::OnSysCommand);
-    // A list takes the context-menu key for itself, so the dialog watches its lists.
+    // A list would take the context-menu key for itself: without a menu of its own, it passes the
+    // request on to the dialog. The menu is made the first time it is asked for: most runs never
+    // open it.
     for (QComboBox* list : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-        list->installEventFilter(this);
+        list->setContextMenuPolicy(Qt::NoContextMenu);
     }
+}
+
+QMenu& CVelnorDlg::SystemMenu() {
+    if (m_systemMenu == nullptr) {
+        m_systemMenu = new QMenu(this);
+        m_systemMenu->addAction(QStringLiteral("About the software"), this,
+                                &CVelnorDlg::OnSysCommand);
+    }
+    return *m_systemMenu;
 }
 
 void CVelnorDlg::FillLists() {
@@ -184,15 +199,7 @@ void CVelnorDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVelnorDlg::contextMenuEvent(QContextMenuEvent* event) {
-    m_systemMenu->popup(event->globalPos());
-}
-
-bool CVelnorDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu) {
-        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    SystemMenu().popup(event->globalPos());
 }
 
 }  // namespace morvane

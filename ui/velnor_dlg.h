@@ -27,7 +27,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectEvents();
@@ -35,6 +34,7 @@ private:
     void DoDataExchange(bool save);
     void OnInitDialog();
     void AddAboutEntry();
+    QMenu& SystemMenu();
     void FillLists();
     void FillStandardDependentLists(int standard);
     EstimateSelection CurrentSelection() const;

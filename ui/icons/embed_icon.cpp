@@ -1,6 +1,6 @@
 // Writes the pixels of PNG images into a C++ source, so that the program shows its icon without
 // starting an image reader. Usage: morvane-embed-icon OUTPUT.cpp NAME IMAGE.png...
-// Each image becomes one EmbeddedImage of premultiplied ARGB32 pixels, in the order given, and
+// Each image becomes one EmbeddedImage of ARGB32 pixels, in the order given, and
 // NAME the span of them all.
 #include <QImage>
 #include <QSaveFile>
@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     QString images;
     constexpr int kFirstImage = 3;
     for (int index = kFirstImage; index < argc; ++index) {
-        const QImage image = QImage(QString::fromLocal8Bit(argv[index]))
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image =
+            QImage(QString::fromLocal8Bit(argv[index])).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull()) {
             std::fprintf(stderr, "morvane-embed-icon: cannot read %s\n", argv[index]);
             return 1;
