@@ -10,6 +10,7 @@
 #include "localisation/multi_language.h"
 #include "localisation/program_directory.h"
 #include "planner/planner_command_line.h"
+#include "planner/planner_style.h"
 #include "planner/planner_window.h"
 #include "planner/site_file.h"
 #include "planner/site_report.h"
@@ -63,6 +64,7 @@ int ExportReport(const morvane::PlannerCommand& command) {
 }
 
 int RunWindow(const morvane::PlannerCommand& command) {
+    morvane::UsePlannerStyle();
     morvane::PlannerWindow window;
     window.show();
     if (!command.site.empty()) {

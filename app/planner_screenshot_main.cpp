@@ -6,6 +6,7 @@
 
 #include "localisation/multi_language.h"
 #include "localisation/program_directory.h"
+#include "planner/planner_style.h"
 #include "planner/planner_window.h"
 #include "text/quoted_argument.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     morvane::CMultiLanguage::LoadLanguageSetting(morvane::ProgramDirectory());
+    morvane::UsePlannerStyle();
     morvane::PlannerWindow window;
     window.resize(1440, 860);
     window.show();
