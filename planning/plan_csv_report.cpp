@@ -33,12 +33,14 @@ void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
     }
     std::vector<std::string_view> names;
     for (const ReportField& column : row) {
-        names.push_back(column.name);
+        names.push_back(column.Name());
     }
     CsvLines csv(std::move(names), sink);
     csv.Header();
     for (const CameraGroup& group : estimate.groups) {
-        GroupRow(GroupFiguresOf(group, estimate), estimate.unitBase, withStreams, row);
+        // The row refers to the figures' texts.
+        const GroupFigures groupFigures = GroupFiguresOf(group, estimate);
+        GroupRow(groupFigures, estimate.unitBase, withStreams, row);
         csv.Row(row);
     }
     csv.Row(total);

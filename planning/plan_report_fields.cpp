@@ -33,13 +33,13 @@ void GroupFields(const GroupFigures& group, UnitBase base, std::vector<ReportFie
         tableRate ? NumberField("kilobits_per_second", rate) : NullField("kilobits_per_second"),
         tableRate ? NumberField("kilobits_per_second_total", UInt128{rate} * cameras)
                   : NullField("kilobits_per_second_total"),
-        DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
-        DecimalField("megabits_per_second_total", MegabitsText(group.total)));
+        MegabitsField("megabits_per_second", group.perCamera),
+        MegabitsField("megabits_per_second_total", group.total));
 }
 
 void TotalFields(const TotalFigures& total, UnitBase base, std::vector<ReportField>& fields) {
     StorageFields(total.storage, base, total.cameras, total.kilobytes, fields);
-    fields.push_back(DecimalField("megabits_per_second_total", MegabitsText(total.rate)));
+    fields.push_back(MegabitsField("megabits_per_second_total", total.rate));
 }
 
 void DiskFields(const DiskRequest& disk, const DiskFigures& figures,

@@ -9,24 +9,36 @@ namespace morvane {
 
 using Kind = ReportField::Kind;
 
+ReportField::ReportField(std::string_view name, Kind kind, std::string_view text)
+    : name_(name), kind_(kind), referred_(text.data() != nullptr ? text : std::string_view("")) {}
+
 ReportField NumberField(std::string_view name, UInt128 value) {
-    return {name, WholeNumberText(value), Kind::Number};
+    return {name, [value](char* first) { return WriteWholeNumber(first, value); }};
 }
 
 ReportField TextField(std::string_view name, std::string_view text) {
-    return {name, std::string(text), Kind::Text};
+    return {name, Kind::Text, text};
 }
 
-ReportField DecimalField(std::string_view name, std::string text) {
-    return {name, std::move(text), Kind::Number};
+ReportField DecimalField(std::string_view name, std::string_view text) {
+    return {name, Kind::Number, text};
 }
 
 ReportField BoolField(std::string_view name, bool value) {
-    return {name, value ? "true" : "false", Kind::Bool};
+    return {name, Kind::Bool, value ? "true" : "false"};
 }
 
 ReportField NullField(std::string_view name) {
-    return {name, "", Kind::Null};
+    return {name, Kind::Null, ""};
+}
+
+ReportField MegabitsField(std::string_view name, StreamRate rate) {
+    return {name, [rate](char* first) { return WriteMegabits(first, rate); }};
+}
+
+ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond) {
+    return {name,
+            [kilobitsPerSecond](char* first) { return WriteExactMegabits(first, kilobitsPerSecond); }};
 }
 
 void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
@@ -61,7 +73,7 @@ void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>&
 
 void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
     AppendFields(fields,
-                 group.customKbps ? DecimalField("bitrate", ExactMegabitsText(*group.customKbps))
+                 group.customKbps ? ExactMegabitsField("bitrate", *group.customKbps)
                                   : NullField("bitrate"),
                  NumberField("audio", static_cast<unsigned>(group.audioKbps)));
 }
@@ -75,29 +87,47 @@ void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                  NumberField("bytes", kilobytes * 1024));
 }
 
+char* WriteMegabits(char* first, StreamRate rate) {
+    return WriteQuotient(first, rate.thirdBitsPerSecond, 3'000'000);
+}
+
 std::string MegabitsText(StreamRate rate) {
-    return FormatQuotient(rate.thirdBitsPerSecond, 3'000'000);
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteMegabits(text, rate));
+}
+
+char* WriteExactMegabits(char* first, std::uint64_t kilobitsPerSecond) {
+    char* end = WriteWholeNumber(first, kilobitsPerSecond / 1000);
+    unsigned thousandths = kilobitsPerSecond % 1000;
+    if (thousandths == 0) {
+        return end;
+    }
+    *end++ = '.';
+    // Without trailing zeros.
+    for (unsigned place = 100; thousandths != 0; place /= 10) {
+        *end++ = static_cast<char>('0' + thousandths / place);
+        thousandths %= place;
+    }
+    return end;
 }
 
 std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
-    const std::string whole = std::to_string(kilobitsPerSecond / 1000);
-    std::string decimals = std::to_string(1000 + kilobitsPerSecond % 1000).substr(1);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    return decimals.empty() ? whole : whole + "." + decimals;
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteExactMegabits(text, kilobitsPerSecond));
 }
 
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     for (const ReportField& field : fields) {
-        switch (field.kind) {
+        switch (field.GetKind()) {
             case Kind::Text:
-                json.Key(field.name).Text(field.text);
+                json.Key(field.Name()).Text(field.Text());
                 break;
             case Kind::Number:
             case Kind::Bool:
-                json.Member(field.name, field.text);
+                json.Member(field.Name(), field.Text());
                 break;
             case Kind::Null:
-                json.Member(field.name, "null");
+                json.Member(field.Name(), "null");
                 break;
         }
     }

@@ -15,20 +15,45 @@
 // members and the CSV columns.
 namespace morvane {
 
-struct ReportField {
+// A field holds a number's text in place and refers to a text held elsewhere, so that a report
+// of a million rows allocates nothing per field; a text must outlive the fields made of it.
+class ReportField {
+public:
     enum class Kind { Text, Number, Bool, Null };
 
-    std::string_view name;
-    std::string text;  // a number in JSON form, "true" or "false"; empty for Null
-    Kind kind = Kind::Number;
+    ReportField(std::string_view name, Kind kind, std::string_view text);
+    // A field whose text write puts in place, at most kDecimalTextCapacity characters.
+    template <typename Write>
+    ReportField(std::string_view name, Write write) : name_(name), kind_(Kind::Number) {
+        length_ = static_cast<std::uint8_t>(write(digits_) - digits_);
+    }
+
+    std::string_view Name() const { return name_; }
+    Kind GetKind() const { return kind_; }
+    // A number in JSON form, "true" or "false"; empty for Null.
+    std::string_view Text() const {
+        return referred_.data() != nullptr ? referred_ : std::string_view(digits_, length_);
+    }
+
+private:
+    std::string_view name_;
+    Kind kind_;
+    std::string_view referred_;
+    std::uint8_t length_ = 0;
+    char digits_[kDecimalTextCapacity];
 };
 
 ReportField NumberField(std::string_view name, UInt128 value);
+// Refers to text.
 ReportField TextField(std::string_view name, std::string_view text);
-// A decimal number already in JSON form, such as "13.25".
-ReportField DecimalField(std::string_view name, std::string text);
+// A decimal number already in JSON form, such as "13.25"; refers to text.
+ReportField DecimalField(std::string_view name, std::string_view text);
 ReportField BoolField(std::string_view name, bool value);
 ReportField NullField(std::string_view name);
+// Bits a second in Mbit/s, as MegabitsText gives them.
+ReportField MegabitsField(std::string_view name, StreamRate rate);
+// kbit/s in Mbit/s, as ExactMegabitsText gives them.
+ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond);
 
 // Each of these appends its fields to a report's list, which a report keeps from row to row.
 
@@ -42,7 +67,7 @@ void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>&
 // A measured bit rate in Mbit/s (null for the table's) and the audio in kbit/s.
 void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields);
 // The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
-// bytes.
+// bytes. The fields refer to storage.
 void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields);
 
@@ -50,6 +75,9 @@ void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
 std::string MegabitsText(StreamRate rate);
 // "4.5" for 4500 kbit/s: Mbit/s exactly, without trailing zeros.
 std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond);
+// The same texts written in place, as WriteQuotient does.
+char* WriteMegabits(char* first, StreamRate rate);
+char* WriteExactMegabits(char* first, std::uint64_t kilobitsPerSecond);
 
 // more after fields, moved.
 template <typename... More>

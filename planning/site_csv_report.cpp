@@ -28,8 +28,8 @@ std::vector<std::string_view> ColumnsFor(const Site& site, UnitBase base) {
     SiteTotalFields(figures, base, fields);
     std::vector<std::string_view> columns = {"kind"};
     for (const ReportField& field : fields) {
-        if (std::ranges::find(columns, field.name) == columns.end()) {
-            columns.push_back(field.name);
+        if (std::ranges::find(columns, field.Name()) == columns.end()) {
+            columns.push_back(field.Name());
         }
     }
     return columns;
