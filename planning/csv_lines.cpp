@@ -1,6 +1,7 @@
 #include "planning/csv_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace morvane {
 namespace {
@@ -58,9 +59,18 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
     if (!SameNamesAsLastRow(fields)) {
         PlaceUnderColumns(fields);
     }
+    // The line is written in place, into room for the most it can take.
+    std::size_t bound = fieldOfColumn_.size() + 1;
+    for (const ReportField& field : fields) {
+        bound += CsvFieldBound(field.Text());
+    }
+    const std::size_t start = text_.size();
+    text_.resize(start + bound);
+    char* const first = text_.data() + start;
+    char* end = first;
     for (std::size_t i = 0; i < fieldOfColumn_.size(); ++i) {
         if (i != 0) {
-            text_ += ',';
+            *end++ = ',';
         }
         if (fieldOfColumn_[i] == kNoField) {
             continue;
@@ -68,11 +78,14 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
         const ReportField& cell = fields[static_cast<std::size_t>(fieldOfColumn_[i])];
         // Only a text can hold what a CSV reader would split or trim.
         if (cell.GetKind() == ReportField::Kind::Text) {
-            AppendCsvField(text_, cell.Text());
+            end = WriteCsvField(end, cell.Text());
         } else {
-            text_ += cell.Text();
+            const std::string_view text = cell.Text();
+            std::memcpy(end, text.data(), text.size());
+            end += text.size();
         }
     }
+    text_.resize(start + static_cast<std::size_t>(end - first));
     EndLine();
 }
 

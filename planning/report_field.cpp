@@ -133,7 +133,7 @@ void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     }
 }
 
-void AppendCsvField(std::string& line, std::string_view text) {
+char* WriteCsvField(char* first, std::string_view text) {
     const bool splits = std::ranges::any_of(text, [](char c) {
         // Only punctuation and control characters can split a field: letters and digits are
         // passed over with one comparison.
@@ -141,15 +141,17 @@ void AppendCsvField(std::string& line, std::string_view text) {
     });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
     if (!splits && !trimmed) {
-        line += text;
-        return;
+        return std::ranges::copy(text, first).out;
     }
-    line += '"';
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
-        line.append(text.substr(0, quote + 1)).append(1, '"');
-        text.remove_prefix(quote + 1);
+    *first++ = '"';
+    for (const char c : text) {
+        *first++ = c;
+        if (c == '"') {
+            *first++ = '"';
+        }
     }
-    line.append(text).append(1, '"');
+    *first++ = '"';
+    return first;
 }
 
 }  // namespace morvane

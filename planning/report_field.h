@@ -87,7 +87,12 @@ void AppendFields(std::vector<ReportField>& fields, More&&... more) {
 
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);
-// A CSV field, quoted when a reader would otherwise split or trim it, appended to line.
-void AppendCsvField(std::string& line, std::string_view text);
+// The most a CSV field of this text takes: every character a quote, doubled, within quotes.
+constexpr std::size_t CsvFieldBound(std::string_view text) {
+    return 2 * text.size() + 2;
+}
+// A CSV field, quoted when a reader would otherwise split or trim it, written from first; returns
+// the end of what it wrote.
+char* WriteCsvField(char* first, std::string_view text);
 
 }  // namespace morvane
