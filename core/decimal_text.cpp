@@ -48,7 +48,8 @@ std::string FormatTwoDecimals(float value) {
     const double floored = std::floor(hundredths);
     const auto total = static_cast<std::uint64_t>(floored) + (hundredths - floored >= 0.5 ? 1 : 0);
     char text[kDecimalTextCapacity];
-    return std::string(text, WriteHundredths(text, total / 100, static_cast<unsigned>(total % 100)));
+    return std::string(text,
+                       WriteHundredths(text, total / 100, static_cast<unsigned>(total % 100)));
 }
 
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator) {

@@ -37,8 +37,9 @@ ReportField MegabitsField(std::string_view name, StreamRate rate) {
 }
 
 ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond) {
-    return {name,
-            [kilobitsPerSecond](char* first) { return WriteExactMegabits(first, kilobitsPerSecond); }};
+    return {name, [kilobitsPerSecond](char* first) {
+                return WriteExactMegabits(first, kilobitsPerSecond);
+            }};
 }
 
 void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
@@ -72,10 +73,10 @@ void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>&
 }
 
 void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
-    AppendFields(fields,
-                 group.customKbps ? ExactMegabitsField("bitrate", *group.customKbps)
-                                  : NullField("bitrate"),
-                 NumberField("audio", static_cast<unsigned>(group.audioKbps)));
+    AppendFields(
+        fields,
+        group.customKbps ? ExactMegabitsField("bitrate", *group.customKbps) : NullField("bitrate"),
+        NumberField("audio", static_cast<unsigned>(group.audioKbps)));
 }
 
 void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
