@@ -32,11 +32,13 @@ UInt128 VideoThirdBitsPerSecond(const CameraGroup& group) {
 
 // What one camera writes recording all the time, in bits, exactly: the schedule then rounds once.
 // The table's figure is the calculator's whole kilobytes; a measured rate's bits are exact.
-UInt128 AllTheTimeBits(const CameraGroup& group, std::uint64_t seconds) {
+UInt128 AllTheTimeBits(const GroupRecording& group, std::uint64_t seconds) {
     const UInt128 video =
-        group.customKbps ? UInt128{*group.customKbps} * 1000 * seconds
-                         : UInt128{RecordedKilobytes(group.selection, seconds)} * kBitsPerKilobyte;
-    return video + UInt128{AudioBitsPerSecond(group)} * seconds;
+        group.customKbps != 0
+            ? UInt128{group.customKbps} * 1000 * seconds
+            : UInt128{RecordedKilobytes(group.tableKilobytesPerSecond, group.twoThirds, seconds)} *
+                  kBitsPerKilobyte;
+    return video + UInt128{std::uint64_t{group.audioKbps} * 1000} * seconds;
 }
 
 const CameraGroup& GroupAt(const CameraGroup& group) {
@@ -45,6 +47,10 @@ const CameraGroup& GroupAt(const CameraGroup& group) {
 
 const CameraGroup& GroupAt(const CameraGroup* group) {
     return *group;
+}
+
+const GroupRecording& GroupAt(const GroupRecording& group) {
+    return group;
 }
 
 // The plan's kilobytes over the seconds, added up only until they pass limit: the retention
@@ -61,8 +67,7 @@ UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit) {
     return total;
 }
 
-template <typename Plan>
-bool StaysWithin(Plan plan, std::uint64_t seconds, UInt128 limit) {
+bool StaysWithin(std::span<const GroupRecording> plan, std::uint64_t seconds, UInt128 limit) {
     return KilobytesUpTo(plan, seconds, limit) <= limit;
 }
 
@@ -85,8 +90,19 @@ std::uint64_t RetentionGuess(UInt128 limit, UInt128 totalAtLongest) {
     return guess < 1 ? 0 : std::min(kRetentionLimitSeconds, static_cast<std::uint64_t>(guess));
 }
 
+// The search goes over every group many times: each is taken in a few bytes first.
 template <typename Plan>
-std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
+std::vector<GroupRecording> RecordingsOf(Plan plan) {
+    std::vector<GroupRecording> recordings;
+    recordings.reserve(plan.size());
+    for (const auto& entry : plan) {
+        recordings.push_back(RecordingOf(GroupAt(entry)));
+    }
+    return recordings;
+}
+
+std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan,
+                                         UInt128 capacityBytes) {
     // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
     const UInt128 limit = capacityBytes / 1024;
     const UInt128 totalAtLongest = KilobytesUpTo(plan, kRetentionLimitSeconds, ~UInt128{0});
@@ -127,16 +143,34 @@ std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
 
 }  // namespace
 
-UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    const UInt128 scaled = AllTheTimeBits(group, seconds) *
-                           static_cast<std::uint64_t>(group.schedule.hoursPerDay) *
-                           static_cast<std::uint64_t>(group.schedule.motionPercent);
+GroupRecording RecordingOf(const CameraGroup& group) {
+    return {
+        .tableKilobytesPerSecond = KilobytesPerSecond(group.selection),
+        .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
+        .cameras = static_cast<std::uint32_t>(group.cameras),
+        .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
+        .scheduleShare =
+            static_cast<std::uint16_t>(group.schedule.hoursPerDay * group.schedule.motionPercent),
+        .twoThirds = CodecReducesToTwoThirds(group.selection.codec),
+    };
+}
+
+UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds) {
+    const UInt128 scaled = AllTheTimeBits(group, seconds) * group.scheduleShare;
     constexpr std::uint64_t kDivisor = kBitsPerKilobyte * kFullSchedule;
     return (scaled + kDivisor - 1) / kDivisor;
 }
 
+UInt128 GroupKilobytes(const GroupRecording& group, std::uint64_t seconds) {
+    return CameraKilobytes(group, seconds) * group.cameras;
+}
+
+UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    return CameraKilobytes(RecordingOf(group), seconds);
+}
+
 UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    return CameraKilobytes(group, seconds) * static_cast<std::uint64_t>(group.cameras);
+    return GroupKilobytes(RecordingOf(group), seconds);
 }
 
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
@@ -165,10 +199,15 @@ StreamRate PlanStreamRate(GroupPointers plan) {
 
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes) {
-    return RetentionOf(plan, capacityBytes);
+    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
 }
 
 std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes) {
+    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
+}
+
+std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
+                                              UInt128 capacityBytes) {
     return RetentionOf(plan, capacityBytes);
 }
 

@@ -53,6 +53,17 @@ TotalFigures TotalOf(const PlanEstimate& estimate) {
     return total;
 }
 
+// The search goes over every group many times: it takes them in a few bytes each, without their
+// names.
+std::vector<GroupRecording> RecordingsOf(const PlanGroupList& groups) {
+    std::vector<GroupRecording> recordings;
+    recordings.reserve(groups.size());
+    for (const CameraGroup& group : groups) {
+        recordings.push_back(RecordingOf(group));
+    }
+    return recordings;
+}
+
 // Percent of whole, rounded up to hundredths.
 std::string PercentRoundedUp(UInt128 part, UInt128 whole) {
     const UInt128 hundredths = (part * 10'000 + whole - 1) / whole;
@@ -69,8 +80,8 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
         figures.use =
             DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        // The search goes over every group many times: they are made whole for it.
-        figures.use = Retention{RetentionSeconds(estimate.groups.Unpacked(), figures.usableBytes)};
+        figures.use =
+            Retention{RetentionSeconds(RecordingsOf(estimate.groups), figures.usableBytes)};
     }
     return figures;
 }
