@@ -1,6 +1,7 @@
 #include "planning/report_field.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/catalogues.h"
 #include "planning/field_values.h"
@@ -117,21 +118,51 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
     return std::string(text, WriteExactMegabits(text, kilobitsPerSecond));
 }
 
-void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
-    for (const ReportField& field : fields) {
-        switch (field.GetKind()) {
-            case Kind::Text:
-                json.Key(field.Name()).Text(field.Text());
-                break;
-            case Kind::Number:
-            case Kind::Bool:
-                json.Member(field.Name(), field.Text());
-                break;
-            case Kind::Null:
-                json.Member(field.Name(), "null");
-                break;
-        }
+namespace {
+
+// A field as a member, with the comma before it unless it comes first.
+char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
+    if (comma) {
+        *first++ = ',';
     }
+    *first++ = '"';
+    const std::string_view name = field.Name();
+    std::memcpy(first, name.data(), name.size());
+    first += name.size();
+    *first++ = '"';
+    *first++ = ':';
+    switch (field.GetKind()) {
+        case Kind::Text:
+            return JsonWriter::WriteQuoted(first, field.Text());
+        case Kind::Null:
+            return std::ranges::copy(std::string_view("null"), first).out;
+        case Kind::Number:
+        case Kind::Bool:
+            break;
+    }
+    const std::string_view text = field.Text();
+    std::memcpy(first, text.data(), text.size());
+    return first + text.size();
+}
+
+}  // namespace
+
+void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
+    if (fields.empty()) {
+        return;
+    }
+    // Room for the most each member can take: ,"name": and its text with every character
+    // escaped, or null.
+    constexpr std::size_t kNull = 4;
+    std::size_t bound = 0;
+    for (const ReportField& field : fields) {
+        bound += field.Name().size() + 4 + std::max(JsonWriter::QuotedBound(field.Text()), kNull);
+    }
+    char* end = json.BeginMembers(bound);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        end = WriteJsonMember(end, fields[i], i != 0);
+    }
+    json.EndMembers(end);
 }
 
 char* WriteCsvField(char* first, std::string_view text) {
