@@ -1,7 +1,6 @@
 #include "planning/csv_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace morvane {
 namespace {
@@ -62,7 +61,7 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
     // The line is written in place, into room for the most it can take.
     std::size_t bound = fieldOfColumn_.size() + 1;
     for (const ReportField& field : fields) {
-        bound += CsvFieldBound(field.Text());
+        bound += std::max(CsvFieldBound(field.Text()), ReportField::kCopyBound);
     }
     const std::size_t start = text_.size();
     text_.resize(start + bound);
@@ -80,9 +79,7 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
         if (cell.GetKind() == ReportField::Kind::Text) {
             end = WriteCsvField(end, cell.Text());
         } else {
-            const std::string_view text = cell.Text();
-            std::memcpy(end, text.data(), text.size());
-            end += text.size();
+            end = cell.CopyText(end);
         }
     }
     text_.resize(start + static_cast<std::size_t>(end - first));

@@ -140,9 +140,7 @@ char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
         case Kind::Bool:
             break;
     }
-    const std::string_view text = field.Text();
-    std::memcpy(first, text.data(), text.size());
-    return first + text.size();
+    return field.CopyText(first);
 }
 
 }  // namespace
@@ -156,7 +154,8 @@ void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
     constexpr std::size_t kNull = 4;
     std::size_t bound = 0;
     for (const ReportField& field : fields) {
-        bound += field.Name().size() + 4 + std::max(JsonWriter::QuotedBound(field.Text()), kNull);
+        bound += field.Name().size() + 4 +
+                 std::max({JsonWriter::QuotedBound(field.Text()), kNull, ReportField::kCopyBound});
     }
     char* end = json.BeginMembers(bound);
     for (std::size_t i = 0; i < fields.size(); ++i) {

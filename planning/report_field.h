@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,17 @@ public:
     std::string_view Text() const {
         return referred_.data() != nullptr ? referred_ : std::string_view(digits_, length_);
     }
+    // Copies Text() to first and returns its end; a number in place is copied in one piece of
+    // kCopyBound characters, so the room from first must allow for that many.
+    char* CopyText(char* first) const {
+        if (referred_.data() != nullptr) {
+            std::memcpy(first, referred_.data(), referred_.size());
+            return first + referred_.size();
+        }
+        std::memcpy(first, digits_, kCopyBound);
+        return first + length_;
+    }
+    static constexpr std::size_t kCopyBound = kDecimalTextCapacity;
 
 private:
     std::string_view name_;
