@@ -1,6 +1,7 @@
 #include "core/recording_plan.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvane {
 namespace {
@@ -158,6 +159,10 @@ GroupRecording RecordingOf(const CameraGroup& group) {
 UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds) {
     const UInt128 scaled = AllTheTimeBits(group, seconds) * group.scheduleShare;
     constexpr std::uint64_t kDivisor = kBitsPerKilobyte * kFullSchedule;
+    // Most totals fit 64 bits, whose division is many times quicker.
+    if (scaled <= std::numeric_limits<std::uint64_t>::max() - kDivisor) {
+        return (static_cast<std::uint64_t>(scaled) + kDivisor - 1) / kDivisor;
+    }
     return (scaled + kDivisor - 1) / kDivisor;
 }
 
