@@ -17,29 +17,29 @@ constexpr std::uint64_t kBitsPerKilobyte = 8 * 1024;
 // multiplies them; its kilobytes below 2^65, a group of up to 100,000 cameras below 2^82, and a
 // plan of up to 10^6 groups below 2^102 kilobytes, 2^112 bytes: 128 bits hold every total.
 
-std::uint64_t AudioBitsPerSecond(const CameraGroup& group) {
-    return static_cast<std::uint64_t>(group.audioKbps) * 1000;
+std::uint64_t AudioBitsPerSecond(const GroupRecording& group) {
+    return std::uint64_t{group.audioKbps} * 1000;
 }
 
 // A measured rate is what the camera sends, so the "+" codecs' reduction does not apply to it.
-UInt128 VideoThirdBitsPerSecond(const CameraGroup& group) {
-    if (group.customKbps) {
-        return UInt128{*group.customKbps} * 1000 * 3;
+UInt128 VideoThirdBitsPerSecond(const GroupRecording& group) {
+    if (group.customKbps != 0) {
+        return UInt128{group.customKbps} * 1000 * 3;
     }
-    const auto kilobits = static_cast<std::uint64_t>(EffectiveRateKbps(group.selection));
-    const std::uint64_t thirds = CodecReducesToTwoThirds(group.selection.codec) ? 2 : 3;
+    const auto kilobits = static_cast<std::uint64_t>(group.tableKbps);
+    const std::uint64_t thirds = group.twoThirds ? 2 : 3;
     return UInt128{kilobits} * 1024 * thirds;
 }
 
 // What one camera writes recording all the time, in bits, exactly: the schedule then rounds once.
 // The table's figure is the calculator's whole kilobytes; a measured rate's bits are exact.
 UInt128 AllTheTimeBits(const GroupRecording& group, std::uint64_t seconds) {
-    const UInt128 video =
-        group.customKbps != 0
-            ? UInt128{group.customKbps} * 1000 * seconds
-            : UInt128{RecordedKilobytes(group.tableKilobytesPerSecond, group.twoThirds, seconds)} *
-                  kBitsPerKilobyte;
-    return video + UInt128{std::uint64_t{group.audioKbps} * 1000} * seconds;
+    const UInt128 video = group.customKbps != 0
+                              ? UInt128{group.customKbps} * 1000 * seconds
+                              : UInt128{RecordedKilobytes(KilobytesPerSecond(group.tableKbps),
+                                                          group.twoThirds, seconds)} *
+                                    kBitsPerKilobyte;
+    return video + UInt128{AudioBitsPerSecond(group)} * seconds;
 }
 
 const CameraGroup& GroupAt(const CameraGroup& group) {
@@ -146,7 +146,7 @@ std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan,
 
 GroupRecording RecordingOf(const CameraGroup& group) {
     return {
-        .tableKilobytesPerSecond = KilobytesPerSecond(group.selection),
+        .tableKbps = EffectiveRateKbps(group.selection),
         .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
         .cameras = static_cast<std::uint32_t>(group.cameras),
         .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
@@ -186,12 +186,20 @@ UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds) {
     return KilobytesUpTo(plan, seconds, ~UInt128{0});
 }
 
-StreamRate CameraStreamRate(const CameraGroup& group) {
+StreamRate CameraStreamRate(const GroupRecording& group) {
     return {VideoThirdBitsPerSecond(group) + UInt128{AudioBitsPerSecond(group)} * 3};
 }
 
+StreamRate GroupStreamRate(const GroupRecording& group) {
+    return {CameraStreamRate(group).thirdBitsPerSecond * group.cameras};
+}
+
+StreamRate CameraStreamRate(const CameraGroup& group) {
+    return CameraStreamRate(RecordingOf(group));
+}
+
 StreamRate GroupStreamRate(const CameraGroup& group) {
-    return {CameraStreamRate(group).thirdBitsPerSecond * static_cast<std::uint64_t>(group.cameras)};
+    return GroupStreamRate(RecordingOf(group));
 }
 
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan) {

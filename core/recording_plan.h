@@ -49,11 +49,11 @@ struct CameraGroup {
 // Groups held elsewhere, such as the groups of one recorder of a site, taken without copies.
 using GroupPointers = std::span<const CameraGroup* const>;
 
-// What a group writes as time goes on, without its name or its selection's list positions: all
-// the retention search needs of it, held in a few bytes for plans of a million groups.
+// What a group records, without its name or its selection's list positions: all its figures and
+// the retention search need of it, held in a few bytes for plans of a million groups.
 struct GroupRecording {
-    std::uint64_t tableKilobytesPerSecond = 0;  // KilobytesPerSecond of the selection
-    std::uint32_t customKbps = 0;               // a measured rate; 0 for the table's
+    std::int32_t tableKbps = 0;    // EffectiveRateKbps of the selection
+    std::uint32_t customKbps = 0;  // a measured rate; 0 for the table's
     std::uint32_t cameras = 1;
     std::uint16_t audioKbps = 0;
     std::uint16_t scheduleShare = 0;  // hours per day × motion percent
@@ -83,6 +83,8 @@ struct StreamRate {
 // does not lower it: a network must carry every stream at once.
 StreamRate CameraStreamRate(const CameraGroup& group);
 StreamRate GroupStreamRate(const CameraGroup& group);
+StreamRate CameraStreamRate(const GroupRecording& group);
+StreamRate GroupStreamRate(const GroupRecording& group);
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
 StreamRate PlanStreamRate(GroupPointers plan);
 

@@ -50,13 +50,13 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
 }
 
 std::uint64_t RecordedKilobytes(const EstimateSelection& selection, std::uint64_t seconds) {
-    return RecordedKilobytes(KilobytesPerSecond(selection),
+    return RecordedKilobytes(KilobytesPerSecond(EffectiveRateKbps(selection)),
                              CodecReducesToTwoThirds(selection.codec), seconds);
 }
 
-std::uint64_t KilobytesPerSecond(const EstimateSelection& selection) {
+std::uint64_t KilobytesPerSecond(std::int32_t effectiveRateKbps) {
     // The eighth is taken from the rate before the duration multiplies it.
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(EffectiveRateKbps(selection)) / 8);
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(effectiveRateKbps) / 8);
 }
 
 std::uint64_t RecordedKilobytes(std::uint64_t kilobytesPerSecond, bool twoThirds,

@@ -28,9 +28,10 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
     figures.group = &group;
     // A group's figures are its cameras' (GroupKilobytes, GroupStreamRate), worked out once.
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
-    figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
+    const GroupRecording recording = RecordingOf(group);
+    figures.kilobytesPerCamera = CameraKilobytes(recording, estimate.seconds);
     figures.kilobytes = figures.kilobytesPerCamera * cameras;
-    figures.perCamera = CameraStreamRate(group);
+    figures.perCamera = CameraStreamRate(recording);
     figures.total = {figures.perCamera.thirdBitsPerSecond * cameras};
     figures.storage = ShownStorage(figures.kilobytes,
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
@@ -46,8 +47,9 @@ TotalFigures TotalOf(const PlanEstimate& estimate) {
     for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
         allTheTime = allTheTime && RecordsAsTheCalculator(group);
-        total.kilobytes += GroupKilobytes(group, estimate.seconds);
-        total.rate.thirdBitsPerSecond += GroupStreamRate(group).thirdBitsPerSecond;
+        const GroupRecording recording = RecordingOf(group);
+        total.kilobytes += GroupKilobytes(recording, estimate.seconds);
+        total.rate.thirdBitsPerSecond += GroupStreamRate(recording).thirdBitsPerSecond;
     }
     total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, estimate);
     return total;

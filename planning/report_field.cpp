@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/catalogues.h"
-#include "planning/field_values.h"
 
 namespace morvane {
 

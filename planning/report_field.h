@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -24,7 +25,7 @@ public:
 
     ReportField(std::string_view name, Kind kind, std::string_view text);
     // A field whose text write puts in place, at most kDecimalTextCapacity characters.
-    template <typename Write>
+    template <std::invocable<char*> Write>
     ReportField(std::string_view name, Write write) : name_(name), kind_(Kind::Number) {
         length_ = static_cast<std::uint8_t>(write(digits_) - digits_);
     }
