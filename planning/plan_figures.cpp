@@ -40,8 +40,10 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
 
 namespace {
 
-// The plan's kilobytes and rate are its groups' added up (PlanKilobytes, PlanStreamRate).
-TotalFigures TotalOf(const PlanEstimate& estimate) {
+// The plan's kilobytes and rate are its groups' added up (PlanKilobytes, PlanStreamRate). The
+// groups' recordings go to recordings when given: the retention search goes over every group
+// many times, and takes them in a few bytes each, without their names.
+TotalFigures TotalOf(const PlanEstimate& estimate, std::vector<GroupRecording>* recordings) {
     TotalFigures total;
     bool allTheTime = true;
     for (const CameraGroup& group : estimate.groups) {
@@ -50,20 +52,12 @@ TotalFigures TotalOf(const PlanEstimate& estimate) {
         const GroupRecording recording = RecordingOf(group);
         total.kilobytes += GroupKilobytes(recording, estimate.seconds);
         total.rate.thirdBitsPerSecond += GroupStreamRate(recording).thirdBitsPerSecond;
+        if (recordings != nullptr) {
+            recordings->push_back(recording);
+        }
     }
     total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, estimate);
     return total;
-}
-
-// The search goes over every group many times: it takes them in a few bytes each, without their
-// names.
-std::vector<GroupRecording> RecordingsOf(const PlanGroupList& groups) {
-    std::vector<GroupRecording> recordings;
-    recordings.reserve(groups.size());
-    for (const CameraGroup& group : groups) {
-        recordings.push_back(RecordingOf(group));
-    }
-    return recordings;
 }
 
 // Percent of whole, rounded up to hundredths.
@@ -73,7 +67,7 @@ std::string PercentRoundedUp(UInt128 part, UInt128 whole) {
 }
 
 DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
-                          UInt128 totalKilobytes) {
+                          UInt128 totalKilobytes, std::span<const GroupRecording> recordings) {
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
     figures.usable = FormatExactCapacity(figures.usableBytes, estimate.unitBase);
@@ -82,8 +76,7 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
         figures.use =
             DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        figures.use =
-            Retention{RetentionSeconds(RecordingsOf(estimate.groups), figures.usableBytes)};
+        figures.use = Retention{RetentionSeconds(recordings, figures.usableBytes)};
     }
     return figures;
 }
@@ -97,9 +90,14 @@ bool DiskFigures::Fits() const {
 
 EstimateFigures ComputeFigures(const PlanEstimate& estimate) {
     EstimateFigures figures;
-    figures.total = TotalOf(estimate);
+    std::vector<GroupRecording> recordings;
+    const bool searchesRetention = estimate.disk && !estimate.durationGiven;
+    if (searchesRetention) {
+        recordings.reserve(estimate.groups.size());
+    }
+    figures.total = TotalOf(estimate, searchesRetention ? &recordings : nullptr);
     if (estimate.disk) {
-        figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes);
+        figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes, recordings);
     }
     return figures;
 }
