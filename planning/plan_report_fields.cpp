@@ -47,7 +47,7 @@ void DiskFields(const DiskRequest& disk, const DiskFigures& figures,
     const std::string_view raid = RuleOf(disk.array.raid).name;
     AppendFields(fields, NumberField("disk_bytes", disk.array.diskBytes),
                  NumberField("disks", static_cast<unsigned>(disk.array.disks)),
-                 raid.empty() ? NullField("raid") : TextField("raid", raid),
+                 raid.empty() ? NullField("raid") : LabelField("raid", raid),
                  NumberField("usable_bytes", figures.usableBytes));
     if (const auto* retention = std::get_if<Retention>(&figures.use)) {
         fields.push_back(retention->seconds ? NumberField("retention_seconds", *retention->seconds)

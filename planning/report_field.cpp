@@ -20,6 +20,17 @@ ReportField TextField(std::string_view name, std::string_view text) {
     return {name, Kind::Text, text};
 }
 
+ReportField LabelField(std::string_view name, std::string_view text) {
+    return {name, Kind::Label, text};
+}
+
+bool IsLabel(std::string_view text) {
+    const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    return !trimmed && std::ranges::none_of(text, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || c == ',';
+    });
+}
+
 ReportField DecimalField(std::string_view name, std::string_view text) {
     return {name, Kind::Number, text};
 }
@@ -47,11 +58,11 @@ void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& f
         return static_cast<unsigned>(range.ValueAt(index));
     };
     AppendFields(
-        fields, TextField("standard", VideoStandardLabels()[selection.standard]),
-        TextField("codec", CodecLabels()[selection.codec]),
-        TextField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
+        fields, LabelField("standard", VideoStandardLabels()[selection.standard]),
+        LabelField("codec", CodecLabels()[selection.codec]),
+        LabelField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
         NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
-        TextField("quality", QualityNames()[selection.quality]),
+        LabelField("quality", QualityNames()[selection.quality]),
         NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
         NumberField("gap", value(kIntervalRange, selection.gap)));
 }
@@ -81,8 +92,8 @@ void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
 
 void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields) {
-    AppendFields(fields, storage ? TextField("value", storage->value) : NullField("value"),
-                 storage ? TextField("unit", storage->unit) : NullField("unit"),
+    AppendFields(fields, storage ? LabelField("value", storage->value) : NullField("value"),
+                 storage ? LabelField("unit", storage->unit) : NullField("unit"),
                  NumberField("unit_base", static_cast<unsigned>(base)),
                  NumberField("cameras", cameras), NumberField("kilobytes", kilobytes),
                  NumberField("bytes", kilobytes * 1024));
@@ -133,6 +144,11 @@ char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
     switch (field.GetKind()) {
         case Kind::Text:
             return JsonWriter::WriteQuoted(first, field.Text());
+        case Kind::Label:
+            *first++ = '"';
+            first = field.CopyText(first);
+            *first++ = '"';
+            return first;
         case Kind::Null:
             return std::ranges::copy(std::string_view("null"), first).out;
         case Kind::Number:

@@ -21,7 +21,9 @@ namespace morvane {
 // of a million rows allocates nothing per field; a text must outlive the fields made of it.
 class ReportField {
 public:
-    enum class Kind { Text, Number, Bool, Null };
+    // A label is a text of the program's own, such as a list's entry or a unit, which neither
+    // JSON nor CSV escapes or quotes.
+    enum class Kind { Text, Label, Number, Bool, Null };
 
     ReportField(std::string_view name, Kind kind, std::string_view text);
     // A field whose text write puts in place, at most kDecimalTextCapacity characters.
@@ -59,6 +61,10 @@ private:
 ReportField NumberField(std::string_view name, UInt128 value);
 // Refers to text.
 ReportField TextField(std::string_view name, std::string_view text);
+// Refers to text, which holds no character that JSON escapes or CSV quotes, nor ends in a space.
+ReportField LabelField(std::string_view name, std::string_view text);
+// Whether text can be a label.
+bool IsLabel(std::string_view text);
 // A decimal number already in JSON form, such as "13.25"; refers to text.
 ReportField DecimalField(std::string_view name, std::string_view text);
 ReportField BoolField(std::string_view name, bool value);

@@ -45,7 +45,7 @@ void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
     std::vector<ReportField> fields;
     const auto startLine = [&fields](std::string_view kind) {
         fields.clear();
-        fields.push_back(TextField("kind", kind));
+        fields.push_back(LabelField("kind", kind));
     };
     for (std::size_t group = 0; group < site.groups.size(); ++group) {
         startLine("group");

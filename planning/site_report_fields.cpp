@@ -17,7 +17,7 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
 // What is written over the target retention, as shown and exactly.
 void TargetFields(const TargetStorage& target, UnitBase base, std::vector<ReportField>& fields) {
     AppendFields(
-        fields, TextField("value", target.storage.value), TextField("unit", target.storage.unit),
+        fields, LabelField("value", target.storage.value), LabelField("unit", target.storage.unit),
         NumberField("unit_base", static_cast<unsigned>(base)),
         NumberField("kilobytes", target.kilobytes), NumberField("bytes", target.kilobytes * 1024));
 }

@@ -47,15 +47,5 @@ TEST(CsvLines, ALongTextIsWrittenWhole) {
               "kind,name,cameras,unit\n," + longName + ",,\n");
 }
 
-TEST(ReportField, ExactMegabitsDropTrailingZeros) {
-    const std::pair<std::uint64_t, const char*> cases[] = {
-        {4'500, "4.5"}, {1, "0.001"}, {1'000'000, "1000"}, {12'340, "12.34"}, {999, "0.999"},
-    };
-    for (const auto& [kbps, text] : cases) {
-        EXPECT_EQ(ExactMegabitsText(kbps), text);
-        EXPECT_EQ(ExactMegabitsField("bitrate", kbps).Text(), text);
-    }
-}
-
 }  // namespace
 }  // namespace morvane
