@@ -136,9 +136,7 @@ char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
         *first++ = ',';
     }
     *first++ = '"';
-    const std::string_view name = field.Name();
-    std::memcpy(first, name.data(), name.size());
-    first += name.size();
+    first = CopyText(first, field.Name());
     *first++ = '"';
     *first++ = ':';
     switch (field.GetKind()) {

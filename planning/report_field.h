@@ -17,6 +17,27 @@
 // members and the CSV columns.
 namespace morvane {
 
+// Copies text to first and returns its end. A report copies many short texts: up to 32
+// characters they go in two overlapping pieces of fixed size, without a call.
+inline char* CopyText(char* first, std::string_view text) {
+    const std::size_t size = text.size();
+    const char* source = text.data();
+    const auto twoPieces = [&]<std::size_t kPiece>() {
+        std::memcpy(first, source, kPiece);
+        std::memcpy(first + size - kPiece, source + size - kPiece, kPiece);
+    };
+    if (size >= 16 && size <= 32) {
+        twoPieces.template operator()<16>();
+    } else if (size >= 8 && size < 16) {
+        twoPieces.template operator()<8>();
+    } else if (size >= 4 && size < 8) {
+        twoPieces.template operator()<4>();
+    } else {
+        std::memcpy(first, source, size);
+    }
+    return first + size;
+}
+
 // A field holds a number's text in place and refers to a text held elsewhere, so that a report
 // of a million rows allocates nothing per field; a text must outlive the fields made of it.
 class ReportField {
@@ -42,8 +63,7 @@ public:
     // kCopyBound characters, so the room from first must allow for that many.
     char* CopyText(char* first) const {
         if (referred_.data() != nullptr) {
-            std::memcpy(first, referred_.data(), referred_.size());
-            return first + referred_.size();
+            return morvane::CopyText(first, referred_);
         }
         std::memcpy(first, digits_, kCopyBound);
         return first + length_;

@@ -112,7 +112,10 @@ void JsonWriter::BeforeValue() {
 }
 
 std::string JsonWriter::Take() {
-    return std::exchange(json_, {});
+    // A copy: the writer keeps its room, which would otherwise grow again for every piece.
+    std::string taken(json_);
+    json_.clear();
+    return taken;
 }
 
 std::string JsonWriter::Line() && {
