@@ -43,7 +43,8 @@ void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                           fields);
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
-            sink(json.Take());
+            sink(json.Json());
+            json.Clear();
         }
     }
     json.EndArray().Key("total").BeginObject();

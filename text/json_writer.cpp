@@ -111,13 +111,6 @@ void JsonWriter::BeforeValue() {
     }
 }
 
-std::string JsonWriter::Take() {
-    // A copy: the writer keeps its room, which would otherwise grow again for every piece.
-    std::string taken(json_);
-    json_.clear();
-    return taken;
-}
-
 std::string JsonWriter::Line() && {
     json_ += '\n';
     return std::move(json_);

@@ -38,9 +38,9 @@ public:
     // Room for a text of about this size, so that a long one is not copied as it grows.
     void Reserve(std::size_t bytes) { json_.reserve(bytes); }
     const std::string& Json() const { return json_; }
-    // The text written since the last call, handed over so that a long document can be passed
-    // on piece by piece; what follows still gets its commas.
-    std::string Take();
+    // Forgets the text written so far but keeps its room, so that a long document can be passed
+    // on piece by piece (Json(), then Clear()); what follows still gets its commas.
+    void Clear() { json_.clear(); }
     // The text with a line end, handed over without a copy: the writer is done.
     std::string Line() &&;
 
