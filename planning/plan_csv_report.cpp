@@ -18,7 +18,7 @@ void GroupRow(const GroupFigures& group, UnitBase base, bool withStreams,
 
 void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
                   const TextSink& sink) {
-    const bool withStreams = GivesOwnStreams(estimate);
+    const bool withStreams = figures.total.ownStreams;
     std::vector<ReportField> row;
     GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, withStreams,
              row);

@@ -49,6 +49,7 @@ TotalFigures TotalOf(const PlanEstimate& estimate, std::vector<GroupRecording>* 
     for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
         allTheTime = allTheTime && RecordsAsTheCalculator(group);
+        total.ownStreams = total.ownStreams || group.customKbps || group.audioKbps != 0;
         const GroupRecording recording = RecordingOf(group);
         total.kilobytes += GroupKilobytes(recording, estimate.seconds);
         total.rate.thirdBitsPerSecond += GroupStreamRate(recording).thirdBitsPerSecond;

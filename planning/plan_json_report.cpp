@@ -34,7 +34,7 @@ void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFig
 
 void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                       const EstimateFigures& figures, const TextSink& sink) {
-    const bool withStreams = GivesOwnStreams(estimate);
+    const bool withStreams = figures.total.ownStreams;
     std::vector<ReportField> fields;
     json.Key("groups").BeginArray();
     for (const CameraGroup& group : estimate.groups) {
@@ -65,7 +65,7 @@ void WritePlanJson(const PlanEstimate& estimate, const EstimateFigures& figures,
     } else {
         std::vector<ReportField> fields;
         WriteGroupMembers(json, GroupFiguresOf(estimate.groups.front(), estimate),
-                          estimate.unitBase, GivesOwnStreams(estimate), fields);
+                          estimate.unitBase, figures.total.ownStreams, fields);
     }
     WriteDisk(json, estimate, figures);
     json.EndObject();

@@ -1,17 +1,8 @@
 #include "planning/plan_report_fields.h"
 
-#include <algorithm>
-
 #include "core/catalogues.h"
-#include "planning/field_values.h"
 
 namespace morvane {
-
-bool GivesOwnStreams(const PlanEstimate& estimate) {
-    return std::ranges::any_of(estimate.groups, [](const CameraGroup& group) {
-        return group.customKbps || group.audioKbps != 0;
-    });
-}
 
 void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields) {
     VideoFields(group.selection, fields);

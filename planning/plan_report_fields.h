@@ -11,8 +11,6 @@
 // members and the CSV columns.
 namespace morvane {
 
-// Whether any group gives its own bit rate or audio: the reports then show both for every group.
-bool GivesOwnStreams(const PlanEstimate& estimate);
 // Each appends its fields to fields.
 
 // The selection as understood, with its duration and schedule, and with its own streams when
