@@ -1,6 +1,7 @@
 #include "planning/report_field.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "core/catalogues.h"
@@ -21,6 +22,7 @@ ReportField TextField(std::string_view name, std::string_view text) {
 }
 
 ReportField LabelField(std::string_view name, std::string_view text) {
+    assert(IsLabel(text));
     return {name, Kind::Label, text};
 }
 

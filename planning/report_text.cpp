@@ -55,12 +55,6 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
            PrintableText(sizeText);
 }
 
-std::string TableName(const std::string& name) {
-    std::string shown;
-    SetTableName(shown, name);
-    return shown;
-}
-
 void SetTableName(std::string& shown, const std::string& name) {
     // Most names are short printable ASCII, which shows as it is, a column a character; only a
     // backslash among those characters is escaped.

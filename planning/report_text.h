@@ -29,8 +29,8 @@ std::string RetentionText(const std::optional<std::uint64_t>& seconds);
 // size of its disks as written.
 std::string ArrayText(const DiskArray& array, std::string_view sizeText,
                       const StorageEstimate& usable);
-// As a table shows a name: escaped, and cut when it is wider than kTableNameColumns.
-std::string TableName(const std::string& name);
+// Sets shown to name as a table shows it: escaped, and cut when it is wider than
+// kTableNameColumns. shown keeps its room: a table sets its cells row after row.
 void SetTableName(std::string& shown, const std::string& name);
 // The text write puts in place (as WriteQuotient does) into text, whose room is kept.
 template <typename Write>
