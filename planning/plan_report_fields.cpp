@@ -4,11 +4,20 @@
 
 namespace morvane {
 
-void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields) {
+SharedGroupFields SharedGroupFieldsOf(const PlanEstimate& estimate,
+                                      const EstimateFigures& figures) {
+    SharedGroupFields shared;
+    shared.withStreams = figures.total.ownStreams;
+    DurationFields(estimate.groups.front().selection, shared.duration);
+    return shared;
+}
+
+void SelectionFields(const CameraGroup& group, const SharedGroupFields& shared,
+                     std::vector<ReportField>& fields) {
     VideoFields(group.selection, fields);
-    DurationFields(group.selection, fields);
+    fields.insert(fields.end(), shared.duration.begin(), shared.duration.end());
     ScheduleFields(group.schedule, fields);
-    if (withStreams) {
+    if (shared.withStreams) {
         StreamFields(group, fields);
     }
 }
