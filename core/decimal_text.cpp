@@ -2,42 +2,41 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace morvane {
 namespace {
 
-// 2^128 has 39 digits; a point and two decimals follow.
-constexpr std::size_t kTextCapacity = 48;
+constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ull;
+constexpr int kLowDigits = 19;
 
-// Write the digits of value into [first, last) and return the end of what they wrote.
-char* WriteDigits(char* first, char* last, std::uint64_t value) {
-    return std::to_chars(first, last, value).ptr;
+char* WriteDigits(char* first, std::uint64_t value) {
+    return std::to_chars(first, first + kDecimalTextCapacity, value).ptr;
 }
 
-char* WriteDigits(char* first, char* last, UInt128 value) {
+char* WriteDigits(char* first, UInt128 value) {
     if (value <= std::numeric_limits<std::uint64_t>::max()) {
-        return WriteDigits(first, last, static_cast<std::uint64_t>(value));
+        return WriteDigits(first, static_cast<std::uint64_t>(value));
     }
-    char reversed[kTextCapacity];
-    char* end = reversed;
-    for (; value != 0; value /= 10) {
-        *end++ = static_cast<char>('0' + static_cast<int>(value % 10));
-    }
-    while (end != reversed) {
-        *first++ = *--end;
-    }
-    return first;
+    // The high digits, then the low 19 with their leading zeros: two 64-bit conversions.
+    first = WriteDigits(first, value / kTenToThe19);
+    char low[kDecimalTextCapacity];
+    const auto lowValue = static_cast<std::uint64_t>(value % kTenToThe19);
+    const auto length = static_cast<int>(WriteDigits(low, lowValue) - low);
+    std::memset(first, '0', static_cast<std::size_t>(kLowDigits - length));
+    first += kLowDigits - length;
+    std::memcpy(first, low, static_cast<std::size_t>(length));
+    return first + length;
 }
 
 template <typename Whole>
-std::string HundredthsText(Whole whole, unsigned cents) {
-    char text[kTextCapacity];
-    char* end = WriteDigits(text, text + kTextCapacity, whole);
+char* WriteHundredths(char* first, Whole whole, unsigned cents) {
+    char* end = WriteDigits(first, whole);
     *end++ = '.';
     *end++ = static_cast<char>('0' + cents / 10);
     *end++ = static_cast<char>('0' + cents % 10);
-    return std::string(text, end);
+    return end;
 }
 
 }  // namespace
@@ -48,10 +47,12 @@ std::string FormatTwoDecimals(float value) {
     const double hundredths = static_cast<double>(value) * 100.0;
     const double floored = std::floor(hundredths);
     const auto total = static_cast<std::uint64_t>(floored) + (hundredths - floored >= 0.5 ? 1 : 0);
-    return HundredthsText(total / 100, static_cast<unsigned>(total % 100));
+    char text[kDecimalTextCapacity];
+    return std::string(text,
+                       WriteHundredths(text, total / 100, static_cast<unsigned>(total % 100)));
 }
 
-std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator) {
+char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator) {
     // Most numerators fit 64 bits, whose division is many times quicker.
     const bool narrow = numerator <= std::numeric_limits<std::uint64_t>::max();
     const auto narrowNumerator = static_cast<std::uint64_t>(numerator);
@@ -69,12 +70,21 @@ std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator) {
         ++whole;
         cents = 0;
     }
-    return HundredthsText(whole, cents);
+    return WriteHundredths(first, whole, cents);
+}
+
+std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator) {
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteQuotient(text, numerator, denominator));
+}
+
+char* WriteWholeNumber(char* first, UInt128 value) {
+    return WriteDigits(first, value);
 }
 
 std::string WholeNumberText(UInt128 value) {
-    char text[kTextCapacity];
-    return std::string(text, WriteDigits(text, text + kTextCapacity, value));
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteWholeNumber(text, value));
 }
 
 }  // namespace morvane

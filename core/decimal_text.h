@@ -11,6 +11,9 @@ __extension__ typedef unsigned __int128 UInt128;
 // The texts below never follow the locale ("." always, no grouping) and never round exact ties to
 // even, which is why printf-style formatting is not used for them.
 
+// Room for any text below: 2^128 has 39 digits; a point and two decimals follow.
+inline constexpr std::size_t kDecimalTextCapacity = 48;
+
 // A non-negative single-precision value below 10^17 with exactly two decimals, rounded half up on
 // its exact binary value ("5.63" for 5.625).
 std::string FormatTwoDecimals(float value);
@@ -21,5 +24,10 @@ std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator);
 
 // Plain decimal digits, no sign or grouping.
 std::string WholeNumberText(UInt128 value);
+
+// The same texts written in place, for reports that write many: each writes at most
+// kDecimalTextCapacity characters from first and returns the end of what it wrote.
+char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator);
+char* WriteWholeNumber(char* first, UInt128 value);
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include "core/recording_plan.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvane {
 namespace {
@@ -16,26 +17,28 @@ constexpr std::uint64_t kBitsPerKilobyte = 8 * 1024;
 // multiplies them; its kilobytes below 2^65, a group of up to 100,000 cameras below 2^82, and a
 // plan of up to 10^6 groups below 2^102 kilobytes, 2^112 bytes: 128 bits hold every total.
 
-std::uint64_t AudioBitsPerSecond(const CameraGroup& group) {
-    return static_cast<std::uint64_t>(group.audioKbps) * 1000;
+std::uint64_t AudioBitsPerSecond(const GroupRecording& group) {
+    return std::uint64_t{group.audioKbps} * 1000;
 }
 
 // A measured rate is what the camera sends, so the "+" codecs' reduction does not apply to it.
-UInt128 VideoThirdBitsPerSecond(const CameraGroup& group) {
-    if (group.customKbps) {
-        return UInt128{*group.customKbps} * 1000 * 3;
+UInt128 VideoThirdBitsPerSecond(const GroupRecording& group) {
+    if (group.customKbps != 0) {
+        return UInt128{group.customKbps} * 1000 * 3;
     }
-    const auto kilobits = static_cast<std::uint64_t>(EffectiveRateKbps(group.selection));
-    const std::uint64_t thirds = CodecReducesToTwoThirds(group.selection.codec) ? 2 : 3;
+    const auto kilobits = static_cast<std::uint64_t>(group.tableKbps);
+    const std::uint64_t thirds = group.twoThirds ? 2 : 3;
     return UInt128{kilobits} * 1024 * thirds;
 }
 
 // What one camera writes recording all the time, in bits, exactly: the schedule then rounds once.
 // The table's figure is the calculator's whole kilobytes; a measured rate's bits are exact.
-UInt128 AllTheTimeBits(const CameraGroup& group, std::uint64_t seconds) {
-    const UInt128 video =
-        group.customKbps ? UInt128{*group.customKbps} * 1000 * seconds
-                         : UInt128{RecordedKilobytes(group.selection, seconds)} * kBitsPerKilobyte;
+UInt128 AllTheTimeBits(const GroupRecording& group, std::uint64_t seconds) {
+    const UInt128 video = group.customKbps != 0
+                              ? UInt128{group.customKbps} * 1000 * seconds
+                              : UInt128{RecordedKilobytes(KilobytesPerSecond(group.tableKbps),
+                                                          group.twoThirds, seconds)} *
+                                    kBitsPerKilobyte;
     return video + UInt128{AudioBitsPerSecond(group)} * seconds;
 }
 
@@ -45,6 +48,10 @@ const CameraGroup& GroupAt(const CameraGroup& group) {
 
 const CameraGroup& GroupAt(const CameraGroup* group) {
     return *group;
+}
+
+const GroupRecording& GroupAt(const GroupRecording& group) {
+    return group;
 }
 
 // The plan's kilobytes over the seconds, added up only until they pass limit: the retention
@@ -61,8 +68,7 @@ UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit) {
     return total;
 }
 
-template <typename Plan>
-bool StaysWithin(Plan plan, std::uint64_t seconds, UInt128 limit) {
+bool StaysWithin(std::span<const GroupRecording> plan, std::uint64_t seconds, UInt128 limit) {
     return KilobytesUpTo(plan, seconds, limit) <= limit;
 }
 
@@ -85,8 +91,19 @@ std::uint64_t RetentionGuess(UInt128 limit, UInt128 totalAtLongest) {
     return guess < 1 ? 0 : std::min(kRetentionLimitSeconds, static_cast<std::uint64_t>(guess));
 }
 
+// The search goes over every group many times: each is taken in a few bytes first.
 template <typename Plan>
-std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
+std::vector<GroupRecording> RecordingsOf(Plan plan) {
+    std::vector<GroupRecording> recordings;
+    recordings.reserve(plan.size());
+    for (const auto& entry : plan) {
+        recordings.push_back(RecordingOf(GroupAt(entry)));
+    }
+    return recordings;
+}
+
+std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan,
+                                         UInt128 capacityBytes) {
     // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
     const UInt128 limit = capacityBytes / 1024;
     const UInt128 totalAtLongest = KilobytesUpTo(plan, kRetentionLimitSeconds, ~UInt128{0});
@@ -127,16 +144,38 @@ std::optional<std::uint64_t> RetentionOf(Plan plan, UInt128 capacityBytes) {
 
 }  // namespace
 
-UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    const UInt128 scaled = AllTheTimeBits(group, seconds) *
-                           static_cast<std::uint64_t>(group.schedule.hoursPerDay) *
-                           static_cast<std::uint64_t>(group.schedule.motionPercent);
+GroupRecording RecordingOf(const CameraGroup& group) {
+    return {
+        .tableKbps = EffectiveRateKbps(group.selection),
+        .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
+        .cameras = static_cast<std::uint32_t>(group.cameras),
+        .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
+        .scheduleShare =
+            static_cast<std::uint16_t>(group.schedule.hoursPerDay * group.schedule.motionPercent),
+        .twoThirds = CodecReducesToTwoThirds(group.selection.codec),
+    };
+}
+
+UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds) {
+    const UInt128 scaled = AllTheTimeBits(group, seconds) * group.scheduleShare;
     constexpr std::uint64_t kDivisor = kBitsPerKilobyte * kFullSchedule;
+    // Most totals fit 64 bits, whose division is many times quicker.
+    if (scaled <= std::numeric_limits<std::uint64_t>::max() - kDivisor) {
+        return (static_cast<std::uint64_t>(scaled) + kDivisor - 1) / kDivisor;
+    }
     return (scaled + kDivisor - 1) / kDivisor;
 }
 
+UInt128 GroupKilobytes(const GroupRecording& group, std::uint64_t seconds) {
+    return CameraKilobytes(group, seconds) * group.cameras;
+}
+
+UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds) {
+    return CameraKilobytes(RecordingOf(group), seconds);
+}
+
 UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
-    return CameraKilobytes(group, seconds) * static_cast<std::uint64_t>(group.cameras);
+    return GroupKilobytes(RecordingOf(group), seconds);
 }
 
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
@@ -147,12 +186,20 @@ UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds) {
     return KilobytesUpTo(plan, seconds, ~UInt128{0});
 }
 
-StreamRate CameraStreamRate(const CameraGroup& group) {
+StreamRate CameraStreamRate(const GroupRecording& group) {
     return {VideoThirdBitsPerSecond(group) + UInt128{AudioBitsPerSecond(group)} * 3};
 }
 
+StreamRate GroupStreamRate(const GroupRecording& group) {
+    return {CameraStreamRate(group).thirdBitsPerSecond * group.cameras};
+}
+
+StreamRate CameraStreamRate(const CameraGroup& group) {
+    return CameraStreamRate(RecordingOf(group));
+}
+
 StreamRate GroupStreamRate(const CameraGroup& group) {
-    return {CameraStreamRate(group).thirdBitsPerSecond * static_cast<std::uint64_t>(group.cameras)};
+    return GroupStreamRate(RecordingOf(group));
 }
 
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan) {
@@ -165,10 +212,15 @@ StreamRate PlanStreamRate(GroupPointers plan) {
 
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes) {
-    return RetentionOf(plan, capacityBytes);
+    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
 }
 
 std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes) {
+    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
+}
+
+std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
+                                              UInt128 capacityBytes) {
     return RetentionOf(plan, capacityBytes);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/catalogues.h"
 #include "core/decimal_text.h"
@@ -48,12 +49,27 @@ struct CameraGroup {
 // Groups held elsewhere, such as the groups of one recorder of a site, taken without copies.
 using GroupPointers = std::span<const CameraGroup* const>;
 
+// What a group records, without its name or its selection's list positions: all its figures and
+// the retention search need of it, held in a few bytes for plans of a million groups.
+struct GroupRecording {
+    std::int32_t tableKbps = 0;    // EffectiveRateKbps of the selection
+    std::uint32_t customKbps = 0;  // a measured rate; 0 for the table's
+    std::uint32_t cameras = 1;
+    std::uint16_t audioKbps = 0;
+    std::uint16_t scheduleShare = 0;  // hours per day × motion percent
+    bool twoThirds = false;           // the codec records two thirds of the table's rate
+};
+
+GroupRecording RecordingOf(const CameraGroup& group);
+
 // What one camera of the group writes in the given seconds of the plan: what recording all the
 // time writes (the calculator's kilobytes, or the custom rate's exact bits, plus the audio's
 // exact bits), × hours per day / 24 × motion / 100, rounded up once to whole kilobytes. All day
 // at 100 % without custom rate or audio it is the calculator's figure.
 UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds);
 UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds);
+UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds);
+UInt128 GroupKilobytes(const GroupRecording& group, std::uint64_t seconds);
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds);
 UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds);
 
@@ -67,6 +83,8 @@ struct StreamRate {
 // does not lower it: a network must carry every stream at once.
 StreamRate CameraStreamRate(const CameraGroup& group);
 StreamRate GroupStreamRate(const CameraGroup& group);
+StreamRate CameraStreamRate(const GroupRecording& group);
+StreamRate GroupStreamRate(const GroupRecording& group);
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
 StreamRate PlanStreamRate(GroupPointers plan);
 
@@ -79,5 +97,7 @@ inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * kSeco
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes);
 std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes);
+std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
+                                              UInt128 capacityBytes);
 
 }  // namespace morvane

@@ -50,12 +50,20 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
 }
 
 std::uint64_t RecordedKilobytes(const EstimateSelection& selection, std::uint64_t seconds) {
-    // The eighth is taken from the rate before the duration multiplies it. Unsigned arithmetic
-    // makes a wrap of the product defined.
-    const auto kilobytesPerSecond =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(EffectiveRateKbps(selection)) / 8);
+    return RecordedKilobytes(KilobytesPerSecond(EffectiveRateKbps(selection)),
+                             CodecReducesToTwoThirds(selection.codec), seconds);
+}
+
+std::uint64_t KilobytesPerSecond(std::int32_t effectiveRateKbps) {
+    // The eighth is taken from the rate before the duration multiplies it.
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(effectiveRateKbps) / 8);
+}
+
+std::uint64_t RecordedKilobytes(std::uint64_t kilobytesPerSecond, bool twoThirds,
+                                std::uint64_t seconds) {
+    // Unsigned arithmetic makes a wrap of the product defined.
     std::uint64_t total = kilobytesPerSecond * seconds;
-    if (CodecReducesToTwoThirds(selection.codec)) {
+    if (twoThirds) {
         total = total * 2 / 3;
     }
     return total;

@@ -36,6 +36,11 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection);
 // Kilobytes one camera records in the given seconds, after the two-thirds reduction of the "+"
 // codecs: the calculator's arithmetic for any duration. The products keep their low 64 bits.
 std::uint64_t RecordedKilobytes(const EstimateSelection& selection, std::uint64_t seconds);
+// The same from its parts: the rate's whole kilobytes a second (of EffectiveRateKbps) and
+// whether the codec records two thirds of it.
+std::uint64_t KilobytesPerSecond(std::int32_t effectiveRateKbps);
+std::uint64_t RecordedKilobytes(std::uint64_t kilobytesPerSecond, bool twoThirds,
+                                std::uint64_t seconds);
 // RecordedKilobytes over the selected duration.
 std::uint64_t TotalKilobytes(const EstimateSelection& selection);
 // Chooses the unit for a total and formats the value: two decimals rounded half up, "." always.

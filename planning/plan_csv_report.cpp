@@ -6,22 +6,21 @@ namespace morvane {
 namespace {
 
 // A group's line: its name, figures and selection, in row, which is kept from group to group.
-void GroupRow(const GroupFigures& group, UnitBase base, bool withStreams,
+void GroupRow(const GroupFigures& group, UnitBase base, const SharedGroupFields& shared,
               std::vector<ReportField>& row) {
     row.clear();
     row.push_back(TextField("name", group.group->name));
     GroupFields(group, base, row);
-    SelectionFields(*group.group, withStreams, row);
+    SelectionFields(*group.group, shared, row);
 }
 
 }  // namespace
 
 void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
                   const TextSink& sink) {
-    const bool withStreams = GivesOwnStreams(estimate);
+    const SharedGroupFields shared = SharedGroupFieldsOf(estimate, figures);
     std::vector<ReportField> row;
-    GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, withStreams,
-             row);
+    GroupRow(GroupFiguresOf(estimate.groups.front(), estimate), estimate.unitBase, shared, row);
     std::vector<ReportField> total;
     TotalFields(figures.total, estimate.unitBase, total);
     total.push_back(TextField("name", "total"));
@@ -33,12 +32,14 @@ void WritePlanCsv(const PlanEstimate& estimate, const EstimateFigures& figures,
     }
     std::vector<std::string_view> names;
     for (const ReportField& column : row) {
-        names.push_back(column.name);
+        names.push_back(column.Name());
     }
     CsvLines csv(std::move(names), sink);
     csv.Header();
     for (const CameraGroup& group : estimate.groups) {
-        GroupRow(GroupFiguresOf(group, estimate), estimate.unitBase, withStreams, row);
+        // The row refers to the figures' texts.
+        const GroupFigures groupFigures = GroupFiguresOf(group, estimate);
+        GroupRow(groupFigures, estimate.unitBase, shared, row);
         csv.Row(row);
     }
     csv.Row(total);

@@ -28,9 +28,10 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
     figures.group = &group;
     // A group's figures are its cameras' (GroupKilobytes, GroupStreamRate), worked out once.
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
-    figures.kilobytesPerCamera = CameraKilobytes(group, estimate.seconds);
+    const GroupRecording recording = RecordingOf(group);
+    figures.kilobytesPerCamera = CameraKilobytes(recording, estimate.seconds);
     figures.kilobytes = figures.kilobytesPerCamera * cameras;
-    figures.perCamera = CameraStreamRate(group);
+    figures.perCamera = CameraStreamRate(recording);
     figures.total = {figures.perCamera.thirdBitsPerSecond * cameras};
     figures.storage = ShownStorage(figures.kilobytes,
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
@@ -39,15 +40,22 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
 
 namespace {
 
-// The plan's kilobytes and rate are its groups' added up (PlanKilobytes, PlanStreamRate).
-TotalFigures TotalOf(const PlanEstimate& estimate) {
+// The plan's kilobytes and rate are its groups' added up (PlanKilobytes, PlanStreamRate). The
+// groups' recordings go to recordings when given: the retention search goes over every group
+// many times, and takes them in a few bytes each, without their names.
+TotalFigures TotalOf(const PlanEstimate& estimate, std::vector<GroupRecording>* recordings) {
     TotalFigures total;
     bool allTheTime = true;
     for (const CameraGroup& group : estimate.groups) {
         total.cameras += static_cast<std::uint64_t>(group.cameras);
         allTheTime = allTheTime && RecordsAsTheCalculator(group);
-        total.kilobytes += GroupKilobytes(group, estimate.seconds);
-        total.rate.thirdBitsPerSecond += GroupStreamRate(group).thirdBitsPerSecond;
+        total.ownStreams = total.ownStreams || group.customKbps || group.audioKbps != 0;
+        const GroupRecording recording = RecordingOf(group);
+        total.kilobytes += GroupKilobytes(recording, estimate.seconds);
+        total.rate.thirdBitsPerSecond += GroupStreamRate(recording).thirdBitsPerSecond;
+        if (recordings != nullptr) {
+            recordings->push_back(recording);
+        }
     }
     total.storage = ShownStorage(total.kilobytes, total.cameras == 1 && allTheTime, estimate);
     return total;
@@ -60,7 +68,7 @@ std::string PercentRoundedUp(UInt128 part, UInt128 whole) {
 }
 
 DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
-                          UInt128 totalKilobytes) {
+                          UInt128 totalKilobytes, std::span<const GroupRecording> recordings) {
     DiskFigures figures;
     figures.usableBytes = UsableBytes(disk.array);
     figures.usable = FormatExactCapacity(figures.usableBytes, estimate.unitBase);
@@ -69,8 +77,7 @@ DiskFigures DiskFiguresOf(const DiskRequest& disk, const PlanEstimate& estimate,
         figures.use =
             DiskShare{PercentRoundedUp(bytes, figures.usableBytes), bytes <= figures.usableBytes};
     } else {
-        // The search goes over every group many times: they are made whole for it.
-        figures.use = Retention{RetentionSeconds(estimate.groups.Unpacked(), figures.usableBytes)};
+        figures.use = Retention{RetentionSeconds(recordings, figures.usableBytes)};
     }
     return figures;
 }
@@ -84,9 +91,14 @@ bool DiskFigures::Fits() const {
 
 EstimateFigures ComputeFigures(const PlanEstimate& estimate) {
     EstimateFigures figures;
-    figures.total = TotalOf(estimate);
+    std::vector<GroupRecording> recordings;
+    const bool searchesRetention = estimate.disk && !estimate.durationGiven;
+    if (searchesRetention) {
+        recordings.reserve(estimate.groups.size());
+    }
+    figures.total = TotalOf(estimate, searchesRetention ? &recordings : nullptr);
     if (estimate.disk) {
-        figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes);
+        figures.disk = DiskFiguresOf(*estimate.disk, estimate, figures.total.kilobytes, recordings);
     }
     return figures;
 }

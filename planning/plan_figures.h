@@ -23,6 +23,9 @@ struct GroupFigures {
 
 struct TotalFigures {
     std::uint64_t cameras = 0;
+    // Whether any group gives its own bit rate or audio: the reports then show both for every
+    // group.
+    bool ownStreams = false;
     UInt128 kilobytes = 0;
     StreamRate rate;
     // None with disks and no duration: the retention is the answer, and no storage is shown.

@@ -10,14 +10,14 @@ namespace {
 constexpr std::size_t kBatchBytes = 1 << 16;
 
 // fields is kept from group to group.
-void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base, bool withStreams,
-                       std::vector<ReportField>& fields) {
+void WriteGroupMembers(JsonWriter& json, const GroupFigures& group, UnitBase base,
+                       const SharedGroupFields& shared, std::vector<ReportField>& fields) {
     fields.clear();
     GroupFields(group, base, fields);
     WriteJsonFields(json, fields);
     json.Key("selection").BeginObject();
     fields.clear();
-    SelectionFields(*group.group, withStreams, fields);
+    SelectionFields(*group.group, shared, fields);
     WriteJsonFields(json, fields);
     json.EndObject();
 }
@@ -34,16 +34,16 @@ void WriteDisk(JsonWriter& json, const PlanEstimate& estimate, const EstimateFig
 
 void WritePlanMembers(JsonWriter& json, const PlanEstimate& estimate,
                       const EstimateFigures& figures, const TextSink& sink) {
-    const bool withStreams = GivesOwnStreams(estimate);
+    const SharedGroupFields shared = SharedGroupFieldsOf(estimate, figures);
     std::vector<ReportField> fields;
     json.Key("groups").BeginArray();
     for (const CameraGroup& group : estimate.groups) {
         json.BeginObject().Key("name").Text(group.name);
-        WriteGroupMembers(json, GroupFiguresOf(group, estimate), estimate.unitBase, withStreams,
-                          fields);
+        WriteGroupMembers(json, GroupFiguresOf(group, estimate), estimate.unitBase, shared, fields);
         json.EndObject();
         if (json.Json().size() >= kBatchBytes) {
-            sink(json.Take());
+            sink(json.Json());
+            json.Clear();
         }
     }
     json.EndArray().Key("total").BeginObject();
@@ -64,7 +64,7 @@ void WritePlanJson(const PlanEstimate& estimate, const EstimateFigures& figures,
     } else {
         std::vector<ReportField> fields;
         WriteGroupMembers(json, GroupFiguresOf(estimate.groups.front(), estimate),
-                          estimate.unitBase, GivesOwnStreams(estimate), fields);
+                          estimate.unitBase, SharedGroupFieldsOf(estimate, figures), fields);
     }
     WriteDisk(json, estimate, figures);
     json.EndObject();

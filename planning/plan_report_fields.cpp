@@ -1,23 +1,23 @@
 #include "planning/plan_report_fields.h"
 
-#include <algorithm>
-
 #include "core/catalogues.h"
-#include "planning/field_values.h"
 
 namespace morvane {
 
-bool GivesOwnStreams(const PlanEstimate& estimate) {
-    return std::ranges::any_of(estimate.groups, [](const CameraGroup& group) {
-        return group.customKbps || group.audioKbps != 0;
-    });
+SharedGroupFields SharedGroupFieldsOf(const PlanEstimate& estimate,
+                                      const EstimateFigures& figures) {
+    SharedGroupFields shared;
+    shared.withStreams = figures.total.ownStreams;
+    DurationFields(estimate.groups.front().selection, shared.duration);
+    return shared;
 }
 
-void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields) {
+void SelectionFields(const CameraGroup& group, const SharedGroupFields& shared,
+                     std::vector<ReportField>& fields) {
     VideoFields(group.selection, fields);
-    DurationFields(group.selection, fields);
+    fields.insert(fields.end(), shared.duration.begin(), shared.duration.end());
     ScheduleFields(group.schedule, fields);
-    if (withStreams) {
+    if (shared.withStreams) {
         StreamFields(group, fields);
     }
 }
@@ -33,13 +33,13 @@ void GroupFields(const GroupFigures& group, UnitBase base, std::vector<ReportFie
         tableRate ? NumberField("kilobits_per_second", rate) : NullField("kilobits_per_second"),
         tableRate ? NumberField("kilobits_per_second_total", UInt128{rate} * cameras)
                   : NullField("kilobits_per_second_total"),
-        DecimalField("megabits_per_second", MegabitsText(group.perCamera)),
-        DecimalField("megabits_per_second_total", MegabitsText(group.total)));
+        MegabitsField("megabits_per_second", group.perCamera),
+        MegabitsField("megabits_per_second_total", group.total));
 }
 
 void TotalFields(const TotalFigures& total, UnitBase base, std::vector<ReportField>& fields) {
     StorageFields(total.storage, base, total.cameras, total.kilobytes, fields);
-    fields.push_back(DecimalField("megabits_per_second_total", MegabitsText(total.rate)));
+    fields.push_back(MegabitsField("megabits_per_second_total", total.rate));
 }
 
 void DiskFields(const DiskRequest& disk, const DiskFigures& figures,
@@ -47,7 +47,7 @@ void DiskFields(const DiskRequest& disk, const DiskFigures& figures,
     const std::string_view raid = RuleOf(disk.array.raid).name;
     AppendFields(fields, NumberField("disk_bytes", disk.array.diskBytes),
                  NumberField("disks", static_cast<unsigned>(disk.array.disks)),
-                 raid.empty() ? NullField("raid") : TextField("raid", raid),
+                 raid.empty() ? NullField("raid") : LabelField("raid", raid),
                  NumberField("usable_bytes", figures.usableBytes));
     if (const auto* retention = std::get_if<Retention>(&figures.use)) {
         fields.push_back(retention->seconds ? NumberField("retention_seconds", *retention->seconds)

@@ -11,13 +11,20 @@
 // members and the CSV columns.
 namespace morvane {
 
-// Whether any group gives its own bit rate or audio: the reports then show both for every group.
-bool GivesOwnStreams(const PlanEstimate& estimate);
 // Each appends its fields to fields.
 
+// What the fields of every group of a plan share, worked out once: whether they show their own
+// streams, and the duration's fields, as every group records for the plan's duration.
+struct SharedGroupFields {
+    bool withStreams = false;
+    std::vector<ReportField> duration;
+};
+SharedGroupFields SharedGroupFieldsOf(const PlanEstimate& estimate, const EstimateFigures& figures);
+
 // The selection as understood, with its duration and schedule, and with its own streams when
-// asked for.
-void SelectionFields(const CameraGroup& group, bool withStreams, std::vector<ReportField>& fields);
+// the plan shows them.
+void SelectionFields(const CameraGroup& group, const SharedGroupFields& shared,
+                     std::vector<ReportField>& fields);
 // A group's storage and streams: the figure, its unit base, the cameras, totals and rates. The
 // table's rate (kilobits_per_second) is null for a group with its own bit rate or audio.
 void GroupFields(const GroupFigures& group, UnitBase base, std::vector<ReportField>& fields);

@@ -58,11 +58,15 @@ void ForEachPlanRow(const PlanEstimate& estimate, const EstimateFigures& figures
     addRow(cells);
     for (const CameraGroup& camera : estimate.groups) {
         const GroupFigures group = GroupFiguresOf(camera, estimate);
-        cells[0] = TableName(camera.name);
-        cells[1] = std::to_string(camera.cameras);
-        cells[2] = MegabitsText(group.perCamera);
-        cells[3] = MegabitsText(group.total);
-        cells[4] = StorageText(group.storage);
+        SetTableName(cells[0], camera.name);
+        SetWrittenText(cells[1], [&camera](char* first) {
+            return WriteWholeNumber(first, static_cast<unsigned>(camera.cameras));
+        });
+        SetWrittenText(cells[2],
+                       [&group](char* first) { return WriteMegabits(first, group.perCamera); });
+        SetWrittenText(cells[3],
+                       [&group](char* first) { return WriteMegabits(first, group.total); });
+        SetStorageText(cells[4], group.storage);
         addRow(cells);
     }
     cells = {"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),

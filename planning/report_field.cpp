@@ -1,32 +1,58 @@
 #include "planning/report_field.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "core/catalogues.h"
-#include "planning/field_values.h"
 
 namespace morvane {
 
 using Kind = ReportField::Kind;
 
+ReportField::ReportField(std::string_view name, Kind kind, std::string_view text)
+    : name_(name), kind_(kind), referred_(text.data() != nullptr ? text : std::string_view("")) {}
+
 ReportField NumberField(std::string_view name, UInt128 value) {
-    return {name, WholeNumberText(value), Kind::Number};
+    return {name, [value](char* first) { return WriteWholeNumber(first, value); }};
 }
 
 ReportField TextField(std::string_view name, std::string_view text) {
-    return {name, std::string(text), Kind::Text};
+    return {name, Kind::Text, text};
 }
 
-ReportField DecimalField(std::string_view name, std::string text) {
-    return {name, std::move(text), Kind::Number};
+ReportField LabelField(std::string_view name, std::string_view text) {
+    assert(IsLabel(text));
+    return {name, Kind::Label, text};
+}
+
+bool IsLabel(std::string_view text) {
+    const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    return !trimmed && std::ranges::none_of(text, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || c == ',';
+    });
+}
+
+ReportField DecimalField(std::string_view name, std::string_view text) {
+    return {name, Kind::Number, text};
 }
 
 ReportField BoolField(std::string_view name, bool value) {
-    return {name, value ? "true" : "false", Kind::Bool};
+    return {name, Kind::Bool, value ? "true" : "false"};
 }
 
 ReportField NullField(std::string_view name) {
-    return {name, "", Kind::Null};
+    return {name, Kind::Null, ""};
+}
+
+ReportField MegabitsField(std::string_view name, StreamRate rate) {
+    return {name, [rate](char* first) { return WriteMegabits(first, rate); }};
+}
+
+ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond) {
+    return {name, [kilobitsPerSecond](char* first) {
+                return WriteExactMegabits(first, kilobitsPerSecond);
+            }};
 }
 
 void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
@@ -34,11 +60,11 @@ void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& f
         return static_cast<unsigned>(range.ValueAt(index));
     };
     AppendFields(
-        fields, TextField("standard", VideoStandardLabels()[selection.standard]),
-        TextField("codec", CodecLabels()[selection.codec]),
-        TextField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
+        fields, LabelField("standard", VideoStandardLabels()[selection.standard]),
+        LabelField("codec", CodecLabels()[selection.codec]),
+        LabelField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
         NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
-        TextField("quality", QualityNames()[selection.quality]),
+        LabelField("quality", QualityNames()[selection.quality]),
         NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
         NumberField("gap", value(kIntervalRange, selection.gap)));
 }
@@ -60,50 +86,100 @@ void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>&
 }
 
 void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
-    AppendFields(fields,
-                 group.customKbps ? DecimalField("bitrate", ExactMegabitsText(*group.customKbps))
-                                  : NullField("bitrate"),
-                 NumberField("audio", static_cast<unsigned>(group.audioKbps)));
+    AppendFields(
+        fields,
+        group.customKbps ? ExactMegabitsField("bitrate", *group.customKbps) : NullField("bitrate"),
+        NumberField("audio", static_cast<unsigned>(group.audioKbps)));
 }
 
 void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields) {
-    AppendFields(fields, storage ? TextField("value", storage->value) : NullField("value"),
-                 storage ? TextField("unit", storage->unit) : NullField("unit"),
+    AppendFields(fields, storage ? LabelField("value", storage->value) : NullField("value"),
+                 storage ? LabelField("unit", storage->unit) : NullField("unit"),
                  NumberField("unit_base", static_cast<unsigned>(base)),
                  NumberField("cameras", cameras), NumberField("kilobytes", kilobytes),
                  NumberField("bytes", kilobytes * 1024));
 }
 
+char* WriteMegabits(char* first, StreamRate rate) {
+    return WriteQuotient(first, rate.thirdBitsPerSecond, 3'000'000);
+}
+
 std::string MegabitsText(StreamRate rate) {
-    return FormatQuotient(rate.thirdBitsPerSecond, 3'000'000);
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteMegabits(text, rate));
+}
+
+char* WriteExactMegabits(char* first, std::uint64_t kilobitsPerSecond) {
+    char* end = WriteWholeNumber(first, kilobitsPerSecond / 1000);
+    unsigned thousandths = kilobitsPerSecond % 1000;
+    if (thousandths == 0) {
+        return end;
+    }
+    *end++ = '.';
+    // Without trailing zeros.
+    for (unsigned place = 100; thousandths != 0; place /= 10) {
+        *end++ = static_cast<char>('0' + thousandths / place);
+        thousandths %= place;
+    }
+    return end;
 }
 
 std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
-    const std::string whole = std::to_string(kilobitsPerSecond / 1000);
-    std::string decimals = std::to_string(1000 + kilobitsPerSecond % 1000).substr(1);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    return decimals.empty() ? whole : whole + "." + decimals;
+    char text[kDecimalTextCapacity];
+    return std::string(text, WriteExactMegabits(text, kilobitsPerSecond));
 }
+
+namespace {
+
+// A field as a member, with the comma before it unless it comes first.
+char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
+    if (comma) {
+        *first++ = ',';
+    }
+    *first++ = '"';
+    first = CopyText(first, field.Name());
+    *first++ = '"';
+    *first++ = ':';
+    switch (field.GetKind()) {
+        case Kind::Text:
+            return JsonWriter::WriteQuoted(first, field.Text());
+        case Kind::Label:
+            *first++ = '"';
+            first = field.CopyText(first);
+            *first++ = '"';
+            return first;
+        case Kind::Null:
+            return std::ranges::copy(std::string_view("null"), first).out;
+        case Kind::Number:
+        case Kind::Bool:
+            break;
+    }
+    return field.CopyText(first);
+}
+
+}  // namespace
 
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
-    for (const ReportField& field : fields) {
-        switch (field.kind) {
-            case Kind::Text:
-                json.Key(field.name).Text(field.text);
-                break;
-            case Kind::Number:
-            case Kind::Bool:
-                json.Member(field.name, field.text);
-                break;
-            case Kind::Null:
-                json.Member(field.name, "null");
-                break;
-        }
+    if (fields.empty()) {
+        return;
     }
+    // Room for the most each member can take: ,"name": and its text with every character
+    // escaped, or null.
+    constexpr std::size_t kNull = 4;
+    std::size_t bound = 0;
+    for (const ReportField& field : fields) {
+        bound += field.Name().size() + 4 +
+                 std::max({JsonWriter::QuotedBound(field.Text()), kNull, ReportField::kCopyBound});
+    }
+    char* end = json.BeginMembers(bound);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        end = WriteJsonMember(end, fields[i], i != 0);
+    }
+    json.EndMembers(end);
 }
 
-void AppendCsvField(std::string& line, std::string_view text) {
+char* WriteCsvField(char* first, std::string_view text) {
     const bool splits = std::ranges::any_of(text, [](char c) {
         // Only punctuation and control characters can split a field: letters and digits are
         // passed over with one comparison.
@@ -111,15 +187,17 @@ void AppendCsvField(std::string& line, std::string_view text) {
     });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
     if (!splits && !trimmed) {
-        line += text;
-        return;
+        return std::ranges::copy(text, first).out;
     }
-    line += '"';
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
-        line.append(text.substr(0, quote + 1)).append(1, '"');
-        text.remove_prefix(quote + 1);
+    *first++ = '"';
+    for (const char c : text) {
+        *first++ = c;
+        if (c == '"') {
+            *first++ = '"';
+        }
     }
-    line.append(text).append(1, '"');
+    *first++ = '"';
+    return first;
 }
 
 }  // namespace morvane

@@ -19,12 +19,21 @@ std::string Counted(std::uint64_t count, const std::string& unit) {
 }
 
 std::string StorageText(const std::optional<StorageEstimate>& storage) {
-    if (!storage) {
-        return {};
-    }
     std::string text;
-    text.reserve(storage->value.size() + 1 + storage->unit.size());
-    return text.append(storage->value).append(1, ' ').append(storage->unit);
+    SetStorageText(text, storage);
+    return text;
+}
+
+void SetStorageText(std::string& text, const std::optional<StorageEstimate>& storage) {
+    if (storage) {
+        SetStorageText(text, *storage);
+    } else {
+        text.clear();
+    }
+}
+
+void SetStorageText(std::string& text, const StorageEstimate& storage) {
+    text.assign(storage.value).append(1, ' ').append(storage.unit);
 }
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
@@ -46,20 +55,20 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
            PrintableText(sizeText);
 }
 
-std::string TableName(const std::string& name) {
+void SetTableName(std::string& shown, const std::string& name) {
     // Most names are short printable ASCII, which shows as it is, a column a character; only a
     // backslash among those characters is escaped.
     if (name.size() <= kTableNameColumns && PrintableAsciiRun(name) == name.size() &&
         name.find('\\') == std::string::npos) {
-        return name;
+        shown.assign(name);
+        return;
     }
     constexpr std::string_view kCut = "...";
-    std::string shown = PrintableText(name);
+    shown = PrintableText(name);
     if (DisplayPrefixLength(shown, kTableNameColumns) < shown.size()) {
         shown.resize(DisplayPrefixLength(shown, kTableNameColumns - kCut.size()));
         shown += kCut;
     }
-    return shown;
 }
 
 }  // namespace morvane

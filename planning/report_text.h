@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal_text.h"
 #include "core/disk_array.h"
 #include "core/storage_estimate.h"
 
@@ -19,13 +20,23 @@ inline constexpr std::size_t kTableNameColumns = 40;
 std::string Counted(std::uint64_t count, const std::string& unit);
 // "9.89 TB"; empty for none.
 std::string StorageText(const std::optional<StorageEstimate>& storage);
+// The same into text, whose room is kept: a table sets its cells row after row.
+void SetStorageText(std::string& text, const std::optional<StorageEstimate>& storage);
+void SetStorageText(std::string& text, const StorageEstimate& storage);
 // "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
 std::string RetentionText(const std::optional<std::uint64_t>& seconds);
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB": an array, its usable capacity as shown and the
 // size of its disks as written.
 std::string ArrayText(const DiskArray& array, std::string_view sizeText,
                       const StorageEstimate& usable);
-// As a table shows a name: escaped, and cut when it is wider than kTableNameColumns.
-std::string TableName(const std::string& name);
+// Sets shown to name as a table shows it: escaped, and cut when it is wider than
+// kTableNameColumns. shown keeps its room: a table sets its cells row after row.
+void SetTableName(std::string& shown, const std::string& name);
+// The text write puts in place (as WriteQuotient does) into text, whose room is kept.
+template <typename Write>
+void SetWrittenText(std::string& text, Write write) {
+    char written[kDecimalTextCapacity];
+    text.assign(written, write(written));
+}
 
 }  // namespace morvane

@@ -28,8 +28,8 @@ std::vector<std::string_view> ColumnsFor(const Site& site, UnitBase base) {
     SiteTotalFields(figures, base, fields);
     std::vector<std::string_view> columns = {"kind"};
     for (const ReportField& field : fields) {
-        if (std::ranges::find(columns, field.name) == columns.end()) {
-            columns.push_back(field.name);
+        if (std::ranges::find(columns, field.Name()) == columns.end()) {
+            columns.push_back(field.Name());
         }
     }
     return columns;
@@ -45,7 +45,7 @@ void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
     std::vector<ReportField> fields;
     const auto startLine = [&fields](std::string_view kind) {
         fields.clear();
-        fields.push_back(TextField("kind", kind));
+        fields.push_back(LabelField("kind", kind));
     };
     for (std::size_t group = 0; group < site.groups.size(); ++group) {
         startLine("group");

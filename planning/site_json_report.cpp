@@ -23,7 +23,8 @@ void WriteGroups(JsonWriter& json, const Site& site, const SiteFigures& figures,
         WriteJsonFields(json, fields);
         json.EndObject().EndObject();
         if (json.Json().size() >= kBatchBytes) {
-            sink(json.Take());
+            sink(json.Json());
+            json.Clear();
         }
     }
     json.EndArray();

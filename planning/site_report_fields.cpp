@@ -17,7 +17,7 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
 // What is written over the target retention, as shown and exactly.
 void TargetFields(const TargetStorage& target, UnitBase base, std::vector<ReportField>& fields) {
     AppendFields(
-        fields, TextField("value", target.storage.value), TextField("unit", target.storage.unit),
+        fields, LabelField("value", target.storage.value), LabelField("unit", target.storage.unit),
         NumberField("unit_base", static_cast<unsigned>(base)),
         NumberField("kilobytes", target.kilobytes), NumberField("bytes", target.kilobytes * 1024));
 }
@@ -33,8 +33,8 @@ void SiteGroupFields(const Site& site, std::size_t group, const SiteFigures& fig
         fields, TextField("name", camera.name),
         recorder ? TextField("recorder", site.recorders[*recorder].name) : NullField("recorder"),
         NumberField("cameras", static_cast<unsigned>(camera.cameras)),
-        DecimalField("megabits_per_second", MegabitsText(figure.perCamera)),
-        DecimalField("megabits_per_second_total", MegabitsText(figure.total)));
+        MegabitsField("megabits_per_second", figure.perCamera),
+        MegabitsField("megabits_per_second_total", figure.total));
     if (figure.target) {
         TargetFields(*figure.target, base, fields);
         fields.push_back(NumberField("kilobytes_per_camera", *figure.targetKilobytesPerCamera));
@@ -51,15 +51,12 @@ void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                     std::vector<ReportField>& fields) {
     const std::string_view raid = RuleOf(recorder.array.raid).name;
     AppendFields(fields, TextField("name", recorder.name), NumberField("cameras", figures.cameras),
-                 DecimalField("megabits_per_second_total", MegabitsText(figures.incoming)),
-                 OrNull("max_mbps", recorder.maxKbps,
-                        [](std::string_view name, std::uint64_t kbps) {
-                            return DecimalField(name, ExactMegabitsText(kbps));
-                        }),
+                 MegabitsField("megabits_per_second_total", figures.incoming),
+                 OrNull("max_mbps", recorder.maxKbps, ExactMegabitsField),
                  OrNull("bandwidth_kept", figures.bandwidthKept, BoolField),
                  NumberField("disk_bytes", recorder.array.diskBytes),
                  NumberField("disks", static_cast<unsigned>(recorder.array.disks)),
-                 raid.empty() ? NullField("raid") : DecimalField("raid", std::string(raid)),
+                 raid.empty() ? NullField("raid") : DecimalField("raid", raid),
                  NumberField("hot_spares", static_cast<unsigned>(recorder.hotSpares)),
                  NumberField("reserve", static_cast<unsigned>(recorder.reservePercent)),
                  NumberField("usable_bytes", figures.usableBytes),
@@ -79,7 +76,7 @@ void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
 void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<ReportField>& fields) {
     const SiteTotals& total = figures.total;
     AppendFields(fields, NumberField("cameras", total.cameras),
-                 DecimalField("megabits_per_second_total", MegabitsText(total.rate)),
+                 MegabitsField("megabits_per_second_total", total.rate),
                  NumberField("usable_bytes", total.usableBytes),
                  NumberField("recording_bytes", total.recordingBytes));
     if (total.target) {

@@ -19,12 +19,24 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
         const std::optional<std::size_t> recorder = group.recorder;
-        cells[0] = TableName(site.groups[i].name);
-        cells[1] = recorder ? TableName(site.recorders[*recorder].name) : "";
-        cells[2] = std::to_string(site.groups[i].cameras);
-        cells[3] = MegabitsText(group.perCamera);
-        cells[4] = MegabitsText(group.total);
-        cells[5] = group.target ? StorageText(group.target->storage) : "";
+        SetTableName(cells[0], site.groups[i].name);
+        if (recorder) {
+            SetTableName(cells[1], site.recorders[*recorder].name);
+        } else {
+            cells[1].clear();
+        }
+        SetWrittenText(cells[2], [&site, i](char* first) {
+            return WriteWholeNumber(first, static_cast<unsigned>(site.groups[i].cameras));
+        });
+        SetWrittenText(cells[3],
+                       [&group](char* first) { return WriteMegabits(first, group.perCamera); });
+        SetWrittenText(cells[4],
+                       [&group](char* first) { return WriteMegabits(first, group.total); });
+        if (group.target) {
+            SetStorageText(cells[5], group.target->storage);
+        } else {
+            cells[5].clear();
+        }
         addRow(cells);
     }
     const SiteTotals& total = figures.total;

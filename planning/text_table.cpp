@@ -1,6 +1,7 @@
 #include "planning/text_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/display_width.h"
 
@@ -29,25 +30,42 @@ void TextTable::Fit(const std::vector<std::string>& cells) {
 }
 
 void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& text) const {
+    // The line is written in place, into room for the most it can take.
+    std::size_t bound = 1;
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        const std::size_t bytes = column < cells.size() ? cells[column].size() : 0;
+        bound += 2 + widths_[column] + bytes;  // a cell's bytes can outnumber its columns
+    }
     const std::size_t start = text.size();
+    text.resize(start + bound);
+    char* const first = text.data() + start;
+    char* end = first;
+    const auto pad = [&end](std::size_t spaces) {
+        for (; spaces != 0; --spaces) {
+            *end++ = ' ';
+        }
+    };
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         const std::string& cell = column < cells.size() ? cells[column] : kEmptyCell;
         const std::size_t padding = widths_[column] - std::min(widths_[column], CellWidth(cell));
         if (column != 0) {
-            text.append(2, ' ');
+            pad(2);
         }
         if (columns_[column] == Align::Right) {
-            text.append(padding, ' ');
+            pad(padding);
         }
-        text += cell;
+        std::memcpy(end, cell.data(), cell.size());
+        end += cell.size();
         if (columns_[column] == Align::Left) {
-            text.append(padding, ' ');
+            pad(padding);
         }
     }
     // No spaces trail the line.
-    const std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos || end < start ? start : end + 1);
-    text += '\n';
+    while (end != first && end[-1] == ' ') {
+        --end;
+    }
+    *end++ = '\n';
+    text.resize(start + static_cast<std::size_t>(end - first));
 }
 
 }  // namespace morvane

@@ -111,42 +111,48 @@ void JsonWriter::BeforeValue() {
     }
 }
 
-std::string JsonWriter::Take() {
-    return std::exchange(json_, {});
-}
-
 std::string JsonWriter::Line() && {
     json_ += '\n';
     return std::move(json_);
 }
 
-void JsonWriter::AppendQuoted(std::string_view text) {
+char* JsonWriter::BeginMembers(std::size_t bytes) {
+    BeforeValue();
+    const std::size_t start = json_.size();
+    json_.resize(start + bytes);
+    return json_.data() + start;
+}
+
+void JsonWriter::EndMembers(const char* end) {
+    json_.resize(static_cast<std::size_t>(end - json_.data()));
+    afterValue_ = true;
+}
+
+char* JsonWriter::WriteQuoted(char* first, std::string_view text) {
     constexpr char kHex[] = "0123456789abcdef";
-    const auto needsEscape = [](char c) {
-        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-    };
-    json_ += '"';
-    while (!text.empty()) {
-        // Plain runs go in whole; only the characters JSON reserves are escaped one by one.
-        const auto run =
-            static_cast<std::size_t>(std::ranges::find_if(text, needsEscape) - text.begin());
-        json_.append(text.substr(0, run));
-        if (run == text.size()) {
-            break;
-        }
-        const char c = text[run];
+    *first++ = '"';
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20) {
-            json_ += "\\u00";
-            json_ += kHex[byte >> 4];
-            json_ += kHex[byte & 0xF];
-        } else {
-            json_ += '\\';
-            json_ += c;
+            first = std::ranges::copy(std::string_view("\\u00"), first).out;
+            *first++ = kHex[byte >> 4];
+            *first++ = kHex[byte & 0xF];
+            continue;
         }
-        text.remove_prefix(run + 1);
+        if (c == '"' || c == '\\') {
+            *first++ = '\\';
+        }
+        *first++ = c;
     }
-    json_ += '"';
+    *first++ = '"';
+    return first;
+}
+
+void JsonWriter::AppendQuoted(std::string_view text) {
+    const std::size_t start = json_.size();
+    json_.resize(start + QuotedBound(text));
+    const char* end = WriteQuoted(json_.data() + start, text);
+    json_.resize(static_cast<std::size_t>(end - json_.data()));
 }
 
 }  // namespace morvane

@@ -25,12 +25,22 @@ public:
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 
+    // Members written in place, for reports of many: room for at most bytes more characters is
+    // made after the comma the first member needs, and EndMembers keeps what was written up to
+    // end. The members between give their own commas.
+    char* BeginMembers(std::size_t bytes);
+    void EndMembers(const char* end);
+    // text as a JSON string, escaped, written from first; returns the end of what it wrote.
+    static char* WriteQuoted(char* first, std::string_view text);
+    // The most WriteQuoted writes for text: every character escaped as \u00XX, within quotes.
+    static constexpr std::size_t QuotedBound(std::string_view text) { return 6 * text.size() + 2; }
+
     // Room for a text of about this size, so that a long one is not copied as it grows.
     void Reserve(std::size_t bytes) { json_.reserve(bytes); }
     const std::string& Json() const { return json_; }
-    // The text written since the last call, handed over so that a long document can be passed
-    // on piece by piece; what follows still gets its commas.
-    std::string Take();
+    // Forgets the text written so far but keeps its room, so that a long document can be passed
+    // on piece by piece (Json(), then Clear()); what follows still gets its commas.
+    void Clear() { json_.clear(); }
     // The text with a line end, handed over without a copy: the writer is done.
     std::string Line() &&;
 

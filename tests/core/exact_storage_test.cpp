@@ -129,5 +129,21 @@ TEST(FormatQuotient, RoundsHalfUpWhateverTheWidths) {
     }
 }
 
+// Past 64 bits the digits are written in two parts: the low part keeps its leading zeros.
+TEST(WholeNumberText, AllDigitsOnBothSidesOf64Bits) {
+    constexpr UInt128 kTenTo19 = 10'000'000'000'000'000'000ull;
+    const std::pair<UInt128, const char*> cases[] = {
+        {0, "0"},
+        {kLargest, "18446744073709551615"},
+        {UInt128{kLargest} + 1, "18446744073709551616"},
+        {kTenTo19 * 10, "100000000000000000000"},
+        {kTenTo19 * 10 + 7, "100000000000000000007"},
+        {~UInt128{0}, "340282366920938463463374607431768211455"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(WholeNumberText(value), text);
+    }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -34,5 +34,20 @@ TEST(TextTable, ColumnsAlignByTheColumnsATerminalGives) {
               "Yard             100  x\n");
 }
 
+// A cell of two bytes a column, padded to a wide column, takes more bytes than the column's width.
+TEST(TextTable, CellsOfManyBytesAreWrittenWhole) {
+    using Align = TextTable::Align;
+    const std::vector<std::vector<std::string>> rows = {{"ééééé", "1"}, {"abcdefghij", "22"}};
+    TextTable table({Align::Left, Align::Right});
+    for (const auto& row : rows) {
+        table.Fit(row);
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        table.AppendLine(row, text);
+    }
+    EXPECT_EQ(text, "ééééé        1\nabcdefghij  22\n");
+}
+
 }  // namespace
 }  // namespace morvane

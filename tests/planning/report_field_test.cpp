@@ -1,0 +1,59 @@
+#include "planning/report_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "core/catalogues.h"
+#include "core/disk_array.h"
+
+namespace morvane {
+namespace {
+
+TEST(ReportField, ExactMegabitsDropTrailingZeros) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {4'500, "4.5"}, {1, "0.001"}, {1'000'000, "1000"}, {12'340, "12.34"}, {999, "0.999"},
+    };
+    for (const auto& [kbps, text] : cases) {
+        EXPECT_EQ(ExactMegabitsText(kbps), text);
+        EXPECT_EQ(ExactMegabitsField("bitrate", kbps).Text(), text);
+    }
+}
+
+// The lists' entries, units and RAID levels go out unescaped and unquoted: none may need either.
+TEST(ReportField, EveryLabelOfTheProgramNeedsNoQuotes) {
+    std::vector<std::string_view> labels;
+    const auto add = [&labels](std::span<const std::string_view> list) {
+        labels.insert(labels.end(), list.begin(), list.end());
+    };
+    add(VideoStandardLabels());
+    add(CodecLabels());
+    add(QualityNames());
+    for (int standard = 0; standard < static_cast<int>(VideoStandardLabels().size()); ++standard) {
+        add(ResolutionLabels(standard));
+    }
+    for (const RaidRule& rule : RaidRules()) {
+        labels.push_back(rule.name);
+    }
+    const StorageEstimate units[] = {
+        FormatExactStorage(1, UnitBase::Binary),
+        FormatExactStorage(1, UnitBase::Decimal),
+        FormatExactStorage(UInt128{1} << 60, UnitBase::Binary),
+        FormatStorage(1),
+        FormatStorage(std::uint64_t{1} << 40),
+    };
+    for (const StorageEstimate& unit : units) {
+        labels.push_back(unit.unit);
+        labels.push_back(unit.value);
+    }
+    for (const std::string_view label : labels) {
+        EXPECT_TRUE(IsLabel(label)) << label;
+    }
+    for (const std::string_view text : {" Yard", "Gate, north", "say \"hi\"", "a\\b", "Dock "}) {
+        EXPECT_FALSE(IsLabel(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
