@@ -30,27 +30,47 @@ bool IsPlainAscii(unsigned char byte) {
     return byte >= 0x20 ? byte < 0x80 : byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-// The length of the run of ASCII that starts text and holds no control character but tabs and
-// line ends: what nearly all of a document is, looked at eight bytes at a time. A line end stops
-// no word: only the bytes that may be below a space are looked at one by one.
-std::size_t PlainAsciiRun(std::string_view text) {
+// The high bit of each byte of word that is past ASCII or below a space; a space just above such a
+// byte may be marked as well.
+std::uint64_t MaybeNotPlain(std::uint64_t word) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    return (word | (word - kOnes * 0x20)) & kHighBits;
+}
+
+std::uint64_t WordAt(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// The length of the run of ASCII that starts text and holds no control character but tabs and
+// line ends: what nearly all of a document is, looked at 32 bytes at a time, and a word at a time
+// where a byte may be past ASCII or below a space. A line end stops no word: only the bytes that
+// may be below a space are looked at one by one.
+std::size_t PlainAsciiRun(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    constexpr std::size_t kBlock = 32;
     std::size_t length = 0;
-    for (; length + 8 <= text.size(); length += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + length, sizeof word);
+    while (length + 8 <= text.size()) {
+        if (length + kBlock <= text.size() &&
+            (MaybeNotPlain(WordAt(text, length)) | MaybeNotPlain(WordAt(text, length + 8)) |
+             MaybeNotPlain(WordAt(text, length + 16)) | MaybeNotPlain(WordAt(text, length + 24))) ==
+                0) {
+            length += kBlock;
+            continue;
+        }
+        const std::uint64_t word = WordAt(text, length);
         if ((word & kHighBits) != 0) {
             break;
         }
-        // Every byte below a space is marked, and a space just above one may be as well.
-        for (std::uint64_t below = (word - kOnes * 0x20) & kHighBits; below != 0;
-             below &= below - 1) {
+        for (std::uint64_t below = MaybeNotPlain(word); below != 0; below &= below - 1) {
             const std::size_t at = length + static_cast<std::size_t>(std::countr_zero(below)) / 8;
             if (!IsPlainAscii(static_cast<unsigned char>(text[at]))) {
                 return at;
             }
         }
+        length += 8;
     }
     while (length < text.size() && IsPlainAscii(static_cast<unsigned char>(text[length]))) {
         ++length;
@@ -161,28 +181,31 @@ std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind) 
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(standardInput ? nullptr : file,
                                                                  std::fclose);
-    std::string content;
+    // A file is read straight into a string of its size, with a byte to spare that tells its end;
+    // pipes and files that grow tell their size only as they are read, and the string grows.
+    std::size_t room = std::size_t{1} << 16;
     struct stat status {};
     if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
         if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanFileSize) {
             RefuseTooLarge(path, kind);
         }
-        content.reserve(static_cast<std::size_t>(status.st_size));
+        room = static_cast<std::size_t>(status.st_size) + 1;
     }
-    // Pipes and files that grow tell their size only as they are read.
-    char buffer[1 << 16];
+    std::string content(room, '\0');
+    std::size_t size = 0;
     while (true) {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-        content.append(buffer, count);
-        if (content.size() > kMaxPlanFileSize) {
-            RefuseTooLarge(path, kind);
-        }
-        if (count < sizeof buffer) {
+        size += std::fread(content.data() + size, 1, content.size() - size, file);
+        if (size < content.size()) {
             if (std::ferror(file) != 0) {
                 RefuseUnreadable(path, kind, errno);
             }
+            content.resize(size);
             return content;
         }
+        if (size > kMaxPlanFileSize) {
+            RefuseTooLarge(path, kind);
+        }
+        content.resize(std::min(std::max(2 * size, std::size_t{1} << 16), kMaxPlanFileSize + 1));
     }
 }
 

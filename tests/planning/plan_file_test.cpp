@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "planning/input_error.h"
 #include "temp_folder.h"
@@ -450,6 +451,35 @@ TEST_F(PlanFileReading, DashReadsStandardInput) {
     ASSERT_EQ(::dup2(file, STDIN_FILENO), STDIN_FILENO);
     ::close(file);
     const std::string read = ReadPlanFile("-");
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    std::clearerr(stdin);
+    EXPECT_EQ(read, bytes);
+}
+
+// A pipe tells no size: what it holds past the first piece read must be kept whole.
+TEST_F(PlanFileReading, DashReadsAPipeOfManyPieces) {
+    std::string bytes = "name,cameras\n";
+    for (int group = 0; bytes.size() < 300'000; ++group) {
+        bytes += "Group " + std::to_string(group) + ",2\n";
+    }
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t written = ::write(ends[1], bytes.data() + at, bytes.size() - at);
+            if (written <= 0) {
+                break;
+            }
+            at += static_cast<std::size_t>(written);
+        }
+        ::close(ends[1]);
+    });
+    const int savedInput = ::dup(STDIN_FILENO);
+    ASSERT_EQ(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+    ::close(ends[0]);
+    const std::string read = ReadPlanFile("-");
+    writer.join();
     ::dup2(savedInput, STDIN_FILENO);
     ::close(savedInput);
     std::clearerr(stdin);
