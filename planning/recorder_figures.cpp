@@ -7,14 +7,6 @@
 namespace morvane {
 namespace {
 
-std::uint64_t CamerasOf(GroupPointers groups) {
-    std::uint64_t cameras = 0;
-    for (const CameraGroup* group : groups) {
-        cameras += static_cast<std::uint64_t>(group->cameras);
-    }
-    return cameras;
-}
-
 // Compared in thirds of a bit per second, as the streams are counted.
 bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps) {
     return incoming.thirdBitsPerSecond <= UInt128{maxKbps} * 1000 * 3;
@@ -49,11 +41,9 @@ std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
     return disksAt(first);
 }
 
-RecorderTarget TargetOf(const Recorder& recorder, GroupPointers groups, int days,
-                        UInt128 recordingBytes) {
+RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes) {
     RecorderTarget target;
-    const auto seconds = static_cast<std::uint64_t>(days) * kSecondsPerDay;
-    target.neededBytes = PlanKilobytes(groups, seconds) * 1024;
+    target.neededBytes = targetKilobytes * 1024;
     target.targetKept = target.neededBytes <= recordingBytes;
     target.disksNeeded = DisksNeeded(recorder, target.neededBytes);
     if (target.disksNeeded) {
@@ -69,11 +59,29 @@ UInt128 RecordingBytes(const DiskArray& array, int reservePercent) {
     return UsableBytes(array) * static_cast<std::uint64_t>(100 - reservePercent) / 100;
 }
 
+RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays) {
+    RecorderLoad load;
+    for (const CameraGroup* group : groups) {
+        load.cameras += static_cast<std::uint64_t>(group->cameras);
+    }
+    load.incoming = PlanStreamRate(groups);
+    if (targetDays) {
+        const auto seconds = static_cast<std::uint64_t>(*targetDays) * kSecondsPerDay;
+        load.targetKilobytes = PlanKilobytes(groups, seconds);
+    }
+    return load;
+}
+
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays) {
+    return ComputeRecorderFigures(recorder, groups, LoadOf(groups, targetDays), targetDays);
+}
+
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+                                       const RecorderLoad& load, std::optional<int> targetDays) {
     RecorderFigures figures;
-    figures.cameras = CamerasOf(groups);
-    figures.incoming = PlanStreamRate(groups);
+    figures.cameras = load.cameras;
+    figures.incoming = load.incoming;
     if (recorder.maxKbps) {
         figures.bandwidthKept = WithinLimit(figures.incoming, *recorder.maxKbps);
     }
@@ -81,7 +89,7 @@ RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers g
     figures.recordingBytes = RecordingBytes(recorder.array, recorder.reservePercent);
     figures.retentionSeconds = RetentionSeconds(groups, figures.recordingBytes);
     if (targetDays) {
-        figures.target = TargetOf(recorder, groups, *targetDays, figures.recordingBytes);
+        figures.target = TargetOf(recorder, load.targetKilobytes, figures.recordingBytes);
     }
     return figures;
 }

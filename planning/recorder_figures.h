@@ -36,10 +36,23 @@ struct RecorderFigures {
 // rounded down to a whole byte.
 UInt128 RecordingBytes(const DiskArray& array, int reservePercent);
 
+// What a recorder's groups write together.
+struct RecorderLoad {
+    std::uint64_t cameras = 0;
+    StreamRate incoming;
+    UInt128 targetKilobytes = 0;  // over the target retention, when there is one
+};
+
+// The load of groups, each worked out again.
+RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays);
+
 // The figures of recorder for the groups that record on it, with targetDays days of retention
 // to keep when given. Precondition: the recorder's disk count suits its level and its reserve
 // lies in kReserveRange.
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays);
+// The same, with the groups' load summed by the caller from the figures it holds.
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+                                       const RecorderLoad& load, std::optional<int> targetDays);
 
 }  // namespace morvane

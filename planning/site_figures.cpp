@@ -27,16 +27,28 @@ std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
     return recorders;
 }
 
-// Each recorder's groups, gathered in one pass so that no recorder scans the whole site.
-std::vector<std::vector<const CameraGroup*>> GroupsOfEachRecorder(
-    const Site& site, const std::vector<SiteGroupFigures>& groups) {
-    std::vector<std::vector<const CameraGroup*>> members(site.recorders.size());
+// Each recorder's groups and what they write together, gathered in one pass from the groups'
+// figures, so that no recorder scans the whole site or works out its groups again.
+struct RecorderShare {
+    std::vector<const CameraGroup*> groups;
+    RecorderLoad load;
+};
+
+std::vector<RecorderShare> SharesOfEachRecorder(const Site& site,
+                                                const std::vector<SiteGroupFigures>& groups) {
+    std::vector<RecorderShare> shares(site.recorders.size());
     for (std::size_t position = 0; position < groups.size(); ++position) {
-        if (groups[position].recorder) {
-            members[*groups[position].recorder].push_back(&site.groups[position]);
+        const SiteGroupFigures& figures = groups[position];
+        if (!figures.recorder) {
+            continue;
         }
+        RecorderShare& share = shares[*figures.recorder];
+        share.groups.push_back(&site.groups[position]);
+        share.load.cameras += static_cast<std::uint64_t>(site.groups[position].cameras);
+        share.load.incoming.thirdBitsPerSecond += figures.total.thirdBitsPerSecond;
+        share.load.targetKilobytes += figures.target ? figures.target->kilobytes : 0;
     }
-    return members;
+    return shares;
 }
 
 std::optional<std::uint64_t> TargetSeconds(const Site& site) {
@@ -105,11 +117,12 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
         figures.groups.push_back(GroupFiguresOf(site.groups[position], targetSeconds, base));
         figures.groups.back().recorder = recorderOf[position];
     }
-    const auto members = GroupsOfEachRecorder(site, figures.groups);
+    const std::vector<RecorderShare> shares = SharesOfEachRecorder(site, figures.groups);
     figures.recorders.reserve(site.recorders.size());
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
-        figures.recorders.push_back(ComputeRecorderFigures(site.recorders[position],
-                                                           members[position], site.retentionDays));
+        const RecorderShare& share = shares[position];
+        figures.recorders.push_back(ComputeRecorderFigures(site.recorders[position], share.groups,
+                                                           share.load, site.retentionDays));
         AddChecks(position, figures.recorders.back(), figures.checks);
     }
     figures.total = TotalsOf(site, figures, base);
