@@ -285,8 +285,9 @@ private:
     };
 
     Key KeyAt(std::size_t index, std::size_t offset) const {
-        const std::string_view quoted = keys_[index].quoted;
-        return {{quoted.substr(1, quoted.size() - 2), offset}, keys_[index].field};
+        const std::string& quoted = keys_[index].quoted;
+        return {{std::string_view(quoted.data() + 1, quoted.size() - 2), offset},
+                keys_[index].field};
     }
 
     // The key at json's place, when it is not the one guessed: guess learns where it was. The
