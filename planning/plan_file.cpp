@@ -44,33 +44,42 @@ std::uint64_t WordAt(std::string_view text, std::size_t at) {
     return word;
 }
 
+// Where the first byte of the word at at that is not plain ASCII stands, or npos. Only the bytes
+// that may be past ASCII or below a space are looked at one by one.
+std::size_t StopInWord(std::string_view text, std::size_t at) {
+    for (std::uint64_t maybe = MaybeNotPlain(WordAt(text, at)); maybe != 0; maybe &= maybe - 1) {
+        const std::size_t byte = at + static_cast<std::size_t>(std::countr_zero(maybe)) / 8;
+        if (!IsPlainAscii(static_cast<unsigned char>(text[byte]))) {
+            return byte;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool IsPlainBlock(std::string_view text, std::size_t at) {
+    return (MaybeNotPlain(WordAt(text, at)) | MaybeNotPlain(WordAt(text, at + 8)) |
+            MaybeNotPlain(WordAt(text, at + 16)) | MaybeNotPlain(WordAt(text, at + 24))) == 0;
+}
+
 // The length of the run of ASCII that starts text and holds no control character but tabs and
 // line ends: what nearly all of a document is, looked at 32 bytes at a time, and a word at a time
-// where a byte may be past ASCII or below a space. A line end stops no word: only the bytes that
-// may be below a space are looked at one by one.
+// in a block where a byte may be past ASCII or below a space, such as a line end.
 std::size_t PlainAsciiRun(std::string_view text) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     constexpr std::size_t kBlock = 32;
     std::size_t length = 0;
     while (length + 8 <= text.size()) {
-        if (length + kBlock <= text.size() &&
-            (MaybeNotPlain(WordAt(text, length)) | MaybeNotPlain(WordAt(text, length + 8)) |
-             MaybeNotPlain(WordAt(text, length + 16)) | MaybeNotPlain(WordAt(text, length + 24))) ==
-                0) {
+        const bool wholeBlock = length + kBlock <= text.size();
+        if (wholeBlock && IsPlainBlock(text, length)) {
             length += kBlock;
             continue;
         }
-        const std::uint64_t word = WordAt(text, length);
-        if ((word & kHighBits) != 0) {
-            break;
-        }
-        for (std::uint64_t below = MaybeNotPlain(word); below != 0; below &= below - 1) {
-            const std::size_t at = length + static_cast<std::size_t>(std::countr_zero(below)) / 8;
-            if (!IsPlainAscii(static_cast<unsigned char>(text[at]))) {
-                return at;
+        for (const std::size_t end = length + (wholeBlock ? kBlock : 8); length < end;
+             length += 8) {
+            const std::size_t stop = StopInWord(text, length);
+            if (stop != std::string_view::npos) {
+                return stop;
             }
         }
-        length += 8;
     }
     while (length < text.size() && IsPlainAscii(static_cast<unsigned char>(text[length]))) {
         ++length;

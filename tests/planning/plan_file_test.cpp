@@ -378,11 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "U+202A"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// Text is looked at eight bytes at a time: a control byte is refused wherever it stands among
-// them, and tabs and line ends anywhere are accepted.
+// Text is looked at in blocks and in words of eight bytes: a control byte is refused wherever it
+// stands among them, and tabs and line ends anywhere are accepted.
 TEST(PlanTextCheck, RefusesAControlByteAtEveryPlace) {
-    for (std::size_t at = 0; at < 24; ++at) {
-        std::string name = "Gate\tof the north yard, east";
+    const std::string gate = "Gate\tof the north yard, east side, by the long wall of the old mill";
+    for (std::size_t at = 0; at < gate.size(); ++at) {
+        std::string name = gate;
         name[at] = '\x1F';
         try {
             Records("name,cameras\n\"" + name + "\",1\n");
