@@ -62,19 +62,20 @@ TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
     return {kilobytes, FormatExactStorage(kilobytes, base)};
 }
 
-SiteGroupFigures GroupFiguresOf(const CameraGroup& group, std::optional<std::uint64_t> seconds,
-                                UnitBase base) {
+// Filled where the figures stand, so that the storage's texts are not moved from place to place.
+void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
+                      std::optional<std::uint64_t> seconds, UnitBase base) {
     // A group is its cameras times one of them, so one camera is worked out once.
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
-    SiteGroupFigures figures;
     figures.perCamera = CameraStreamRate(group);
     figures.total.thirdBitsPerSecond = figures.perCamera.thirdBitsPerSecond * cameras;
     if (seconds) {
         const UInt128 perCamera = CameraKilobytes(group, *seconds);
         figures.targetKilobytesPerCamera = perCamera;
-        figures.target = TargetStorageOf(perCamera * cameras, base);
+        TargetStorage& target = figures.target.emplace();
+        target.kilobytes = perCamera * cameras;
+        target.storage = FormatExactStorage(target.kilobytes, base);
     }
-    return figures;
 }
 
 void AddChecks(std::size_t recorder, const RecorderFigures& figures,
@@ -114,8 +115,9 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
     SiteFigures figures;
     figures.groups.reserve(site.groups.size());
     for (std::size_t position = 0; position < site.groups.size(); ++position) {
-        figures.groups.push_back(GroupFiguresOf(site.groups[position], targetSeconds, base));
-        figures.groups.back().recorder = recorderOf[position];
+        SiteGroupFigures& group = figures.groups.emplace_back();
+        FillGroupFigures(group, site.groups[position], targetSeconds, base);
+        group.recorder = recorderOf[position];
     }
     const std::vector<RecorderShare> shares = SharesOfEachRecorder(site, figures.groups);
     figures.recorders.reserve(site.recorders.size());
