@@ -21,9 +21,17 @@ bool IsPrintableAscii(std::string_view text) {
         const std::uint64_t belowSpace = (word - kOnes * 0x20) & ~word;
         return ((belowSpace | word | (word + kOnes)) & kHighBits) == 0;
     };
-    if (text.size() < 8) {
+    if (text.size() < 4) {
         return std::ranges::all_of(
             text, [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
+    }
+    if (text.size() < 8) {
+        // Two words of four that may overlap make one of eight bytes, all the text's.
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, text.data(), sizeof first);
+        std::memcpy(&last, text.data() + text.size() - 4, sizeof last);
+        return printable(first | std::uint64_t{last} << 32);
     }
     for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
         std::uint64_t word = 0;

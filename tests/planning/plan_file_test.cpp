@@ -358,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[{\"name\":\"Entrance 1\x7f\",\"cameras\":1}]",
                 {1, 21},
                 "U+007F"},
+        BadPlan{"JsonNameWrittenDelInAShortName",
+                "[{\"name\":\"Gat\x7f\",\"cameras\":1}]",
+                {1, 14},
+                "U+007F"},
         BadPlan{"CsvNameWrittenDel",
                 "name,cameras\nA\x7f"
                 "B,1\n",
