@@ -10,6 +10,7 @@
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/json_reader.h"
+#include "planning/name_hash.h"
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"
 #include "planning/report_field.h"
@@ -383,7 +384,7 @@ private:
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
     void CheckRecorderNames() {
-        std::unordered_set<std::string_view> names;
+        std::unordered_set<std::string_view, NameHash> names;
         for (const Recorder& recorder : site_.recorders) {
             names.insert(recorder.name);
         }

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "planning/name_hash.h"
+
 namespace morvane {
 namespace {
 
 std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
-    std::unordered_map<std::string_view, std::size_t> positions;
+    std::unordered_map<std::string_view, std::size_t, NameHash> positions;
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
         positions.emplace(site.recorders[position].name, position);
     }
