@@ -44,32 +44,98 @@ private:
     const GroupTexts& texts_;
 };
 
+// A parser that reads a value's common form inline, with quick(text), and leaves any other text
+// to the general parser, which accepts the other forms and words every refusal.
+template <typename Quick, typename General>
+auto QuickOr(Quick quick, General general) {
+    return [quick, general](std::string_view field, std::string_view text) {
+        if (const std::optional<int> value = quick(text)) {
+            return *value;
+        }
+        return general(field, text);
+    };
+}
+
+// A whole number inside the range, or its index in the list the range is, as listIndex says.
+auto QuickNumberIn(NumericRange range, bool listIndex = false) {
+    return [range, listIndex](std::string_view text) -> std::optional<int> {
+        const std::optional<int> value = QuickNumber(text, range);
+        if (value && listIndex) {
+            return *value - range.first;
+        }
+        return value;
+    };
+}
+
+// A row or a grade by its position.
+auto QuickPosition(int count) {
+    return QuickNumberIn({0, count - 1});
+}
+
+// A name as its list writes it, found in names (a member of WrittenNames).
+auto QuickName(const ShortTextMap WrittenNames::*names) {
+    return [names](std::string_view text) { return (ListNamesAsWritten().*names).Find(text); };
+}
+
+// A row or a grade by its position, or else by its name as the list writes it.
+template <typename Names>
+auto QuickPositionOrName(int count, Names names) {
+    return [position = QuickPosition(count), names](std::string_view text) {
+        const std::optional<int> value = position(text);
+        return value ? value : names().Find(text);
+    };
+}
+
 template <typename Reader>
 EstimateSelection ParseSelection(Reader& reader) {
     using enum GroupField;
     EstimateSelection selection;
-    selection.standard = reader.Read(Standard, ParseStandard);
-    selection.codec = reader.Read(Codec, ParseCodec);
+    selection.standard =
+        reader.Read(Standard, QuickOr(QuickName(&WrittenNames::standards), ParseStandard));
+    selection.codec = reader.Read(Codec, QuickOr(QuickName(&WrittenNames::codecs), ParseCodec));
     const int standard = selection.standard;
-    selection.resolution = reader.Read(
-        Resolution,
-        [standard](std::string_view field, std::string_view text) {
-            return ParseResolution(field, text, standard);
-        },
-        standard);
-    selection.quality = reader.Read(Quality, ParseQuality);
+    const auto resolutions = [standard]() -> const ShortTextMap& {
+        return ListNamesAsWritten().resolutions[standard];
+    };
+    selection.resolution =
+        reader.Read(Resolution,
+                    QuickOr(QuickPositionOrName(kResolutionRows, resolutions),
+                            [standard](std::string_view field, std::string_view text) {
+                                return ParseResolution(field, text, standard);
+                            }),
+                    standard);
+    const auto qualities = []() -> const ShortTextMap& { return ListNamesAsWritten().qualities; };
+    selection.quality =
+        reader.Read(Quality, QuickOr(QuickPositionOrName(kQualityLevels, qualities), ParseQuality));
     // Frame rates are refused with the standard that limits them.
     constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
+    const NumericRange frameRates = FrameRateRange(standard);
     selection.fps = reader.Read(
         Fps,
-        [standard, &kForStandard](std::string_view field, std::string_view text) {
-            return ParseListValue(field, text, FrameRateRange(standard), kForStandard[standard]);
-        },
+        QuickOr(
+            QuickNumberIn(frameRates, true),
+            [frameRates, standard, &kForStandard](std::string_view field, std::string_view text) {
+                return ParseListValue(field, text, frameRates, kForStandard[standard]);
+            }),
         standard);
-    selection.gap = reader.Read(Gap, [](std::string_view field, std::string_view text) {
-        return ParseListValue(field, text, kIntervalRange);
-    });
+    selection.gap = reader.Read(Gap, QuickOr(QuickNumberIn(kIntervalRange, true),
+                                             [](std::string_view field, std::string_view text) {
+                                                 return ParseListValue(field, text, kIntervalRange);
+                                             }));
     return selection;
+}
+
+// A whole number inside the range, as ParseWholeNumber reads it.
+auto WholeNumberIn(NumericRange range) {
+    return QuickOr(QuickNumberIn(range), InRange(ParseWholeNumber, range));
+}
+
+// A percentage inside the range, as ParsePercent reads it.
+auto PercentIn(NumericRange range) {
+    const auto quick = [range](std::string_view text) {
+        return QuickNumber(text.ends_with('%') ? text.substr(0, text.size() - 1) : text, range);
+    };
+    return QuickOr(quick, InRange(ParsePercent, range));
 }
 
 // Every field but the name, in the order refusals are looked for.
@@ -77,16 +143,15 @@ template <typename Reader>
 void ParseGroupFields(Reader& reader, CameraGroup& group) {
     using enum GroupField;
     group.selection = ParseSelection(reader);
-    group.cameras = reader.Read(Cameras, InRange(ParseWholeNumber, kCameraRange));
-    group.schedule.hoursPerDay =
-        reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
-    group.schedule.motionPercent = reader.Read(Motion, InRange(ParsePercent, kMotionRange));
+    group.cameras = reader.Read(Cameras, WholeNumberIn(kCameraRange));
+    group.schedule.hoursPerDay = reader.Read(HoursPerDay, WholeNumberIn(kHoursPerDayRange));
+    group.schedule.motionPercent = reader.Read(Motion, PercentIn(kMotionRange));
     if (reader.Has(Bitrate)) {
         group.customKbps = reader.Read(Bitrate, [](std::string_view field, std::string_view text) {
             return ParseMegabits(field, text, kMaxCustomKbps);
         });
     }
-    group.audioKbps = reader.Read(Audio, InRange(ParseWholeNumber, kAudioRange));
+    group.audioKbps = reader.Read(Audio, WholeNumberIn(kAudioRange));
     group.recorder = reader.Text(Recorder);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,55 @@ private:
 
     std::vector<std::string_view> names_;
     std::vector<std::uint16_t> slots_;  // a position in names_ or kEmpty; a power of two of them
+};
+
+// Maps texts of one to eight bytes, as written, to small values: a look-up hashes the text's bytes
+// and compares them at once, cheaper than matching in any case. Texts that are not kept, longer
+// ones among them, are not found.
+class ShortTextMap {
+public:
+    // Keeps value for text unless text is kept already or does not fit; at most 64 texts.
+    void Add(std::string_view text, int value);
+
+    std::optional<int> Find(std::string_view text) const {
+        if (text.empty() || text.size() > kLongest) {
+            return std::nullopt;
+        }
+        const std::uint64_t key = KeyOf(text);
+        for (std::size_t slot = SlotOf(key);; slot = (slot + 1) % kSlots) {
+            const Entry& entry = entries_[slot];
+            if (entry.length == text.size() && entry.key == key) {
+                return entry.value;
+            }
+            if (entry.length == 0) {
+                return std::nullopt;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kLongest = 8;
+    static constexpr std::size_t kSlots = 128;
+
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t length = 0;  // none for an empty slot
+        std::int32_t value = 0;
+    };
+
+    static std::uint64_t KeyOf(std::string_view text) {
+        std::uint64_t key = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        }
+        return key;
+    }
+    static std::size_t SlotOf(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 57);  // 7 bits: kSlots
+    }
+
+    std::array<Entry, kSlots> entries_{};
+    std::size_t count_ = 0;
 };
 
 }  // namespace morvane
