@@ -72,41 +72,36 @@ auto QuickPosition(int count) {
     return QuickNumberIn({0, count - 1});
 }
 
-// A name as its list writes it, found in names (a member of WrittenNames).
-auto QuickName(const ShortTextMap WrittenNames::*names) {
-    return [names](std::string_view text) { return (ListNamesAsWritten().*names).Find(text); };
+// A name as its list writes it.
+auto QuickName(const ShortTextMap& names) {
+    return [&names](std::string_view text) { return names.Find(text); };
 }
 
 // A row or a grade by its position, or else by its name as the list writes it.
-template <typename Names>
-auto QuickPositionOrName(int count, Names names) {
-    return [position = QuickPosition(count), names](std::string_view text) {
+auto QuickPositionOrName(int count, const ShortTextMap& names) {
+    return [position = QuickPosition(count), &names](std::string_view text) {
         const std::optional<int> value = position(text);
-        return value ? value : names().Find(text);
+        return value ? value : names.Find(text);
     };
 }
 
 template <typename Reader>
 EstimateSelection ParseSelection(Reader& reader) {
     using enum GroupField;
+    const WrittenNames& names = ListNamesAsWritten();
     EstimateSelection selection;
-    selection.standard =
-        reader.Read(Standard, QuickOr(QuickName(&WrittenNames::standards), ParseStandard));
-    selection.codec = reader.Read(Codec, QuickOr(QuickName(&WrittenNames::codecs), ParseCodec));
+    selection.standard = reader.Read(Standard, QuickOr(QuickName(names.standards), ParseStandard));
+    selection.codec = reader.Read(Codec, QuickOr(QuickName(names.codecs), ParseCodec));
     const int standard = selection.standard;
-    const auto resolutions = [standard]() -> const ShortTextMap& {
-        return ListNamesAsWritten().resolutions[standard];
-    };
     selection.resolution =
         reader.Read(Resolution,
-                    QuickOr(QuickPositionOrName(kResolutionRows, resolutions),
+                    QuickOr(QuickPositionOrName(kResolutionRows, names.resolutions[standard]),
                             [standard](std::string_view field, std::string_view text) {
                                 return ParseResolution(field, text, standard);
                             }),
                     standard);
-    const auto qualities = []() -> const ShortTextMap& { return ListNamesAsWritten().qualities; };
-    selection.quality =
-        reader.Read(Quality, QuickOr(QuickPositionOrName(kQualityLevels, qualities), ParseQuality));
+    selection.quality = reader.Read(
+        Quality, QuickOr(QuickPositionOrName(kQualityLevels, names.qualities), ParseQuality));
     // Frame rates are refused with the standard that limits them.
     constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
     const NumericRange frameRates = FrameRateRange(standard);
@@ -164,19 +159,11 @@ public:
         : parser_(parser), cells_(cells) {}
 
     template <typename Parse>
-    auto Read(GroupField field, Parse parse, int standard = 0) {
+    [[gnu::always_inline]] auto Read(GroupField field, Parse parse, int standard = 0) {
         if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
             return ParseField(field, {cell->text, parser_.columns_[IndexOf(field)]}, parse);
         }
-        using Value = decltype(parse(std::string_view(), std::string_view()));
-        ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
-        if (std::holds_alternative<std::monostate>(parsed)) {
-            parsed = Parsed(field, parse);
-        }
-        if (const auto* refusal = std::get_if<GroupValueRefusal>(&parsed)) {
-            throw *refusal;
-        }
-        return static_cast<Value>(std::get<std::uint64_t>(parsed));
+        return Default(field, parse, standard);
     }
     bool Has(GroupField field) const {
         return cells_[IndexOf(field)] || parser_.defaults_[IndexOf(field)];
@@ -189,6 +176,20 @@ public:
     }
 
 private:
+    // The field's default, parsed when a group first takes it.
+    template <typename Parse>
+    [[gnu::noinline]] auto Default(GroupField field, Parse parse, int standard) {
+        using Value = decltype(parse(std::string_view(), std::string_view()));
+        ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
+        if (std::holds_alternative<std::monostate>(parsed)) {
+            parsed = Parsed(field, parse);
+        }
+        if (const auto* refusal = std::get_if<GroupValueRefusal>(&parsed)) {
+            throw *refusal;
+        }
+        return static_cast<Value>(std::get<std::uint64_t>(parsed));
+    }
+
     template <typename Parse>
     ParsedDefault Parsed(GroupField field, Parse parse) const {
         try {
