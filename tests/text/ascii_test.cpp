@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,39 @@ TEST(CaseBlindIndex, FindsEveryNameOfALongList) {
         EXPECT_EQ(index.Find("NAME" + std::to_string(i)), i);
     }
     EXPECT_FALSE(index.Find("name500"));
+}
+
+TEST(ShortTextMap, FindsTextsByTheirExactBytes) {
+    ShortTextMap map;
+    map.Add("PAL", 0);
+    map.Add("H265+", 3);
+    map.Add("Excellen", 5);   // eight bytes: the longest kept
+    map.Add("Excellent", 6);  // nine: not kept
+    map.Add("PAL", 9);        // kept already: the first value stays
+    EXPECT_EQ(map.Find("PAL"), 0);
+    EXPECT_EQ(map.Find("H265+"), 3);
+    EXPECT_EQ(map.Find("Excellen"), 5);
+    using namespace std::string_view_literals;
+    for (const std::string_view missing :
+         {"pal"sv, "PA"sv, "PAL "sv, "PAL\0"sv, "\0PAL"sv, ""sv, "Excellent"sv, "H265"sv}) {
+        EXPECT_FALSE(map.Find(missing)) << missing;
+    }
+}
+
+TEST(ShortTextMap, FindsEveryTextOfAFullMap) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 64; ++i) {
+        texts.push_back("R" + std::to_string(i * 7919));
+    }
+    ShortTextMap map;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        map.Add(texts[i], static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(map.Find(texts[i]), static_cast<int>(i));
+    }
+    EXPECT_FALSE(map.Find("R1"));
+    EXPECT_THROW(map.Add("R1", 64), std::length_error);
 }
 
 }  // namespace
