@@ -72,11 +72,12 @@ void ShortTextMap::Add(std::string_view text, int value) {
     if (count_ == kSlots / 2) {
         throw std::length_error("too many texts for a short text map");
     }
-    std::size_t slot = SlotOf(KeyOf(text));
-    while (entries_[slot].length != 0) {
+    const Key key = KeyOf(text);
+    std::size_t slot = SlotOf(key);
+    while (entries_[slot].key.length != 0) {
         slot = (slot + 1) % kSlots;
     }
-    entries_[slot] = {KeyOf(text), static_cast<std::uint32_t>(text.size()), value};
+    entries_[slot] = {key, value};
     ++count_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,9 +39,9 @@ private:
     std::vector<std::uint16_t> slots_;  // a position in names_ or kEmpty; a power of two of them
 };
 
-// Maps texts of one to eight bytes, as written, to small values: a look-up hashes the text's bytes
-// and compares them at once, cheaper than matching in any case. Texts that are not kept, longer
-// ones among them, are not found.
+// Maps texts of one to sixteen bytes, as written, to small values: a look-up hashes the text's
+// bytes and compares them a word at a time, cheaper than matching in any case. Texts that are not
+// kept, longer ones among them, are not found.
 class ShortTextMap {
 public:
     // Keeps value for text unless text is kept already or does not fit; at most 64 texts.
@@ -50,37 +51,49 @@ public:
         if (text.empty() || text.size() > kLongest) {
             return std::nullopt;
         }
-        const std::uint64_t key = KeyOf(text);
+        const Key key = KeyOf(text);
         for (std::size_t slot = SlotOf(key);; slot = (slot + 1) % kSlots) {
             const Entry& entry = entries_[slot];
-            if (entry.length == text.size() && entry.key == key) {
+            if (entry.key == key) {
                 return entry.value;
             }
-            if (entry.length == 0) {
+            if (entry.key.length == 0) {
                 return std::nullopt;
             }
         }
     }
 
 private:
-    static constexpr std::size_t kLongest = 8;
+    static constexpr std::size_t kLongest = 16;
     static constexpr std::size_t kSlots = 128;
 
+    // The text's bytes, the first eight in low, and its length.
+    struct Key {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::size_t length = 0;  // none for an empty slot
+
+        bool operator==(const Key&) const = default;
+    };
     struct Entry {
-        std::uint64_t key = 0;
-        std::uint32_t length = 0;  // none for an empty slot
-        std::int32_t value = 0;
+        Key key;
+        int value = 0;
     };
 
-    static std::uint64_t KeyOf(std::string_view text) {
-        std::uint64_t key = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-        }
-        return key;
+    static Key KeyOf(std::string_view text) {
+        const std::size_t lowLength = std::min(text.size(), std::size_t{8});
+        return {WordOf(text.substr(0, lowLength)), WordOf(text.substr(lowLength)), text.size()};
     }
-    static std::size_t SlotOf(std::uint64_t key) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 57);  // 7 bits: kSlots
+    static std::uint64_t WordOf(std::string_view bytes) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+        }
+        return word;
+    }
+    static std::size_t SlotOf(const Key& key) {
+        const std::uint64_t mixed = (key.low ^ (key.high * 0xFF51AFD7ED558CCDu)) + key.length;
+        return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15u) >> 57);  // 7 bits: kSlots
     }
 
     std::array<Entry, kSlots> entries_{};

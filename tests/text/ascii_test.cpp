@@ -41,15 +41,18 @@ TEST(ShortTextMap, FindsTextsByTheirExactBytes) {
     ShortTextMap map;
     map.Add("PAL", 0);
     map.Add("H265+", 3);
-    map.Add("Excellen", 5);   // eight bytes: the longest kept
-    map.Add("Excellent", 6);  // nine: not kept
-    map.Add("PAL", 9);        // kept already: the first value stays
+    map.Add("Excellent", 5);
+    map.Add("4K_N(1920*2160)x", 6);   // sixteen bytes: the longest kept
+    map.Add("4K_N(1920*2160)xy", 7);  // seventeen: not kept
+    map.Add("PAL", 9);                // kept already: the first value stays
     EXPECT_EQ(map.Find("PAL"), 0);
     EXPECT_EQ(map.Find("H265+"), 3);
-    EXPECT_EQ(map.Find("Excellen"), 5);
+    EXPECT_EQ(map.Find("Excellent"), 5);
+    EXPECT_EQ(map.Find("4K_N(1920*2160)x"), 6);
     using namespace std::string_view_literals;
     for (const std::string_view missing :
-         {"pal"sv, "PA"sv, "PAL "sv, "PAL\0"sv, "\0PAL"sv, ""sv, "Excellent"sv, "H265"sv}) {
+         {"pal"sv, "PA"sv, "PAL "sv, "PAL\0"sv, "\0PAL"sv, ""sv, "Excellen"sv, "Excellent\0"sv,
+          "H265"sv, "4K_N(1920*2160)"sv, "4K_N(1920*2160)xy"sv}) {
         EXPECT_FALSE(map.Find(missing)) << missing;
     }
 }
