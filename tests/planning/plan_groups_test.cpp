@@ -190,5 +190,29 @@ TEST(PlanGroupValues, NumbersJustOutsideTheirRangeAreRefusedWithIt) {
     }
 }
 
+// Fields of every length up to past two words, each line's last one ending the text in the last
+// line: every field ends at its own delimiter or line end, never at one of a later line.
+TEST(PlanGroupLines, FieldsOfEveryLengthEndWhereTheyEnd) {
+    for (const std::string_view lineEnd : {"\n", "\r\n"}) {
+        std::string plan = "name;cameras;recorder\n";
+        std::vector<std::string> names;
+        for (std::size_t length = 1; length <= 20; ++length) {
+            names.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+            plan += names.back() + ";" + std::to_string(length) + ";r" + names.back() +
+                    (length < 20 ? std::string(lineEnd) : "");
+        }
+        const std::vector<CameraGroup> groups = ParsePlanGroups(plan, "plan.csv", {});
+        ASSERT_EQ(groups.size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(groups[i].name, names[i]);
+            EXPECT_EQ(groups[i].cameras, static_cast<int>(i + 1));
+            EXPECT_EQ(groups[i].recorder, "r" + names[i]);
+        }
+    }
+    // A line short of fields ends before the next line's delimiters.
+    EXPECT_EQ(RefusalOf("name;cameras;recorder\na;1\nb;2;c\n", {}),
+              "plan.csv:2:4: this line has 2 fields but the header names 3 columns");
+}
+
 }  // namespace
 }  // namespace morvane
