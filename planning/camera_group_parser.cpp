@@ -36,6 +36,7 @@ public:
         return ParseField(field, TextOrDefault(texts_, field), parse);
     }
     bool Has(GroupField field) const { return texts_[IndexOf(field)].has_value(); }
+    const WrittenNames& Names() const { return ListNamesAsWritten(); }
     std::string_view Text(GroupField field) const {
         return Has(field) ? texts_[IndexOf(field)]->text : std::string_view();
     }
@@ -88,7 +89,7 @@ auto QuickPositionOrName(int count, const ShortTextMap& names) {
 template <typename Reader>
 EstimateSelection ParseSelection(Reader& reader) {
     using enum GroupField;
-    const WrittenNames& names = ListNamesAsWritten();
+    const WrittenNames& names = reader.Names();
     EstimateSelection selection;
     selection.standard = reader.Read(Standard, QuickOr(QuickName(names.standards), ParseStandard));
     selection.codec = reader.Read(Codec, QuickOr(QuickName(names.codecs), ParseCodec));
@@ -168,6 +169,7 @@ public:
     bool Has(GroupField field) const {
         return cells_[IndexOf(field)] || parser_.defaults_[IndexOf(field)];
     }
+    const WrittenNames& Names() const { return parser_.names_; }
     std::string_view Text(GroupField field) const {
         if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
             return cell->text;
@@ -215,7 +217,8 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
     return group;
 }
 
-PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {
+PlanGroupParser::PlanGroupParser(const GroupTexts& defaults)
+    : defaults_(defaults), names_(ListNamesAsWritten()) {
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         columns_[IndexOf(definition.field)] = definition.column;
     }
