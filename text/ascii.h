@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -84,12 +86,32 @@ private:
         const std::size_t lowLength = std::min(text.size(), std::size_t{8});
         return {WordOf(text.substr(0, lowLength)), WordOf(text.substr(lowLength)), text.size()};
     }
+    // Up to eight bytes, byte i in bits 8i to 8i + 7.
     static std::uint64_t WordOf(std::string_view bytes) {
+        const std::size_t size = bytes.size();
+        if constexpr (std::endian::native == std::endian::little) {
+            // Two loads that overlap, each of the bytes in its place: bytes they share are the
+            // same in both.
+            if (size >= 4) {
+                return LittleEndian<std::uint32_t>(bytes.data()) |
+                       LittleEndian<std::uint32_t>(bytes.data() + size - 4) << (8 * (size - 4));
+            }
+            if (size >= 2) {
+                return LittleEndian<std::uint16_t>(bytes.data()) |
+                       LittleEndian<std::uint16_t>(bytes.data() + size - 2) << (8 * (size - 2));
+            }
+        }
         std::uint64_t word = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (std::size_t i = 0; i < size; ++i) {
             word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
         }
         return word;
+    }
+    template <typename Part>
+    static std::uint64_t LittleEndian(const char* bytes) {
+        Part part = 0;
+        std::memcpy(&part, bytes, sizeof part);
+        return part;
     }
     static std::size_t SlotOf(const Key& key) {
         const std::uint64_t mixed = (key.low ^ (key.high * 0xFF51AFD7ED558CCDu)) + key.length;
