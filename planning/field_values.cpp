@@ -238,6 +238,39 @@ std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::
     return kbps;
 }
 
+namespace {
+
+// Each name by what parse gives for it, so that a name found gives what its parser would.
+template <typename Parse>
+ShortTextMap NamesByValue(std::span<const std::string_view> names, Parse parse) {
+    ShortTextMap map;
+    for (const std::string_view name : names) {
+        map.Add(name, parse(name));
+    }
+    return map;
+}
+
+ShortTextMap ResolutionsAsWritten(int standard) {
+    const std::span<const std::string_view> labels = ResolutionLabels(standard);
+    std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
+    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
+    return NamesByValue(labelsThenNames, [standard](std::string_view name) {
+        return ParseResolution({}, name, standard);
+    });
+}
+
+}  // namespace
+
+const WrittenNames& ListNamesAsWritten() {
+    static const WrittenNames names{
+        NamesByValue(VideoStandardLabels(),
+                     [](std::string_view name) { return ParseStandard({}, name); }),
+        NamesByValue(CodecLabels(), [](std::string_view name) { return ParseCodec({}, name); }),
+        NamesByValue(QualityNames(), [](std::string_view name) { return ParseQuality({}, name); }),
+        {ResolutionsAsWritten(0), ResolutionsAsWritten(1)}};
+    return names;
+}
+
 std::string RangeText(NumericRange range) {
     return std::to_string(range.first) + " to " + std::to_string(range.last);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/catalogues.h"
 #include "core/disk_array.h"
 #include "planning/input_error.h"
+#include "text/ascii.h"
 
 // Turns values as people write them into list indices and numbers. Each throws ValueRefusal naming
 // the field (an option such as "--fps", a plan's column or a document's path), the value and what
@@ -40,6 +43,34 @@ RaidLevel ParseRaidLevel(std::string_view field, std::string_view text);
 // Mbit/s with up to three decimals, such as "4.5", as whole kbit/s of 1000 bits within 1 and
 // maxKbps.
 std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::uint64_t maxKbps);
+
+// The form nearly every number of a plan takes, read inline: one to nine decimal digits and
+// nothing else, inside the range. For any other text it gives nothing, and the parsers above read
+// the text, accepting what they accept and refusing with their messages.
+inline std::optional<int> QuickNumber(std::string_view text, NumericRange range) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return range.Contains(value) ? std::optional<int>(value) : std::nullopt;
+}
+
+// The names of the lists taken by name, written as the lists write them, each with what the
+// field's parser above gives for it.
+struct WrittenNames {
+    ShortTextMap standards;
+    ShortTextMap codecs;
+    ShortTextMap qualities;
+    std::array<ShortTextMap, kStandardCount> resolutions;  // labels, and names before parentheses
+};
+const WrittenNames& ListNamesAsWritten();
 
 // "1 to 25": a range as messages and listings show it.
 std::string RangeText(NumericRange range);

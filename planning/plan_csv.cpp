@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
@@ -24,6 +27,38 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// Whether a plain line's field, which starts with first and ends with last, is quoted or padded
+// with blanks. The characters that make it so all come before any letter or digit, so that one
+// comparison clears the usual field.
+bool QuotedOrPadded(char first, char last) {
+    const auto mayBe = [](char c) { return static_cast<unsigned char>(c) <= '"'; };
+    return (mayBe(first) && (first == '"' || IsBlank(first))) || (mayBe(last) && IsBlank(last));
+}
+
+// The first delimiter in [c, end), or end. Eight bytes are looked at together where the text goes
+// on that far, past end as well (the next lines): fields are short, and many end within a word.
+const char* DelimiterOrEnd(const char* c, const char* end, const char* textEnd, char delimiter) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(delimiter);
+    while (textEnd - c >= 8 && c < end) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, c, sizeof word);
+        const std::uint64_t differences = word ^ pattern;
+        // The lowest byte marked is the first delimiter; marks above it may be false.
+        const std::uint64_t marks = (differences - kOnes) & ~differences & (kOnes << 7);
+        if (marks != 0) {
+            const int bits = std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                                        : std::countl_zero(marks);
+            return std::min(c + bits / 8, end);
+        }
+        c += 8;
+    }
+    while (c < end && *c != delimiter) {
+        ++c;
+    }
+    return std::min(c, end);
 }
 
 std::string Count(std::size_t count, std::string_view thing) {
@@ -156,19 +191,18 @@ private:
         const std::size_t lineStart = lineStart_;
         const char* const begin = line.data();
         const char* const end = begin + line.size();
+        const char* const textEnd = text_.data() + text_.size();
         const char* c = begin;
         for (std::size_t column = 0;; ++column) {
             const char* const start = c;
-            while (c != end && *c != delimiter) {
-                ++c;
-            }
+            c = DelimiterOrEnd(c, end, textEnd, delimiter);
             std::optional<PlanCell>& cell = *cells[column];
             if (c == start) {
                 if (column == camerasPosition) {
                     return false;
                 }
                 cell.reset();
-            } else if (*start == '"' || IsBlank(*start) || IsBlank(c[-1])) {
+            } else if (QuotedOrPadded(*start, c[-1])) {
                 return false;
             } else {
                 // Emplaced: an assignment would first ask whether the cell holds a value.

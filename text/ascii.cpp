@@ -1,6 +1,7 @@
 #include "text/ascii.h"
 
 #include <bit>
+#include <stdexcept>
 
 namespace morvane {
 namespace {
@@ -61,6 +62,23 @@ std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
         slot = (slot + 1) & mask;
     }
     return slot;
+}
+
+void ShortTextMap::Add(std::string_view text, int value) {
+    if (text.empty() || text.size() > kLongest || Find(text)) {
+        return;
+    }
+    // A table at most half full ends every search at an empty slot.
+    if (count_ == kSlots / 2) {
+        throw std::length_error("too many texts for a short text map");
+    }
+    const Key key = KeyOf(text);
+    std::size_t slot = SlotOf(key);
+    while (entries_[slot].key.length != 0) {
+        slot = (slot + 1) % kSlots;
+    }
+    entries_[slot] = {key, value};
+    ++count_;
 }
 
 }  // namespace morvane

@@ -142,5 +142,77 @@ TEST(PlanGroupValues, NearMissesAreRefused) {
     }
 }
 
+// Numbers read as written, in the short forms and the long ones: leading zeros, a motion's "%",
+// and the ends of each range.
+TEST(PlanGroupValues, NumbersAreReadInEveryFormTheyTake) {
+    struct NumberCase {
+        std::string_view cells;  // cameras,standard,fps,gap,hours_per_day,motion,audio
+        int cameras, fps, gap, hours, motion, audio;
+    };
+    const NumberCase cases[] = {
+        {"1,PAL,25,12,24,100,1024", 1, 24, 10, 24, 100, 1024},
+        {"100000,NTSC,30,2,1,1%,0", 100000, 29, 0, 1, 1, 0},
+        {"000000007,PAL,0025,002,0024,030%,0000000064", 7, 24, 0, 24, 30, 64},
+        {"1,PAL,1,2,1,1,-0", 1, 0, 0, 1, 1, 0},
+    };
+    for (const NumberCase& c : cases) {
+        const std::string plan =
+            "cameras,standard,fps,gap,hours_per_day,motion,audio\n" + std::string(c.cells) + "\n";
+        const CameraGroup group = ParsePlanGroups(plan, "plan.csv", {}).front();
+        EXPECT_EQ(group.cameras, c.cameras) << c.cells;
+        EXPECT_EQ(group.selection.fps, c.fps) << c.cells;
+        EXPECT_EQ(group.selection.gap, c.gap) << c.cells;
+        EXPECT_EQ(group.schedule.hoursPerDay, c.hours) << c.cells;
+        EXPECT_EQ(group.schedule.motionPercent, c.motion) << c.cells;
+        EXPECT_EQ(group.audioKbps, c.audio) << c.cells;
+    }
+}
+
+TEST(PlanGroupValues, NumbersJustOutsideTheirRangeAreRefusedWithIt) {
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"100001,PAL,1,2,1,1,0",
+         "'100001' is not accepted; expected a whole number from 1 to 100000"},
+        {"0,PAL,1,2,1,1,0", "'0' is not accepted; expected a whole number from 1 to 100000"},
+        {"-1,PAL,1,2,1,1,0", "'-1' is not accepted; expected a whole number from 1 to 100000"},
+        {"1,PAL,26,2,1,1,0", "'26' is not accepted; expected a whole number from 1 to 25 for PAL"},
+        {"1,NTSC,31,2,1,1,0",
+         "'31' is not accepted; expected a whole number from 1 to 30 for NTSC"},
+        {"1,PAL,1,13,1,1,0", "'13' is not accepted; expected a whole number from 2 to 12"},
+        {"1,PAL,1,2,25,1,0", "'25' is not accepted; expected a whole number from 1 to 24"},
+        {"1,PAL,1,2,1,101%,0", "'101%' is not accepted; expected a whole percentage from 1 to 100"},
+        {"1,PAL,1,2,1,%,0", "'%' is not accepted; expected a whole percentage from 1 to 100"},
+        {"1,PAL,1,2,1,1,1025", "'1025' is not accepted; expected a whole number from 0 to 1024"},
+    };
+    for (const auto& [cells, message] : refused) {
+        const std::string plan =
+            "cameras,standard,fps,gap,hours_per_day,motion,audio\n" + std::string(cells) + "\n";
+        EXPECT_NE(RefusalOf(plan, {}).find(message), std::string::npos) << cells;
+    }
+}
+
+// Fields of every length up to past two words, each line's last one ending the text in the last
+// line: every field ends at its own delimiter or line end, never at one of a later line.
+TEST(PlanGroupLines, FieldsOfEveryLengthEndWhereTheyEnd) {
+    for (const std::string_view lineEnd : {"\n", "\r\n"}) {
+        std::string plan = "name;cameras;recorder\n";
+        std::vector<std::string> names;
+        for (std::size_t length = 1; length <= 20; ++length) {
+            names.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+            plan += names.back() + ";" + std::to_string(length) + ";r" + names.back() +
+                    (length < 20 ? std::string(lineEnd) : "");
+        }
+        const std::vector<CameraGroup> groups = ParsePlanGroups(plan, "plan.csv", {});
+        ASSERT_EQ(groups.size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(groups[i].name, names[i]);
+            EXPECT_EQ(groups[i].cameras, static_cast<int>(i + 1));
+            EXPECT_EQ(groups[i].recorder, "r" + names[i]);
+        }
+    }
+    // A line short of fields ends before the next line's delimiters.
+    EXPECT_EQ(RefusalOf("name;cameras;recorder\na;1\nb;2;c\n", {}),
+              "plan.csv:2:4: this line has 2 fields but the header names 3 columns");
+}
+
 }  // namespace
 }  // namespace morvane
