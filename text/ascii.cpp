@@ -1,7 +1,6 @@
 #include "text/ascii.h"
 
 #include <bit>
-#include <stdexcept>
 
 namespace morvane {
 namespace {
@@ -65,12 +64,10 @@ std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
 }
 
 void ShortTextMap::Add(std::string_view text, int value) {
-    if (text.empty() || text.size() > kLongest || Find(text)) {
+    // A table at most half full ends every search at an empty slot. A text left out is only
+    // slower to find: callers read what the map does not hold the general way.
+    if (text.empty() || text.size() > kLongest || count_ == kSlots / 2 || Find(text)) {
         return;
-    }
-    // A table at most half full ends every search at an empty slot.
-    if (count_ == kSlots / 2) {
-        throw std::length_error("too many texts for a short text map");
     }
     const Key key = KeyOf(text);
     std::size_t slot = SlotOf(key);

@@ -46,7 +46,8 @@ private:
 // kept, longer ones among them, are not found.
 class ShortTextMap {
 public:
-    // Keeps value for text unless text is kept already or does not fit; at most 64 texts.
+    // Keeps value for text unless text is kept already or does not fit; at most 64 texts, the
+    // first 64 added.
     void Add(std::string_view text, int value);
 
     std::optional<int> Find(std::string_view text) const {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +63,7 @@ TEST(ShortTextMap, FindsTextsByTheirExactBytes) {
 TEST(ShortTextMap, FindsEveryTextOfAFullMap) {
     std::vector<std::string> texts;
     for (int i = 0; i < 64; ++i) {
-        texts.push_back("R" + std::to_string(i * 7919));
+        texts.push_back(std::string("R").append(std::to_string(i * 7919)));
     }
     ShortTextMap map;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -73,8 +72,10 @@ TEST(ShortTextMap, FindsEveryTextOfAFullMap) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(map.Find(texts[i]), static_cast<int>(i));
     }
+    // A text past the 64th is left out, and the texts kept are still found.
+    map.Add("R1", 64);
     EXPECT_FALSE(map.Find("R1"));
-    EXPECT_THROW(map.Add("R1", 64), std::length_error);
+    EXPECT_EQ(map.Find(texts.back()), 63);
 }
 
 }  // namespace
