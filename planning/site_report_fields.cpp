@@ -42,9 +42,10 @@ void SiteGroupFields(const Site& site, std::size_t group, const SiteFigures& fig
 }
 
 void SiteSelectionFields(const CameraGroup& group, std::vector<ReportField>& fields) {
-    VideoFields(group.selection, fields);
-    ScheduleFields(group.schedule, fields);
-    StreamFields(group, fields);
+    FieldList list(fields);
+    VideoFields(group.selection, list);
+    ScheduleFields(group.schedule, list);
+    StreamFields(group, list);
 }
 
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
