@@ -1,6 +1,7 @@
 #include "core/decimal_text.h"
 
-#include <charconv>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,8 +12,46 @@ namespace {
 constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ull;
 constexpr int kLowDigits = 19;
 
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 10;
+    }
+    return powers;
+}();
+
+int DigitCount(std::uint64_t value) {
+    // log10 from log2 (1233 / 4096 is just above log10(2)), then one comparison to correct it;
+    // 10^t is even for t >= 1, so value | 1 reaches it exactly when value does, and 0 counts 1.
+    const int estimate = (std::bit_width(value | 1) * 1233) >> 12;
+    return estimate + ((value | 1) >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
+}
+
+// Reports write millions of numbers: two digits a step, from the last, into their exact length.
 char* WriteDigits(char* first, std::uint64_t value) {
-    return std::to_chars(first, first + kDecimalTextCapacity, value).ptr;
+    char* const end = first + DigitCount(value);
+    char* digit = end;
+    while (value >= 100) {
+        digit -= 2;
+        std::memcpy(digit, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        std::memcpy(digit - 2, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 char* WriteDigits(char* first, UInt128 value) {
