@@ -80,15 +80,18 @@ char* WriteHundredths(char* first, Whole whole, unsigned cents) {
 
 }  // namespace
 
-std::string FormatTwoDecimals(float value) {
+char* WriteTwoDecimals(char* first, float value) {
     // A float has 24 significant bits and 100 needs 5, so value × 100 is exact in a double; floor
     // and the remainder are exact too, which makes the tie test exact.
     const double hundredths = static_cast<double>(value) * 100.0;
     const double floored = std::floor(hundredths);
     const auto total = static_cast<std::uint64_t>(floored) + (hundredths - floored >= 0.5 ? 1 : 0);
+    return WriteHundredths(first, total / 100, static_cast<unsigned>(total % 100));
+}
+
+std::string FormatTwoDecimals(float value) {
     char text[kDecimalTextCapacity];
-    return std::string(text,
-                       WriteHundredths(text, total / 100, static_cast<unsigned>(total % 100)));
+    return std::string(text, WriteTwoDecimals(text, value));
 }
 
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator) {

@@ -27,6 +27,7 @@ std::string WholeNumberText(UInt128 value);
 
 // The same texts written in place, for reports that write many: each writes at most
 // kDecimalTextCapacity characters from first and returns the end of what it wrote.
+char* WriteTwoDecimals(char* first, float value);
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator);
 char* WriteWholeNumber(char* first, UInt128 value);
 

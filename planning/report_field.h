@@ -299,10 +299,10 @@ void StreamFields(const CameraGroup& group, Fields& fields) {
 // The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
 // bytes. The fields refer to storage.
 template <typename Fields>
-void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
+void StorageFields(const std::optional<StorageFigure>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, Fields& fields) {
     if (storage) {
-        fields.Label("value", storage->value);
+        fields.Label("value", storage->Value());
         fields.Label("unit", storage->unit);
     } else {
         fields.Null("value");
