@@ -54,11 +54,11 @@ char* WriteDigits(char* first, std::uint64_t value) {
     return end;
 }
 
-char* WriteDigits(char* first, UInt128 value) {
-    if (value <= std::numeric_limits<std::uint64_t>::max()) {
-        return WriteDigits(first, static_cast<std::uint64_t>(value));
-    }
-    // The high digits, then the low 19 with their leading zeros: two 64-bit conversions.
+char* WriteDigits(char* first, UInt128 value);
+
+// Past 64 bits: the high digits, then the low 19 with their leading zeros, two 64-bit
+// conversions. Rare, and kept out of line so that the common path saves no registers for it.
+[[gnu::noinline]] char* WriteWideDigits(char* first, UInt128 value) {
     first = WriteDigits(first, value / kTenToThe19);
     char low[kDecimalTextCapacity];
     const auto lowValue = static_cast<std::uint64_t>(value % kTenToThe19);
@@ -67,6 +67,13 @@ char* WriteDigits(char* first, UInt128 value) {
     first += kLowDigits - length;
     std::memcpy(first, low, static_cast<std::size_t>(length));
     return first + length;
+}
+
+char* WriteDigits(char* first, UInt128 value) {
+    if (value <= std::numeric_limits<std::uint64_t>::max()) {
+        return WriteDigits(first, static_cast<std::uint64_t>(value));
+    }
+    return WriteWideDigits(first, value);
 }
 
 template <typename Whole>
