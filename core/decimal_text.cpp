@@ -85,6 +85,25 @@ char* WriteHundredths(char* first, Whole whole, unsigned cents) {
     return end;
 }
 
+// numerator / denominator rounded half up to hundredths, worked out in Unsigned:
+// floor(remainder / denominator × 100 + 1/2), kept in integers.
+template <typename Unsigned>
+char* WriteRoundedQuotient(char* first, Unsigned numerator, Unsigned denominator) {
+    Unsigned whole = numerator / denominator;
+    const Unsigned remainder = numerator % denominator;
+    auto cents = static_cast<unsigned>((remainder * 200 + denominator) / (denominator * 2));
+    if (cents == 100) {
+        ++whole;
+        cents = 0;
+    }
+    return WriteHundredths(first, whole, cents);
+}
+
+[[gnu::noinline]] char* WriteWideQuotient(char* first, UInt128 numerator,
+                                          std::uint64_t denominator) {
+    return WriteRoundedQuotient<UInt128>(first, numerator, denominator);
+}
+
 }  // namespace
 
 char* WriteTwoDecimals(char* first, float value) {
@@ -102,24 +121,14 @@ std::string FormatTwoDecimals(float value) {
 }
 
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator) {
-    // Most numerators fit 64 bits, whose division is many times quicker.
-    const bool narrow = numerator <= std::numeric_limits<std::uint64_t>::max();
-    const auto narrowNumerator = static_cast<std::uint64_t>(numerator);
-    UInt128 whole = narrow ? UInt128{narrowNumerator / denominator} : numerator / denominator;
-    const UInt128 remainder =
-        narrow ? UInt128{narrowNumerator % denominator} : numerator % denominator;
-    // Half up: floor(remainder / denominator × 100 + 1/2), kept in integers; in 64 bits while
-    // remainder × 200 fits them.
-    auto cents =
-        denominator <= (std::uint64_t{1} << 56)
-            ? static_cast<unsigned>((static_cast<std::uint64_t>(remainder) * 200 + denominator) /
-                                    (denominator * 2))
-            : static_cast<unsigned>((remainder * 200 + denominator) / (UInt128{denominator} * 2));
-    if (cents == 100) {
-        ++whole;
-        cents = 0;
+    // Most numerators fit 64 bits, and most denominators let remainder × 200 fit them too: their
+    // division is many times quicker, and the wide one is kept out of line.
+    if (numerator <= std::numeric_limits<std::uint64_t>::max() &&
+        denominator <= (std::uint64_t{1} << 56)) {
+        return WriteRoundedQuotient<std::uint64_t>(first, static_cast<std::uint64_t>(numerator),
+                                                   denominator);
     }
-    return WriteHundredths(first, whole, cents);
+    return WriteWideQuotient(first, numerator, denominator);
 }
 
 std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator) {
