@@ -32,10 +32,15 @@ TEST(WholeNumberText, PastSixtyFourBitsKeepsTheLowDigitsZeros) {
     EXPECT_EQ(WholeNumberText(~UInt128{0}), "340282366920938463463374607431768211455");
 }
 
-TEST(FormatQuotient, RoundsHalfUpAcrossAWholeNumber) {
+TEST(FormatQuotient, RoundsHalfUpAcrossAWholeNumberAtAnyWidth) {
     EXPECT_EQ(FormatQuotient(9995, 1000), "10.00");
     EXPECT_EQ(FormatQuotient(5, 1000), "0.01");
     EXPECT_EQ(FormatQuotient(0, 7), "0.00");
+    // Past 64 bits, and with a denominator too large for the remainder's 64-bit rounding.
+    const UInt128 twoTo64 = UInt128{1} << 64;
+    EXPECT_EQ(FormatQuotient(twoTo64 * 1000 + 995, 1000), "18446744073709551617.00");
+    EXPECT_EQ(FormatQuotient(UInt128{3} << 60, std::uint64_t{1} << 61), "1.50");
+    EXPECT_EQ(FormatQuotient((std::uint64_t{1} << 61) - 1, std::uint64_t{1} << 61), "1.00");
 }
 
 }  // namespace
