@@ -115,11 +115,6 @@ char* WriteTwoDecimals(char* first, float value) {
     return WriteHundredths(first, total / 100, static_cast<unsigned>(total % 100));
 }
 
-std::string FormatTwoDecimals(float value) {
-    char text[kDecimalTextCapacity];
-    return std::string(text, WriteTwoDecimals(text, value));
-}
-
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator) {
     // Most numerators fit 64 bits, and most denominators let remainder × 200 fit them too: their
     // division is many times quicker, and the wide one is kept out of line.
