@@ -14,10 +14,6 @@ __extension__ typedef unsigned __int128 UInt128;
 // Room for any text below: 2^128 has 39 digits; a point and two decimals follow.
 inline constexpr std::size_t kDecimalTextCapacity = 48;
 
-// A non-negative single-precision value below 10^17 with exactly two decimals, rounded half up on
-// its exact binary value ("5.63" for 5.625).
-std::string FormatTwoDecimals(float value);
-
 // numerator / denominator with exactly two decimals, rounded half up on the exact quotient.
 // denominator must not be 0.
 std::string FormatQuotient(UInt128 numerator, std::uint64_t denominator);
@@ -29,5 +25,8 @@ std::string WholeNumberText(UInt128 value);
 // kDecimalTextCapacity characters from first and returns the end of what it wrote.
 char* WriteQuotient(char* first, UInt128 numerator, std::uint64_t denominator);
 char* WriteWholeNumber(char* first, UInt128 value);
+// A non-negative single-precision value below 10^17 with exactly two decimals, rounded half up on
+// its exact binary value ("5.63" for 5.625), written as above.
+char* WriteTwoDecimals(char* first, float value);
 
 }  // namespace morvane

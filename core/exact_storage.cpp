@@ -1,6 +1,7 @@
 #include "core/exact_storage.h"
 
 #include <span>
+#include <string_view>
 
 #include "core/decimal_text.h"
 
@@ -8,7 +9,7 @@ namespace morvane {
 namespace {
 
 struct ExactUnit {
-    const char* name;
+    std::string_view name;
     std::uint64_t bytes;
 };
 
@@ -48,17 +49,24 @@ const ExactUnit& UnitFor(UInt128 bytes, UnitBase base, Threshold threshold) {
 }  // namespace
 
 StorageEstimate FormatExactStorage(UInt128 kilobytes, UnitBase base) {
+    return ExactStorageFigure(kilobytes, base).Estimate();
+}
+
+StorageFigure ExactStorageFigure(UInt128 kilobytes, UnitBase base) {
     const UInt128 bytes = kilobytes * 1024;
     const ExactUnit& unit = UnitFor(bytes, base, Threshold::Exceeded);
-    if (unit.bytes == 1024) {
-        return {WholeNumberText(kilobytes), unit.name};  // the calculator's whole kilobytes
-    }
-    return {FormatQuotient(bytes, unit.bytes), unit.name};
+    StorageFigure figure;
+    figure.unit = unit.name;
+    // Below a megabyte, the calculator's whole kilobytes.
+    const char* end = unit.bytes == 1024 ? WriteWholeNumber(figure.digits, kilobytes)
+                                         : WriteQuotient(figure.digits, bytes, unit.bytes);
+    figure.length = static_cast<std::uint8_t>(end - figure.digits);
+    return figure;
 }
 
 StorageEstimate FormatExactCapacity(UInt128 bytes, UnitBase base) {
     const ExactUnit& unit = UnitFor(bytes, base, Threshold::Filled);
-    return {FormatQuotient(bytes, unit.bytes), unit.name};
+    return {FormatQuotient(bytes, unit.bytes), std::string(unit.name)};
 }
 
 }  // namespace morvane

@@ -15,6 +15,7 @@ enum class UnitBase { Binary = 1024, Decimal = 1000 };
 // TB and PB. Decimal: kB, MB, GB, TB and PB of the total's bytes. Unlike the calculator's figure
 // there is no single-precision step, so no digit is lost however large the total.
 StorageEstimate FormatExactStorage(UInt128 kilobytes, UnitBase base);
+StorageFigure ExactStorageFigure(UInt128 kilobytes, UnitBase base);
 
 // A disk's capacity from its exact bytes, in the largest unit it fills (so exactly 1 TB is
 // "1.00 TB"), with two decimals rounded half up; below the smallest unit, in KB (binary) or kB.

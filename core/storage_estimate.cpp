@@ -21,11 +21,11 @@ constexpr std::array<UnitStep, 3> kScaledUnits{{
     {1'024, 0x1p-10f, "MB"},
 }};
 
-std::string ScaledValueText(std::uint64_t kilobytes, float scale) {
+char* WriteScaledValue(char* first, std::uint64_t kilobytes, float scale) {
     // The scaled value rounded once to single precision: that rounding decides digits such as
     // 281.99 against 282.00, so it must happen before the decimal rounding. Converting the integer
     // rounds it once; scaling by a power of two afterwards is exact, so the result is the same.
-    return FormatTwoDecimals(static_cast<float>(kilobytes) * scale);
+    return WriteTwoDecimals(first, static_cast<float>(kilobytes) * scale);
 }
 
 }  // namespace
@@ -76,12 +76,22 @@ std::uint64_t TotalKilobytes(const EstimateSelection& selection) {
 }
 
 StorageEstimate FormatStorage(std::uint64_t kilobytes) {
+    return StorageFigureOf(kilobytes).Estimate();
+}
+
+StorageFigure StorageFigureOf(std::uint64_t kilobytes) {
+    StorageFigure figure;
+    const auto shown = [&figure](const char* end, std::string_view unit) {
+        figure.length = static_cast<std::uint8_t>(end - figure.digits);
+        figure.unit = unit;
+        return figure;
+    };
     for (const UnitStep& step : kScaledUnits) {
         if (kilobytes > step.threshold) {
-            return {ScaledValueText(kilobytes, step.scale), std::string(step.unit)};
+            return shown(WriteScaledValue(figure.digits, kilobytes, step.scale), step.unit);
         }
     }
-    return {WholeNumberText(kilobytes), "KB"};
+    return shown(WriteWholeNumber(figure.digits, kilobytes), "KB");
 }
 
 StorageEstimate ComputeStorageEstimate(const EstimateSelection& selection) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/decimal_text.h"
 
 namespace morvane {
 
@@ -29,6 +32,17 @@ struct StorageEstimate {
     std::string unit;
 };
 
+// The same figure held in place, for reports that show millions: the unit refers to a constant
+// text of the program.
+struct StorageFigure {
+    char digits[kDecimalTextCapacity];
+    std::uint8_t length = 0;
+    std::string_view unit;
+
+    std::string_view Value() const { return {digits, length}; }
+    StorageEstimate Estimate() const { return {std::string(Value()), std::string(unit)}; }
+};
+
 // The steps of the estimate, exposed for tools that report them. Indices must lie inside
 // their lists; a codec outside the four known ones yields a rate of 0.
 std::int32_t DurationSeconds(const EstimateSelection& selection);
@@ -45,6 +59,7 @@ std::uint64_t RecordedKilobytes(std::uint64_t kilobytesPerSecond, bool twoThirds
 std::uint64_t TotalKilobytes(const EstimateSelection& selection);
 // Chooses the unit for a total and formats the value: two decimals rounded half up, "." always.
 StorageEstimate FormatStorage(std::uint64_t kilobytes);
+StorageFigure StorageFigureOf(std::uint64_t kilobytes);
 
 StorageEstimate ComputeStorageEstimate(const EstimateSelection& selection);
 

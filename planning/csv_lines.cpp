@@ -86,6 +86,11 @@ void CsvLines::Row(const std::vector<ReportField>& fields) {
     EndLine();
 }
 
+void CsvLines::Line(std::string_view cells) {
+    text_ += cells;
+    EndLine();
+}
+
 void CsvLines::EndLine() {
     text_ += '\n';
     if (text_.size() >= kBatchBytes) {

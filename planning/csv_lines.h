@@ -17,6 +17,8 @@ public:
     CsvLines(std::vector<std::string_view> columns, const TextSink& sink);
     void Header();
     void Row(const std::vector<ReportField>& fields);
+    // A row already written as CSV, a cell for every column, without its line end.
+    void Line(std::string_view cells);
     void Finish();
 
 private:

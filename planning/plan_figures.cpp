@@ -10,15 +10,15 @@ bool RecordsAsTheCalculator(const CameraGroup& group) {
 
 // One camera recording all the time in binary units is the calculator's own figure, digit for
 // digit; anything else is the exact total. None when the disks' retention is the answer.
-std::optional<StorageEstimate> ShownStorage(UInt128 kilobytes, bool calculatorFigure,
-                                            const PlanEstimate& estimate) {
+std::optional<StorageFigure> ShownStorage(UInt128 kilobytes, bool calculatorFigure,
+                                          const PlanEstimate& estimate) {
     if (estimate.disk && !estimate.durationGiven) {
         return std::nullopt;
     }
     if (calculatorFigure && estimate.unitBase == UnitBase::Binary) {
-        return FormatStorage(static_cast<std::uint64_t>(kilobytes));
+        return StorageFigureOf(static_cast<std::uint64_t>(kilobytes));
     }
-    return FormatExactStorage(kilobytes, estimate.unitBase);
+    return ExactStorageFigure(kilobytes, estimate.unitBase);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct GroupFigures {
     UInt128 kilobytes = 0;
     StreamRate perCamera;
     StreamRate total;
-    std::optional<StorageEstimate> storage;  // kilobytes as shown; see TotalFigures
+    std::optional<StorageFigure> storage;  // kilobytes as shown; see TotalFigures
 };
 
 struct TotalFigures {
@@ -29,7 +29,7 @@ struct TotalFigures {
     UInt128 kilobytes = 0;
     StreamRate rate;
     // None with disks and no duration: the retention is the answer, and no storage is shown.
-    std::optional<StorageEstimate> storage;
+    std::optional<StorageFigure> storage;
 };
 
 // Without a duration: how long the disks last, none past the retention limit.

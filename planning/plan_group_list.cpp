@@ -38,8 +38,13 @@ void PlanGroupList::SetDuration(const EstimateSelection& duration) {
 }
 
 CameraGroup PlanGroupList::operator[](std::size_t index) const {
-    const Packed& packed = groups_[index];
     CameraGroup group;
+    Unpack(index, group);
+    return group;
+}
+
+void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
+    const Packed& packed = groups_[index];
     group.name.assign(names_, packed.nameOffset, packed.nameLength);
     group.selection = duration_;
     group.selection.standard = packed.standard;
@@ -50,11 +55,10 @@ CameraGroup PlanGroupList::operator[](std::size_t index) const {
     group.selection.gap = packed.gap;
     group.cameras = static_cast<int>(packed.cameras);
     group.schedule = {packed.hoursPerDay, packed.motionPercent};
-    if (packed.customKbps != 0) {
-        group.customKbps = packed.customKbps;
-    }
+    group.customKbps =
+        packed.customKbps != 0 ? std::optional<std::uint64_t>(packed.customKbps) : std::nullopt;
     group.audioKbps = packed.audioKbps;
-    return group;
+    group.recorder.clear();
 }
 
 std::vector<CameraGroup> PlanGroupList::Unpacked() const {

@@ -16,7 +16,8 @@ namespace morvane {
 // duration. A group's recorder is not kept: a plan's reports do not show it.
 class PlanGroupList {
 public:
-    // Hands out each group in turn, made anew.
+    // Hands out each group in turn, made again in a group the iterator keeps, whose name keeps
+    // its room: a reference holds until the next group is asked for.
     class Iterator {
     public:
         using iterator_concept = std::input_iterator_tag;
@@ -25,17 +26,21 @@ public:
 
         Iterator() = default;
         Iterator(const PlanGroupList& list, std::size_t index) : list_(&list), index_(index) {}
-        CameraGroup operator*() const { return (*list_)[index_]; }
+        const CameraGroup& operator*() const {
+            list_->Unpack(index_, current_);
+            return current_;
+        }
         Iterator& operator++() {
             ++index_;
             return *this;
         }
         void operator++(int) { ++index_; }
-        bool operator==(const Iterator&) const = default;
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
     private:
         const PlanGroupList* list_ = nullptr;
         std::size_t index_ = 0;
+        mutable CameraGroup current_;
     };
 
     void Add(const CameraGroup& group);
@@ -55,6 +60,9 @@ public:
     std::vector<CameraGroup> Unpacked() const;
 
 private:
+    // Makes the group at index into group, over what it held.
+    void Unpack(std::size_t index, CameraGroup& group) const;
+
     // The lists' positions are small; the name stands in names_.
     struct Packed {
         std::uint32_t nameOffset = 0;

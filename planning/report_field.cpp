@@ -55,52 +55,6 @@ ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerS
             }};
 }
 
-void VideoFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
-    const auto value = [](NumericRange range, int index) {
-        return static_cast<unsigned>(range.ValueAt(index));
-    };
-    AppendFields(
-        fields, LabelField("standard", VideoStandardLabels()[selection.standard]),
-        LabelField("codec", CodecLabels()[selection.codec]),
-        LabelField("resolution", ResolutionLabels(selection.standard)[selection.resolution]),
-        NumberField("resolution_row", static_cast<unsigned>(selection.resolution)),
-        LabelField("quality", QualityNames()[selection.quality]),
-        NumberField("fps", value(FrameRateRange(selection.standard), selection.fps)),
-        NumberField("gap", value(kIntervalRange, selection.gap)));
-}
-
-void DurationFields(const EstimateSelection& selection, std::vector<ReportField>& fields) {
-    const auto value = [](const DurationList& list, int index) {
-        return static_cast<unsigned>(list.range.ValueAt(index));
-    };
-    AppendFields(fields, NumberField("years", value(kYears, selection.years)),
-                 NumberField("months", value(kMonths, selection.months)),
-                 NumberField("days", value(kDays, selection.days)),
-                 NumberField("hours", value(kHours, selection.hours)),
-                 NumberField("minutes", value(kMinutes, selection.minutes)));
-}
-
-void ScheduleFields(const RecordingSchedule& schedule, std::vector<ReportField>& fields) {
-    AppendFields(fields, NumberField("hours_per_day", static_cast<unsigned>(schedule.hoursPerDay)),
-                 NumberField("motion", static_cast<unsigned>(schedule.motionPercent)));
-}
-
-void StreamFields(const CameraGroup& group, std::vector<ReportField>& fields) {
-    AppendFields(
-        fields,
-        group.customKbps ? ExactMegabitsField("bitrate", *group.customKbps) : NullField("bitrate"),
-        NumberField("audio", static_cast<unsigned>(group.audioKbps)));
-}
-
-void StorageFields(const std::optional<StorageEstimate>& storage, UnitBase base,
-                   std::uint64_t cameras, UInt128 kilobytes, std::vector<ReportField>& fields) {
-    AppendFields(fields, storage ? LabelField("value", storage->value) : NullField("value"),
-                 storage ? LabelField("unit", storage->unit) : NullField("unit"),
-                 NumberField("unit_base", static_cast<unsigned>(base)),
-                 NumberField("cameras", cameras), NumberField("kilobytes", kilobytes),
-                 NumberField("bytes", kilobytes * 1024));
-}
-
 char* WriteMegabits(char* first, StreamRate rate) {
     return WriteQuotient(first, rate.thirdBitsPerSecond, 3'000'000);
 }
@@ -177,6 +131,64 @@ void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
         end = WriteJsonMember(end, fields[i], i != 0);
     }
     json.EndMembers(end);
+}
+
+void JsonMembers::Label(std::string_view name, std::string_view text) {
+    Put(name, text.size() + 2, [text](char* first) {
+        *first++ = '"';
+        first = CopyText(first, text);
+        *first++ = '"';
+        return first;
+    });
+}
+
+void JsonMembers::Text(std::string_view name, std::string_view text) {
+    Put(name, JsonWriter::QuotedBound(text),
+        [text](char* first) { return JsonWriter::WriteQuoted(first, text); });
+}
+
+void JsonMembers::Decimal(std::string_view name, std::string_view text) {
+    Put(name, text.size(), [text](char* first) { return CopyText(first, text); });
+}
+
+void JsonMembers::ExactMegabits(std::string_view name, std::uint64_t kilobitsPerSecond) {
+    Put(name, kDecimalTextCapacity,
+        [kilobitsPerSecond](char* first) { return WriteExactMegabits(first, kilobitsPerSecond); });
+}
+
+void JsonMembers::Written(std::string_view members) {
+    assert(afterMember_);
+    row_.Append(members);
+}
+
+JsonMembers JsonMembers::OpenObject(std::string_view name) {
+    Put(name, 1, [](char* first) {
+        *first++ = '{';
+        return first;
+    });
+    return JsonMembers(row_);
+}
+
+void JsonMembers::CloseObject() {
+    row_.Append("}");
+}
+
+void CsvCells::Text(std::string_view, std::string_view text) {
+    Put(CsvFieldBound(text), [text](char* first) { return WriteCsvField(first, text); });
+}
+
+void CsvCells::ExactMegabits(std::string_view, std::uint64_t kilobitsPerSecond) {
+    Put(kDecimalTextCapacity,
+        [kilobitsPerSecond](char* first) { return WriteExactMegabits(first, kilobitsPerSecond); });
+}
+
+void CsvCells::Written(std::string_view cells) {
+    assert(afterCell_);
+    row_.Append(cells);
+}
+
+void CsvCells::Plain(std::string_view text) {
+    Put(text.size(), [text](char* first) { return CopyText(first, text); });
 }
 
 char* WriteCsvField(char* first, std::string_view text) {

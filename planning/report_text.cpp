@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::uint64_t kSecondsPerHour = 3'600;
 
+void SetStorageText(std::string& text, std::string_view value, std::string_view unit) {
+    text.assign(value).append(1, ' ').append(unit);
+}
+
 }  // namespace
 
 std::string Counted(std::uint64_t count, const std::string& unit) {
@@ -33,7 +37,21 @@ void SetStorageText(std::string& text, const std::optional<StorageEstimate>& sto
 }
 
 void SetStorageText(std::string& text, const StorageEstimate& storage) {
-    text.assign(storage.value).append(1, ' ').append(storage.unit);
+    SetStorageText(text, storage.value, storage.unit);
+}
+
+std::string StorageText(const std::optional<StorageFigure>& storage) {
+    std::string text;
+    SetStorageText(text, storage);
+    return text;
+}
+
+void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage) {
+    if (storage) {
+        SetStorageText(text, storage->Value(), storage->unit);
+    } else {
+        text.clear();
+    }
 }
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {

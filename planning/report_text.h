@@ -23,6 +23,8 @@ std::string StorageText(const std::optional<StorageEstimate>& storage);
 // The same into text, whose room is kept: a table sets its cells row after row.
 void SetStorageText(std::string& text, const std::optional<StorageEstimate>& storage);
 void SetStorageText(std::string& text, const StorageEstimate& storage);
+std::string StorageText(const std::optional<StorageFigure>& storage);
+void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage);
 // "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
 std::string RetentionText(const std::optional<std::uint64_t>& seconds);
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB": an array, its usable capacity as shown and the

@@ -10,18 +10,16 @@ constexpr std::size_t kBatchBytes = 1 << 16;
 
 void WriteGroups(JsonWriter& json, const Site& site, const SiteFigures& figures, UnitBase base,
                  const TextSink& sink) {
-    std::vector<ReportField> fields;  // kept from group to group
+    RowText row;  // kept from group to group
     json.Key("groups").BeginArray();
     for (std::size_t group = 0; group < site.groups.size(); ++group) {
-        json.BeginObject();
-        fields.clear();
-        SiteGroupFields(site, group, figures, base, fields);
-        WriteJsonFields(json, fields);
-        json.Key("selection").BeginObject();
-        fields.clear();
-        SiteSelectionFields(site.groups[group], fields);
-        WriteJsonFields(json, fields);
-        json.EndObject().EndObject();
+        row.Clear();
+        JsonMembers members(row);
+        SiteGroupFields(site, group, figures, base, members);
+        JsonMembers selection = members.OpenObject("selection");
+        SiteSelectionFields(site.groups[group], selection);
+        members.CloseObject();
+        json.BeginObject().Members(row.Text()).EndObject();
         if (json.Json().size() >= kBatchBytes) {
             sink(json.Json());
             json.Clear();

@@ -14,38 +14,7 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
     return OrNull(name, value, NumberField);
 }
 
-// What is written over the target retention, as shown and exactly.
-void TargetFields(const TargetStorage& target, UnitBase base, std::vector<ReportField>& fields) {
-    AppendFields(
-        fields, LabelField("value", target.storage.value), LabelField("unit", target.storage.unit),
-        NumberField("unit_base", static_cast<unsigned>(base)),
-        NumberField("kilobytes", target.kilobytes), NumberField("bytes", target.kilobytes * 1024));
-}
-
 }  // namespace
-
-void SiteGroupFields(const Site& site, std::size_t group, const SiteFigures& figures, UnitBase base,
-                     std::vector<ReportField>& fields) {
-    const CameraGroup& camera = site.groups[group];
-    const SiteGroupFigures& figure = figures.groups[group];
-    const std::optional<std::size_t> recorder = figure.recorder;
-    AppendFields(
-        fields, TextField("name", camera.name),
-        recorder ? TextField("recorder", site.recorders[*recorder].name) : NullField("recorder"),
-        NumberField("cameras", static_cast<unsigned>(camera.cameras)),
-        MegabitsField("megabits_per_second", figure.perCamera),
-        MegabitsField("megabits_per_second_total", figure.total));
-    if (figure.target) {
-        TargetFields(*figure.target, base, fields);
-        fields.push_back(NumberField("kilobytes_per_camera", *figure.targetKilobytesPerCamera));
-    }
-}
-
-void SiteSelectionFields(const CameraGroup& group, std::vector<ReportField>& fields) {
-    VideoFields(group.selection, fields);
-    ScheduleFields(group.schedule, fields);
-    StreamFields(group, fields);
-}
 
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                     std::vector<ReportField>& fields) {
@@ -80,7 +49,8 @@ void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<Repo
                  NumberField("usable_bytes", total.usableBytes),
                  NumberField("recording_bytes", total.recordingBytes));
     if (total.target) {
-        TargetFields(*total.target, base, fields);
+        FieldList list(fields);
+        TargetFields(*total.target, base, list);
     }
 }
 

@@ -10,13 +10,48 @@
 // The named values of a site's reports, shared by JSON and CSV.
 namespace morvane {
 
-// Each appends its fields to fields.
+// What is written over the target retention, as shown and exactly. Like the group's fields
+// below, it gives its fields to fields, a FieldList, JsonMembers or CsvCells.
+template <typename Fields>
+void TargetFields(const TargetStorage& target, UnitBase base, Fields& fields) {
+    fields.Label("value", target.storage.value);
+    fields.Label("unit", target.storage.unit);
+    fields.Number("unit_base", static_cast<unsigned>(base));
+    fields.Number("kilobytes", target.kilobytes);
+    fields.Number("bytes", target.kilobytes * 1024);
+}
 
 // A group: its name, recorder, cameras and streams, and with a target what it writes over it.
+template <typename Fields>
 void SiteGroupFields(const Site& site, std::size_t group, const SiteFigures& figures, UnitBase base,
-                     std::vector<ReportField>& fields);
+                     Fields& fields) {
+    const CameraGroup& camera = site.groups[group];
+    const SiteGroupFigures& figure = figures.groups[group];
+    fields.Text("name", camera.name);
+    if (figure.recorder) {
+        fields.Text("recorder", site.recorders[*figure.recorder].name);
+    } else {
+        fields.Null("recorder");
+    }
+    fields.Number("cameras", static_cast<unsigned>(camera.cameras));
+    fields.Megabits("megabits_per_second", figure.perCamera);
+    fields.Megabits("megabits_per_second_total", figure.total);
+    if (figure.target) {
+        TargetFields(*figure.target, base, fields);
+        fields.Number("kilobytes_per_camera", *figure.targetKilobytesPerCamera);
+    }
+}
+
 // The selection as understood, with the schedule and the measured rate and audio.
-void SiteSelectionFields(const CameraGroup& group, std::vector<ReportField>& fields);
+template <typename Fields>
+void SiteSelectionFields(const CameraGroup& group, Fields& fields) {
+    VideoFields(group.selection, fields);
+    ScheduleFields(group.schedule, fields);
+    StreamFields(group, fields);
+}
+
+// Each of these appends its fields to fields.
+
 // A recorder: its cameras and bandwidth against its limit, its disks and capacity, its
 // retention, and with a target what its groups need, whether it keeps it and the disks needed.
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,

@@ -16,12 +16,17 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow
     std::vector<std::string> cells = {"group",       "recorder", "cameras",
                                       "Mbit/s each", "Mbit/s",   storage};
     addRow(cells);
+    // Many groups share a recorder: each recorder's name is made ready for the table once.
+    std::vector<std::string> recorderNames(site.recorders.size());
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        SetTableName(recorderNames[recorder], site.recorders[recorder].name);
+    }
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
         const std::optional<std::size_t> recorder = group.recorder;
         SetTableName(cells[0], site.groups[i].name);
         if (recorder) {
-            SetTableName(cells[1], site.recorders[*recorder].name);
+            cells[1].assign(recorderNames[*recorder]);
         } else {
             cells[1].clear();
         }

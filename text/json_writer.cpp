@@ -75,6 +75,10 @@ JsonWriter& JsonWriter::Member(std::string_view name, std::string_view json) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Members(std::string_view members) {
+    return members.empty() ? *this : Literal(members);
+}
+
 JsonWriter& JsonWriter::Text(std::string_view text) {
     BeforeValue();
     AppendQuoted(text);

@@ -25,6 +25,8 @@ public:
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 
+    // Members of the open object already written as JSON, "name":value with commas between.
+    JsonWriter& Members(std::string_view members);
     // Members written in place, for reports of many: room for at most bytes more characters is
     // made after the comma the first member needs, and EndMembers keeps what was written up to
     // end. The members between give their own commas.

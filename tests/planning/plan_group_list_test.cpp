@@ -21,12 +21,14 @@ CameraGroup Group(std::string name, int cameras, int fps, std::optional<std::uin
     return group;
 }
 
-// Every group comes back as it was given, at the ends of every range, with the plan's duration.
+// Every group comes back as it was given, at the ends of every range, with the plan's duration;
+// walking the list, a group keeps nothing of the one before it (a rate, a longer name).
 TEST(PlanGroupList, GivesBackEveryGroupWithThePlansDuration) {
     const std::vector<CameraGroup> given = {
         Group("", 1, 0, std::nullopt, 0),
         Group("Entrance, north gate, the long way round (東京)", 100'000, 29, 1'000'000, 1024),
         Group("Yard", 3, 12, 1, 64),
+        Group("Dock", 2, 5, std::nullopt, 0),
     };
     PlanGroupList list;
     for (const CameraGroup& group : given) {

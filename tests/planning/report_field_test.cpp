@@ -55,5 +55,31 @@ TEST(ReportField, EveryLabelOfTheProgramNeedsNoQuotes) {
     }
 }
 
+// A row is written in place into room it keeps: a name far longer than the room a row started
+// with, escaped or quoted all along, must come out whole, and the next row must not keep it.
+TEST(RowWriters, WriteTextsOfAnyLengthWholeAndStartEachRowAfresh) {
+    std::string name(5000, 'a');
+    name.front() = '"';
+    name.back() = '\n';
+    const std::string middle(4998, 'a');
+    RowText row;
+    JsonMembers members(row);
+    members.Number("cameras", 4);
+    members.Text("name", name);
+    members.Null("bitrate");
+    EXPECT_EQ(row.Text(), "\"cameras\":4,\"name\":\"\\\"" + middle + "\\u000a\",\"bitrate\":null");
+    row.Clear();
+    CsvCells cells(row);
+    cells.Number("cameras", 4);
+    cells.Text("name", name);
+    cells.Null("bitrate");
+    cells.Label("unit", "MB");
+    EXPECT_EQ(row.Text(), "4,\"\"\"" + middle + "\n\",,MB");
+    row.Clear();
+    JsonMembers next(row);
+    next.Bool("fits", true);
+    EXPECT_EQ(row.Text(), "\"fits\":true");
+}
+
 }  // namespace
 }  // namespace morvane
