@@ -38,6 +38,10 @@ void CheckRoomForGroupAt(std::size_t groups, PositionOf positionOf) {
     }
 }
 
+// Room for the groups of a plan or site: a group a line at most, in the usual layouts, so that none
+// moves as they come.
+std::size_t GroupsAtMost(std::string_view text);
+
 void ParseCsvPlan(std::string_view text, const PlanRecordSink& sink);
 void ParseJsonPlan(std::string_view text, const PlanRecordSink& sink);
 

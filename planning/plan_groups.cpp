@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "planning/plan_file.h"
+#include "planning/plan_formats.h"
 
 namespace morvane {
 namespace {
@@ -13,17 +14,6 @@ namespace {
 TextPosition PositionOf(const GroupValueRefusal& refusal, const PlanRecord& record) {
     const std::optional<PlanCell>& cell = record.cells[IndexOf(refusal.Group())];
     return PositionIn(record, cell ? cell->offset : record.offset);
-}
-
-// The lines of text, found by their line ends (a search, unlike a count of characters, looks at
-// many bytes a step).
-std::size_t LineCount(std::string_view text) {
-    std::size_t lines = 1;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1)) {
-        ++lines;
-    }
-    return lines;
 }
 
 void AddTo(std::vector<CameraGroup>& groups, CameraGroup& group, std::string_view name) {
@@ -72,11 +62,6 @@ void AddPlanGroups(std::string_view content, const std::string& path, const Grou
     } catch (const PlanSyntaxError& error) {
         throw PlacedError(path, error.Position(), error.what());
     }
-}
-
-// A group a line at most, in the usual layouts: room for all, so none moves as they come.
-std::size_t GroupsAtMost(std::string_view content) {
-    return std::min(LineCount(content), kMaxPlanGroups);
 }
 
 }  // namespace

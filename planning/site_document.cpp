@@ -69,7 +69,9 @@ struct PlacedValue {
 // "groups[3].fps" is made only for a message.
 class SiteReader {
 public:
-    explicit SiteReader(std::string_view text) : json_(text, "the site") {}
+    explicit SiteReader(std::string_view text) : json_(text, "the site") {
+        site_.groups.reserve(GroupsAtMost(text));
+    }
 
     Site Read() {
         json_.SkipWhiteSpace();
