@@ -61,10 +61,10 @@ std::optional<std::uint64_t> TargetSeconds(const Site& site) {
 }
 
 TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
-    return {kilobytes, FormatExactStorage(kilobytes, base)};
+    return {kilobytes, ExactStorageFigure(kilobytes, base)};
 }
 
-// Filled where the figures stand, so that the storage's texts are not moved from place to place.
+// Filled where the figures stand, so that they are not copied from place to place.
 void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
                       std::optional<std::uint64_t> seconds, UnitBase base) {
     // A group is its cameras times one of them, so one camera is worked out once.
@@ -76,7 +76,7 @@ void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
         figures.targetKilobytesPerCamera = perCamera;
         TargetStorage& target = figures.target.emplace();
         target.kilobytes = perCamera * cameras;
-        target.storage = FormatExactStorage(target.kilobytes, base);
+        target.storage = ExactStorageFigure(target.kilobytes, base);
     }
 }
 

@@ -17,7 +17,7 @@ namespace morvane {
 // What a group, or the whole site, writes over the target retention.
 struct TargetStorage {
     UInt128 kilobytes = 0;
-    StorageEstimate storage;  // kilobytes in the chosen units
+    StorageFigure storage;  // kilobytes in the chosen units, held in place
 };
 
 struct SiteGroupFigures {

@@ -14,7 +14,7 @@ namespace morvane {
 // below, it gives its fields to fields, a FieldList, JsonMembers or CsvCells.
 template <typename Fields>
 void TargetFields(const TargetStorage& target, UnitBase base, Fields& fields) {
-    fields.Label("value", target.storage.value);
+    fields.Label("value", target.storage.Value());
     fields.Label("unit", target.storage.unit);
     fields.Number("unit_base", static_cast<unsigned>(base));
     fields.Number("kilobytes", target.kilobytes);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "planning/report_field.h"
 #include "planning/report_text.h"
 #include "planning/site_reports.h"
@@ -7,20 +9,73 @@
 namespace morvane {
 namespace {
 
+std::vector<std::string> HeaderCells(const Site& site) {
+    const std::string storage =
+        site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
+    return {"group", "recorder", "cameras", "Mbit/s each", "Mbit/s", storage};
+}
+
+std::vector<std::string> TotalCells(const SiteFigures& figures) {
+    const SiteTotals& total = figures.total;
+    return {"total",
+            "",
+            std::to_string(total.cameras),
+            "",
+            MegabitsText(total.rate),
+            total.target ? StorageText(total.target->storage) : ""};
+}
+
+// Many groups share a recorder: each recorder's name is made ready for the table once.
+std::vector<std::string> RecorderTableNames(const Site& site) {
+    std::vector<std::string> names(site.recorders.size());
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        SetTableName(names[recorder], site.recorders[recorder].name);
+    }
+    return names;
+}
+
+// The columns of the groups' rows in one pass that makes none of their cells: a figure's text
+// widens with the figure, so only the largest are written.
+void FitGroupRows(const Site& site, const SiteFigures& figures,
+                  const std::vector<std::string>& recorderNames, TextTable& table) {
+    std::vector<bool> shown(site.recorders.size(), false);
+    unsigned cameras = 0;
+    StreamRate perCamera;
+    StreamRate total;
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        const SiteGroupFigures& group = figures.groups[i];
+        table.Widen(0, TableNameWidth(site.groups[i].name));
+        if (group.recorder) {
+            shown[*group.recorder] = true;
+        }
+        cameras = std::max(cameras, static_cast<unsigned>(site.groups[i].cameras));
+        perCamera.thirdBitsPerSecond =
+            std::max(perCamera.thirdBitsPerSecond, group.perCamera.thirdBitsPerSecond);
+        total.thirdBitsPerSecond =
+            std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
+        if (group.target) {
+            table.Widen(5, StorageTextWidth(group.target->storage));
+        }
+    }
+    for (std::size_t recorder = 0; recorder < shown.size(); ++recorder) {
+        if (shown[recorder]) {
+            table.Fit(1, recorderNames[recorder]);
+        }
+    }
+    if (!site.groups.empty()) {
+        table.Fit(2, std::to_string(cameras));
+        table.Fit(3, MegabitsText(perCamera));
+        table.Fit(4, MegabitsText(total));
+    }
+}
+
 // Hands the group table's rows to addRow one by one: the header, a row per group, the total. The
 // cells are kept from row to row.
 template <typename AddRow>
-void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow) {
-    const std::string storage =
-        site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
-    std::vector<std::string> cells = {"group",       "recorder", "cameras",
-                                      "Mbit/s each", "Mbit/s",   storage};
+void ForEachGroupRow(const Site& site, const SiteFigures& figures,
+                     const std::vector<std::string>& recorderNames, AddRow addRow) {
+    std::vector<std::string> cells = HeaderCells(site);
     addRow(cells);
-    // Many groups share a recorder: each recorder's name is made ready for the table once.
-    std::vector<std::string> recorderNames(site.recorders.size());
-    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
-        SetTableName(recorderNames[recorder], site.recorders[recorder].name);
-    }
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
         const std::optional<std::size_t> recorder = group.recorder;
@@ -44,14 +99,7 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow
         }
         addRow(cells);
     }
-    const SiteTotals& total = figures.total;
-    cells = {"total",
-             "",
-             std::to_string(total.cameras),
-             "",
-             MegabitsText(total.rate),
-             total.target ? StorageText(total.target->storage) : ""};
-    addRow(cells);
+    addRow(TotalCells(figures));
 }
 
 void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSink& sink) {
@@ -61,8 +109,13 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSin
     if (site.retentionDays) {
         columns.push_back(Align::Right);
     }
-    TextTable(columns).Write([&](const auto& addRow) { ForEachGroupRow(site, figures, addRow); },
-                             sink);
+    TextTable table(columns);
+    const std::vector<std::string> recorderNames = RecorderTableNames(site);
+    table.Fit(HeaderCells(site));
+    FitGroupRows(site, figures, recorderNames, table);
+    table.Fit(TotalCells(figures));
+    table.WriteFitted(
+        [&](const auto& addRow) { ForEachGroupRow(site, figures, recorderNames, addRow); }, sink);
 }
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".

@@ -25,7 +25,17 @@ TextTable::TextTable(std::vector<Align> columns)
 
 void TextTable::Fit(const std::vector<std::string>& cells) {
     for (std::size_t column = 0; column < std::min(cells.size(), columns_.size()); ++column) {
-        widths_[column] = std::max(widths_[column], CellWidth(cells[column]));
+        Fit(column, cells[column]);
+    }
+}
+
+void TextTable::Fit(std::size_t column, const std::string& cell) {
+    Widen(column, CellWidth(cell));
+}
+
+void TextTable::Widen(std::size_t column, std::size_t width) {
+    if (column < widths_.size()) {
+        widths_[column] = std::max(widths_[column], width);
     }
 }
 

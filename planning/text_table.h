@@ -18,6 +18,9 @@ public:
     explicit TextTable(std::vector<Align> columns);
     // Widens the columns to hold these cells.
     void Fit(const std::vector<std::string>& cells);
+    // Widens one column to hold this cell, or a cell of this many terminal columns.
+    void Fit(std::size_t column, const std::string& cell);
+    void Widen(std::size_t column, std::size_t width);
     // Appends the cells padded to the columns' widths, with a line end, to text.
     void AppendLine(const std::vector<std::string>& cells, std::string& text) const;
 
@@ -26,6 +29,12 @@ public:
     template <typename ForEachRow>
     void Write(ForEachRow forEachRow, const TextSink& sink) {
         forEachRow([this](const std::vector<std::string>& cells) { Fit(cells); });
+        WriteFitted(forEachRow, sink);
+    }
+    // The same for a table whose columns were fitted already, row by row or from what is known
+    // of its widest cells: the rows are asked for once.
+    template <typename ForEachRow>
+    void WriteFitted(ForEachRow forEachRow, const TextSink& sink) const {
         std::string lines;
         forEachRow([this, &sink, &lines](const std::vector<std::string>& cells) {
             AppendLine(cells, lines);
