@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planning/text_sink.h"
@@ -35,19 +37,27 @@ public:
     // of its widest cells: the rows are asked for once.
     template <typename ForEachRow>
     void WriteFitted(ForEachRow forEachRow, const TextSink& sink) const {
-        std::string lines;
-        forEachRow([this, &sink, &lines](const std::vector<std::string>& cells) {
-            AppendLine(cells, lines);
-            if (lines.size() >= kBatchBytes) {
-                sink(lines);
-                lines.clear();
+        // Lines are written in place into a buffer of a fixed size, made once.
+        std::string buffer(kBatchBytes, '\0');
+        std::size_t used = 0;
+        forEachRow([this, &sink, &buffer, &used](const std::vector<std::string>& cells) {
+            const std::size_t bound = LineBound(cells);
+            if (used + bound > buffer.size()) {
+                sink(std::string_view(buffer.data(), used));
+                used = 0;
+                buffer.resize(std::max(buffer.size(), bound));
             }
+            used = static_cast<std::size_t>(WriteLine(cells, buffer.data() + used) - buffer.data());
         });
-        sink(lines);
+        sink(std::string_view(buffer.data(), used));
     }
 
 private:
     static constexpr std::size_t kBatchBytes = 1 << 16;
+
+    // The most bytes the cells' line can take, and the line written from out; returns its end.
+    std::size_t LineBound(const std::vector<std::string>& cells) const;
+    char* WriteLine(const std::vector<std::string>& cells, char* out) const;
 
     std::vector<Align> columns_;
     std::vector<std::size_t> widths_;
