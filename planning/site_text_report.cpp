@@ -36,7 +36,7 @@ std::vector<std::string> RecorderTableNames(const Site& site) {
 
 // The columns of the groups' rows in one pass that makes none of their cells: a figure's text
 // widens with the figure, so only the largest are written.
-void FitGroupRows(const Site& site, const SiteFigures& figures,
+void FitGroupRows(const Site& site, const SiteFigures& figures, UnitBase base,
                   const std::vector<std::string>& recorderNames, TextTable& table) {
     std::vector<bool> shown(site.recorders.size(), false);
     unsigned cameras = 0;
@@ -54,7 +54,7 @@ void FitGroupRows(const Site& site, const SiteFigures& figures,
         total.thirdBitsPerSecond =
             std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
         if (group.target) {
-            table.Widen(5, StorageTextWidth(group.target->storage));
+            table.Widen(5, StorageTextWidth(ExactStorageFigure(group.target->kilobytes, base)));
         }
     }
     for (std::size_t recorder = 0; recorder < shown.size(); ++recorder) {
@@ -72,7 +72,7 @@ void FitGroupRows(const Site& site, const SiteFigures& figures,
 // Hands the group table's rows to addRow one by one: the header, a row per group, the total. The
 // cells are kept from row to row.
 template <typename AddRow>
-void ForEachGroupRow(const Site& site, const SiteFigures& figures,
+void ForEachGroupRow(const Site& site, const SiteFigures& figures, UnitBase base,
                      const std::vector<std::string>& recorderNames, AddRow addRow) {
     std::vector<std::string> cells = HeaderCells(site);
     addRow(cells);
@@ -93,7 +93,7 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures,
         SetWrittenText(cells[4],
                        [&group](char* first) { return WriteMegabits(first, group.total); });
         if (group.target) {
-            SetStorageText(cells[5], group.target->storage);
+            SetStorageText(cells[5], ExactStorageFigure(group.target->kilobytes, base));
         } else {
             cells[5].clear();
         }
@@ -102,7 +102,8 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures,
     addRow(TotalCells(figures));
 }
 
-void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSink& sink) {
+void WriteGroupTable(const Site& site, const SiteFigures& figures, UnitBase base,
+                     const TextSink& sink) {
     using Align = TextTable::Align;
     std::vector<Align> columns = {Align::Left, Align::Left, Align::Right, Align::Right,
                                   Align::Right};
@@ -112,10 +113,11 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSin
     TextTable table(columns);
     const std::vector<std::string> recorderNames = RecorderTableNames(site);
     table.Fit(HeaderCells(site));
-    FitGroupRows(site, figures, recorderNames, table);
+    FitGroupRows(site, figures, base, recorderNames, table);
     table.Fit(TotalCells(figures));
     table.WriteFitted(
-        [&](const auto& addRow) { ForEachGroupRow(site, figures, recorderNames, addRow); }, sink);
+        [&](const auto& addRow) { ForEachGroupRow(site, figures, base, recorderNames, addRow); },
+        sink);
 }
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
@@ -189,7 +191,7 @@ void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
     if (!site.name.empty()) {
         sink("site: " + PrintableText(site.name) + "\n\n");
     }
-    WriteGroupTable(site, figures, sink);
+    WriteGroupTable(site, figures, base, sink);
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         WriteRecorder(site, recorder, figures, base, sink);
     }

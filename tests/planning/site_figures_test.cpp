@@ -166,8 +166,7 @@ TEST(SiteFigures, WithOneRecorderAGroupMayLeaveItsNameOut) {
     EXPECT_EQ(figures.recorders[0].cameras, 5u);
     // 5 cameras at 96 KB a second for a day: 41,472,000 KB, 42,467,328,000 bytes.
     EXPECT_EQ(figures.recorders[0].target->neededBytes, UInt128{42'467'328'000});
-    EXPECT_EQ(figures.groups[0].target->storage.Value(), "23.73");  // 24,883,200 KB in GB of 1024^3
-    EXPECT_EQ(figures.groups[0].target->storage.unit, "GB");
+    EXPECT_EQ(figures.groups[0].target->kilobytes, UInt128{24'883'200});
     EXPECT_TRUE(figures.checksPassed);
 }
 
