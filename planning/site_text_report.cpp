@@ -34,8 +34,9 @@ std::vector<std::string> RecorderTableNames(const Site& site) {
     return names;
 }
 
-// The columns of the groups' rows in one pass that makes none of their cells: a figure's text
-// widens with the figure, so only the largest are written.
+// The columns of the groups' rows in one pass that makes none of their cells: a number's text
+// widens with the number, so only the largest are written; a storage text, whose unit changes,
+// is measured group by group.
 void FitGroupRows(const Site& site, const SiteFigures& figures, UnitBase base,
                   const std::vector<std::string>& recorderNames, TextTable& table) {
     std::vector<bool> shown(site.recorders.size(), false);
