@@ -16,6 +16,13 @@ void SetStorageText(std::string& text, std::string_view value, std::string_view 
     text.assign(value).append(1, ' ').append(unit);
 }
 
+// Most names are short printable ASCII, which shows as it is, a column a character; only a
+// backslash among those characters is escaped.
+bool ShownAsItIs(const std::string& name) {
+    return name.size() <= kTableNameColumns && PrintableAsciiRun(name) == name.size() &&
+           name.find('\\') == std::string::npos;
+}
+
 }  // namespace
 
 std::string Counted(std::uint64_t count, const std::string& unit) {
@@ -48,10 +55,18 @@ std::string StorageText(const std::optional<StorageFigure>& storage) {
 
 void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage) {
     if (storage) {
-        SetStorageText(text, storage->Value(), storage->unit);
+        SetStorageText(text, *storage);
     } else {
         text.clear();
     }
+}
+
+void SetStorageText(std::string& text, const StorageFigure& storage) {
+    SetStorageText(text, storage.Value(), storage.unit);
+}
+
+std::size_t StorageTextWidth(const StorageFigure& storage) {
+    return storage.length + 1 + storage.unit.size();
 }
 
 std::string RetentionText(const std::optional<std::uint64_t>& seconds) {
@@ -74,10 +89,7 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
 }
 
 void SetTableName(std::string& shown, const std::string& name) {
-    // Most names are short printable ASCII, which shows as it is, a column a character; only a
-    // backslash among those characters is escaped.
-    if (name.size() <= kTableNameColumns && PrintableAsciiRun(name) == name.size() &&
-        name.find('\\') == std::string::npos) {
+    if (ShownAsItIs(name)) {
         shown.assign(name);
         return;
     }
@@ -87,6 +99,15 @@ void SetTableName(std::string& shown, const std::string& name) {
         shown.resize(DisplayPrefixLength(shown, kTableNameColumns - kCut.size()));
         shown += kCut;
     }
+}
+
+std::size_t TableNameWidth(const std::string& name) {
+    if (ShownAsItIs(name)) {
+        return name.size();
+    }
+    std::string shown;
+    SetTableName(shown, name);
+    return DisplayWidth(shown);
 }
 
 }  // namespace morvane

@@ -25,6 +25,9 @@ void SetStorageText(std::string& text, const std::optional<StorageEstimate>& sto
 void SetStorageText(std::string& text, const StorageEstimate& storage);
 std::string StorageText(const std::optional<StorageFigure>& storage);
 void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage);
+void SetStorageText(std::string& text, const StorageFigure& storage);
+// The columns SetStorageText's text of storage takes.
+std::size_t StorageTextWidth(const StorageFigure& storage);
 // "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
 std::string RetentionText(const std::optional<std::uint64_t>& seconds);
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB": an array, its usable capacity as shown and the
@@ -34,6 +37,8 @@ std::string ArrayText(const DiskArray& array, std::string_view sizeText,
 // Sets shown to name as a table shows it: escaped, and cut when it is wider than
 // kTableNameColumns. shown keeps its room: a table sets its cells row after row.
 void SetTableName(std::string& shown, const std::string& name);
+// The columns SetTableName's text of name takes, found without making it for most names.
+std::size_t TableNameWidth(const std::string& name);
 // The text write puts in place (as WriteQuotient does) into text, whose room is kept.
 template <typename Write>
 void SetWrittenText(std::string& text, Write write) {

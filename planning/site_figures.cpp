@@ -61,12 +61,12 @@ std::optional<std::uint64_t> TargetSeconds(const Site& site) {
 }
 
 TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
-    return {kilobytes, FormatExactStorage(kilobytes, base)};
+    return {kilobytes, ExactStorageFigure(kilobytes, base)};
 }
 
-// Filled where the figures stand, so that the storage's texts are not moved from place to place.
+// Filled where the figures stand, so that they are not copied from place to place.
 void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
-                      std::optional<std::uint64_t> seconds, UnitBase base) {
+                      std::optional<std::uint64_t> seconds) {
     // A group is its cameras times one of them, so one camera is worked out once.
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
     figures.perCamera = CameraStreamRate(group);
@@ -74,9 +74,7 @@ void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
     if (seconds) {
         const UInt128 perCamera = CameraKilobytes(group, *seconds);
         figures.targetKilobytesPerCamera = perCamera;
-        TargetStorage& target = figures.target.emplace();
-        target.kilobytes = perCamera * cameras;
-        target.storage = FormatExactStorage(target.kilobytes, base);
+        figures.target = GroupTarget{perCamera * cameras};
     }
 }
 
@@ -118,7 +116,7 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
     figures.groups.reserve(site.groups.size());
     for (std::size_t position = 0; position < site.groups.size(); ++position) {
         SiteGroupFigures& group = figures.groups.emplace_back();
-        FillGroupFigures(group, site.groups[position], targetSeconds, base);
+        FillGroupFigures(group, site.groups[position], targetSeconds);
         group.recorder = recorderOf[position];
     }
     const std::vector<RecorderShare> shares = SharesOfEachRecorder(site, figures.groups);

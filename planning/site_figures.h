@@ -14,10 +14,16 @@
 // The figures of a whole site, worked out once for every report.
 namespace morvane {
 
-// What a group, or the whole site, writes over the target retention.
+// What a group writes over the target retention. Its text is made as it is written: a site holds
+// many groups.
+struct GroupTarget {
+    UInt128 kilobytes = 0;
+};
+
+// What the whole site writes over it.
 struct TargetStorage {
     UInt128 kilobytes = 0;
-    StorageEstimate storage;  // kilobytes in the chosen units
+    StorageFigure storage;  // kilobytes in the chosen units, held in place
 };
 
 struct SiteGroupFigures {
@@ -26,7 +32,7 @@ struct SiteGroupFigures {
     StreamRate total;
     // With a target retention: what one camera writes over it, and the group.
     std::optional<UInt128> targetKilobytesPerCamera;
-    std::optional<TargetStorage> target;
+    std::optional<GroupTarget> target;
 };
 
 struct SiteTotals {

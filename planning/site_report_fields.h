@@ -10,12 +10,13 @@
 // The named values of a site's reports, shared by JSON and CSV.
 namespace morvane {
 
-// What is written over the target retention, as shown and exactly. Like the group's fields
-// below, it gives its fields to fields, a FieldList, JsonMembers or CsvCells.
-template <typename Fields>
-void TargetFields(const TargetStorage& target, UnitBase base, Fields& fields) {
-    fields.Label("value", target.storage.value);
-    fields.Label("unit", target.storage.unit);
+// What is written over the target retention, a group's or the site's, as shown and exactly. Like
+// the group's fields below, it gives its fields to fields, a FieldList, JsonMembers or CsvCells.
+template <typename Fields, typename Target>
+void TargetFields(const Target& target, UnitBase base, Fields& fields) {
+    const StorageFigure storage = ExactStorageFigure(target.kilobytes, base);
+    fields.Label("value", storage.Value());
+    fields.Label("unit", storage.unit);
     fields.Number("unit_base", static_cast<unsigned>(base));
     fields.Number("kilobytes", target.kilobytes);
     fields.Number("bytes", target.kilobytes * 1024);

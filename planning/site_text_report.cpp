@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "planning/report_field.h"
 #include "planning/report_text.h"
 #include "planning/site_reports.h"
@@ -7,20 +9,74 @@
 namespace morvane {
 namespace {
 
+std::vector<std::string> HeaderCells(const Site& site) {
+    const std::string storage =
+        site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
+    return {"group", "recorder", "cameras", "Mbit/s each", "Mbit/s", storage};
+}
+
+std::vector<std::string> TotalCells(const SiteFigures& figures) {
+    const SiteTotals& total = figures.total;
+    return {"total",
+            "",
+            std::to_string(total.cameras),
+            "",
+            MegabitsText(total.rate),
+            total.target ? StorageText(total.target->storage) : ""};
+}
+
+// Many groups share a recorder: each recorder's name is made ready for the table once.
+std::vector<std::string> RecorderTableNames(const Site& site) {
+    std::vector<std::string> names(site.recorders.size());
+    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
+        SetTableName(names[recorder], site.recorders[recorder].name);
+    }
+    return names;
+}
+
+// The columns of the groups' rows in one pass that makes none of their cells: a number's text
+// widens with the number, so only the largest are written; a storage text, whose unit changes,
+// is measured group by group.
+void FitGroupRows(const Site& site, const SiteFigures& figures, UnitBase base,
+                  const std::vector<std::string>& recorderNames, TextTable& table) {
+    std::vector<bool> shown(site.recorders.size(), false);
+    unsigned cameras = 0;
+    StreamRate perCamera;
+    StreamRate total;
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        const SiteGroupFigures& group = figures.groups[i];
+        table.Widen(0, TableNameWidth(site.groups[i].name));
+        if (group.recorder) {
+            shown[*group.recorder] = true;
+        }
+        cameras = std::max(cameras, static_cast<unsigned>(site.groups[i].cameras));
+        perCamera.thirdBitsPerSecond =
+            std::max(perCamera.thirdBitsPerSecond, group.perCamera.thirdBitsPerSecond);
+        total.thirdBitsPerSecond =
+            std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
+        if (group.target) {
+            table.Widen(5, StorageTextWidth(ExactStorageFigure(group.target->kilobytes, base)));
+        }
+    }
+    for (std::size_t recorder = 0; recorder < shown.size(); ++recorder) {
+        if (shown[recorder]) {
+            table.Fit(1, recorderNames[recorder]);
+        }
+    }
+    if (!site.groups.empty()) {
+        table.Fit(2, std::to_string(cameras));
+        table.Fit(3, MegabitsText(perCamera));
+        table.Fit(4, MegabitsText(total));
+    }
+}
+
 // Hands the group table's rows to addRow one by one: the header, a row per group, the total. The
 // cells are kept from row to row.
 template <typename AddRow>
-void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow) {
-    const std::string storage =
-        site.retentionDays ? "storage for " + Counted(*site.retentionDays, "day") : "";
-    std::vector<std::string> cells = {"group",       "recorder", "cameras",
-                                      "Mbit/s each", "Mbit/s",   storage};
+void ForEachGroupRow(const Site& site, const SiteFigures& figures, UnitBase base,
+                     const std::vector<std::string>& recorderNames, AddRow addRow) {
+    std::vector<std::string> cells = HeaderCells(site);
     addRow(cells);
-    // Many groups share a recorder: each recorder's name is made ready for the table once.
-    std::vector<std::string> recorderNames(site.recorders.size());
-    for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
-        SetTableName(recorderNames[recorder], site.recorders[recorder].name);
-    }
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
         const std::optional<std::size_t> recorder = group.recorder;
@@ -38,31 +94,31 @@ void ForEachGroupRow(const Site& site, const SiteFigures& figures, AddRow addRow
         SetWrittenText(cells[4],
                        [&group](char* first) { return WriteMegabits(first, group.total); });
         if (group.target) {
-            SetStorageText(cells[5], group.target->storage);
+            SetStorageText(cells[5], ExactStorageFigure(group.target->kilobytes, base));
         } else {
             cells[5].clear();
         }
         addRow(cells);
     }
-    const SiteTotals& total = figures.total;
-    cells = {"total",
-             "",
-             std::to_string(total.cameras),
-             "",
-             MegabitsText(total.rate),
-             total.target ? StorageText(total.target->storage) : ""};
-    addRow(cells);
+    addRow(TotalCells(figures));
 }
 
-void WriteGroupTable(const Site& site, const SiteFigures& figures, const TextSink& sink) {
+void WriteGroupTable(const Site& site, const SiteFigures& figures, UnitBase base,
+                     const TextSink& sink) {
     using Align = TextTable::Align;
     std::vector<Align> columns = {Align::Left, Align::Left, Align::Right, Align::Right,
                                   Align::Right};
     if (site.retentionDays) {
         columns.push_back(Align::Right);
     }
-    TextTable(columns).Write([&](const auto& addRow) { ForEachGroupRow(site, figures, addRow); },
-                             sink);
+    TextTable table(columns);
+    const std::vector<std::string> recorderNames = RecorderTableNames(site);
+    table.Fit(HeaderCells(site));
+    FitGroupRows(site, figures, base, recorderNames, table);
+    table.Fit(TotalCells(figures));
+    table.WriteFitted(
+        [&](const auto& addRow) { ForEachGroupRow(site, figures, base, recorderNames, addRow); },
+        sink);
 }
 
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
@@ -136,7 +192,7 @@ void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
     if (!site.name.empty()) {
         sink("site: " + PrintableText(site.name) + "\n\n");
     }
-    WriteGroupTable(site, figures, sink);
+    WriteGroupTable(site, figures, base, sink);
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         WriteRecorder(site, recorder, figures, base, sink);
     }

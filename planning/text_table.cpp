@@ -25,20 +25,39 @@ TextTable::TextTable(std::vector<Align> columns)
 
 void TextTable::Fit(const std::vector<std::string>& cells) {
     for (std::size_t column = 0; column < std::min(cells.size(), columns_.size()); ++column) {
-        widths_[column] = std::max(widths_[column], CellWidth(cells[column]));
+        Fit(column, cells[column]);
+    }
+}
+
+void TextTable::Fit(std::size_t column, const std::string& cell) {
+    Widen(column, CellWidth(cell));
+}
+
+void TextTable::Widen(std::size_t column, std::size_t width) {
+    if (column < widths_.size()) {
+        widths_[column] = std::max(widths_[column], width);
     }
 }
 
 void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& text) const {
     // The line is written in place, into room for the most it can take.
+    const std::size_t start = text.size();
+    text.resize(start + LineBound(cells));
+    char* const first = text.data() + start;
+    text.resize(start + static_cast<std::size_t>(WriteLine(cells, first) - first));
+}
+
+std::size_t TextTable::LineBound(const std::vector<std::string>& cells) const {
     std::size_t bound = 1;
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         const std::size_t bytes = column < cells.size() ? cells[column].size() : 0;
         bound += 2 + widths_[column] + bytes;  // a cell's bytes can outnumber its columns
     }
-    const std::size_t start = text.size();
-    text.resize(start + bound);
-    char* const first = text.data() + start;
+    return bound;
+}
+
+char* TextTable::WriteLine(const std::vector<std::string>& cells, char* out) const {
+    char* const first = out;
     char* end = first;
     const auto pad = [&end](std::size_t spaces) {
         for (; spaces != 0; --spaces) {
@@ -65,7 +84,7 @@ void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& t
         --end;
     }
     *end++ = '\n';
-    text.resize(start + static_cast<std::size_t>(end - first));
+    return end;
 }
 
 }  // namespace morvane

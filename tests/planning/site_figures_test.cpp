@@ -116,7 +116,7 @@ TEST(SiteFigures, TwoRecordersWithATargetAndAMeasuredRate) {
     ASSERT_TRUE(figures.total.target.has_value());
     EXPECT_EQ(figures.total.target->kilobytes,
               gatesCamera * 12 + yardCamera * 20 + southCamera * 24);
-    EXPECT_EQ(figures.total.target->storage.value, "29.89");  // 29,890,487,808,000 bytes
+    EXPECT_EQ(figures.total.target->storage.Value(), "29.89");  // 29,890,487,808,000 bytes
     EXPECT_EQ(figures.total.target->storage.unit, "TB");
     EXPECT_EQ(figures.total.usableBytes, UInt128{32'000'000'000'000});
     EXPECT_EQ(figures.total.recordingBytes, UInt128{29'600'000'000'000});
@@ -166,8 +166,7 @@ TEST(SiteFigures, WithOneRecorderAGroupMayLeaveItsNameOut) {
     EXPECT_EQ(figures.recorders[0].cameras, 5u);
     // 5 cameras at 96 KB a second for a day: 41,472,000 KB, 42,467,328,000 bytes.
     EXPECT_EQ(figures.recorders[0].target->neededBytes, UInt128{42'467'328'000});
-    EXPECT_EQ(figures.groups[0].target->storage.value, "23.73");  // 24,883,200 KB in GB of 1024^3
-    EXPECT_EQ(figures.groups[0].target->storage.unit, "GB");
+    EXPECT_EQ(figures.groups[0].target->kilobytes, UInt128{24'883'200});
     EXPECT_TRUE(figures.checksPassed);
 }
 
