@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ranges>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "planner/group_table_model.h"
@@ -137,8 +138,14 @@ const SiteFigures& SiteSession::figures() const {
 void SiteSession::reset(Site site) {
     // Plan files name recorders without describing them: give each the usual disks, so that the
     // site saves as a document that reads back.
+    // Looked up by name: a site of thousands of groups on a hundred recorders would otherwise
+    // compare every group's recorder with each name in turn.
+    std::unordered_set<std::string> named;
+    for (const Recorder& recorder : site.recorders) {
+        named.insert(recorder.name);
+    }
     for (const CameraGroup& group : site.groups) {
-        if (!group.recorder.empty() && !HasRecorder(site, group.recorder)) {
+        if (!group.recorder.empty() && named.insert(group.recorder).second) {
             site.recorders.push_back(DefaultRecorder(group.recorder));
         }
     }
