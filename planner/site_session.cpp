@@ -137,9 +137,8 @@ const SiteFigures& SiteSession::figures() const {
 
 void SiteSession::reset(Site site) {
     // Plan files name recorders without describing them: give each the usual disks, so that the
-    // site saves as a document that reads back.
-    // Looked up by name: a site of thousands of groups on a hundred recorders would otherwise
-    // compare every group's recorder with each name in turn.
+    // site saves as a document that reads back. Names are looked up in a set: a site of thousands
+    // of groups would otherwise compare each group's recorder with every name in turn.
     std::unordered_set<std::string> named;
     for (const Recorder& recorder : site.recorders) {
         named.insert(recorder.name);
