@@ -117,13 +117,7 @@ void SiteResultsView::showResults() {
     const UnitBase units = session_->units();
     model_->setResults(site, figures, units);
     totals_->setText(TotalsText(site, figures, units));
-    QChart* previous = chart_->chart();
-    if (UpdateStorageChart(*previous, site, figures, units)) {
-        return;
-    }
-    // The view lets go of the chart it showed; this view made it, so it deletes it.
-    chart_->setChart(CreateStorageChart(site, figures, units));
-    delete previous;
+    ShowStorageChart(*chart_->chart(), site, figures, units);
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ranges>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "planner/group_table_model.h"
@@ -136,9 +137,14 @@ const SiteFigures& SiteSession::figures() const {
 
 void SiteSession::reset(Site site) {
     // Plan files name recorders without describing them: give each the usual disks, so that the
-    // site saves as a document that reads back.
+    // site saves as a document that reads back. Names are looked up in a set: a site of thousands
+    // of groups would otherwise compare each group's recorder with every name in turn.
+    std::unordered_set<std::string> named;
+    for (const Recorder& recorder : site.recorders) {
+        named.insert(recorder.name);
+    }
     for (const CameraGroup& group : site.groups) {
-        if (!group.recorder.empty() && !HasRecorder(site, group.recorder)) {
+        if (!group.recorder.empty() && named.insert(group.recorder).second) {
             site.recorders.push_back(DefaultRecorder(group.recorder));
         }
     }

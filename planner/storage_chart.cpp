@@ -333,31 +333,31 @@ void AddAxes(QChart& chart, QAbstractBarSeries& series, const ChartContent& cont
     FitValueAxis(*values, content);
 }
 
-}  // namespace
-
-QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBase units) {
-    const ChartContent content = ContentOf(site, figures, units);
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
-    chart->setTitle(content.title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+// Gives a new or emptied chart the site's title, bars and axes.
+void FillChart(QChart& chart, const ChartContent& content) {
+    chart.setTitle(content.title);
     if (content.sets.empty()) {
-        chart->legend()->hide();
-        return chart;
+        chart.legend()->hide();
+        return;
     }
+    chart.legend()->show();
     auto* series = new QHorizontalStackedBarSeries;
     for (const BarData& set : content.sets) {
         series->append(NewBarSet(set));
     }
-    chart->addSeries(series);
-    AddAxes(*chart, *series, content);
-    return chart;
+    chart.addSeries(series);
+    AddAxes(chart, *series, content);
 }
 
-bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figures,
-                        UnitBase units) {
-    const ChartContent content = ContentOf(site, figures, units);
+void EmptyChart(QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+bool UpdateChart(QChart& chart, const ChartContent& content) {
     const QList<QAbstractSeries*> series = chart.series();
     if (content.sets.empty()) {
         return series.isEmpty() && chart.title() == content.title;
@@ -384,6 +384,30 @@ bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figu
     }
     FitValueAxis(*valueAxis, content);
     return true;
+}
+
+}  // namespace
+
+QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBase units) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    FillChart(*chart, ContentOf(site, figures, units));
+    return chart;
+}
+
+bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figures,
+                        UnitBase units) {
+    return UpdateChart(chart, ContentOf(site, figures, units));
+}
+
+void ShowStorageChart(QChart& chart, const Site& site, const SiteFigures& figures, UnitBase units) {
+    const ChartContent content = ContentOf(site, figures, units);
+    if (!UpdateChart(chart, content)) {
+        EmptyChart(chart);
+        FillChart(chart, content);
+    }
 }
 
 }  // namespace morvane

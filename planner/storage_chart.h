@@ -19,4 +19,9 @@ QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBas
 bool UpdateStorageChart(QChart& chart, const Site& site, const SiteFigures& figures,
                         UnitBase units);
 
+// Shows the site on a chart CreateStorageChart made, as a new chart would show it: its bars moved
+// when that is all that changes, or else new rows, groups and title. The chart keeps its place in
+// its view, so it is laid out when it is next shown, not also as a new chart handed to the view.
+void ShowStorageChart(QChart& chart, const Site& site, const SiteFigures& figures, UnitBase units);
+
 }  // namespace morvane

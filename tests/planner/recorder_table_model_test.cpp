@@ -164,6 +164,18 @@ TEST(SiteSession, RecordersThatPlansNameAreAddedWhenOpened) {
     EXPECT_EQ(session.site().recorders[0].name, "East");
     EXPECT_EQ(RecordersOfGroups(session), (Names{"East", ""}));
     EXPECT_EQ(session.undoStack()->count(), 0);
+
+    // Each once, in the order first named, after those the site has; then every group names one.
+    session.reset(
+        SiteOf("name\tcameras\trecorder\nGate\t4\tEast\nYard\t2\t\nDock\t1\tWest\n"
+               "Pier\t1\tEast\nMast\t1\tNorth\n",
+               {"North"}));
+    Names recorders;
+    for (const Recorder& recorder : session.site().recorders) {
+        recorders.push_back(recorder.name);
+    }
+    EXPECT_EQ(recorders, (Names{"North", "East", "West"}));
+    EXPECT_EQ(RecordersOfGroups(session), (Names{"East", "North", "West", "East", "North"}));
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(SiteResultsViewTest, ShowsAFailedCheckInWordsAndFollowsEachChange) {
     EXPECT_EQ(Cell(1, Column::Checks), "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
 }
 
+// Opening another site shows its rows only, on one chart, as the table does.
+TEST_F(SiteResultsViewTest, ShowsTheRowsOfASiteOpenedAfterAnother) {
+    Site other = session_.site();
+    for (Recorder& recorder : other.recorders) {
+        recorder.name = "east " + recorder.name;
+    }
+    for (CameraGroup& group : other.groups) {
+        group.recorder = "east " + group.recorder;
+    }
+    session_.reset(other);
+    EXPECT_EQ(Cell(0, Column::Name), "east nvr-1");
+    const QStringList rows = ChartRows();
+    EXPECT_EQ(rows.filter("east nvr-").size(), 4);
+    EXPECT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows.contains("east nvr-2 needs: ✗ short"));
+    EXPECT_EQ(chart_->chart()->series().size(), 1);
+    EXPECT_EQ(chart_->chart()->axes().size(), 2);
+}
+
 TEST_F(SiteResultsViewTest, FollowsTheTargetAndAnEmptySite) {
     session_.setRetentionDays(std::nullopt);
     EXPECT_EQ(table_->model()->headerData(Column::Needed, Qt::Horizontal).toString(), "Needed");

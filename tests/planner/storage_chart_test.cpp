@@ -6,10 +6,13 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
+#include <QLegend>
 #include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "planning/site_document.h"
 
@@ -145,6 +148,55 @@ TEST(StorageChart, ShowsNamesAsWrittenNotAsMarkup) {
     };
     EXPECT_EQ(shown(drawn.categories().at(0)), name + " capacity");
     EXPECT_EQ(shown(drawn.setLabels().at(1)), name);
+}
+
+// What a person sees of a chart: title, legend, rows, axis and each bar set's name, colours,
+// lengths and marks.
+std::vector<std::string> Look(QChart& chart) {
+    std::vector<std::string> look = {chart.title().toStdString(),
+                                     chart.legend()->isVisible() ? "legend" : "no legend"};
+    for (QAbstractAxis* axis : chart.axes()) {
+        look.push_back(axis->titleText().toStdString());
+        if (auto* rows = qobject_cast<QBarCategoryAxis*>(axis)) {
+            look.push_back(rows->categories().join(u'|').toStdString());
+        }
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            look.push_back(std::to_string(values->min()) + " to " + std::to_string(values->max()));
+        }
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(series)->barSets()) {
+            std::string line = set->label().toStdString() + " " +
+                               set->color().name().toStdString() + " " +
+                               set->selectedColor().name().toStdString();
+            for (int row = 0; row < set->count(); ++row) {
+                line += " " + std::to_string(set->at(row));
+                line += set->isBarSelected(row) ? "*" : "";
+            }
+            look.push_back(line);
+        }
+    }
+    return look;
+}
+
+// A chart shown another site, with other rows and groups or none, looks as a new chart of that
+// site does, and keeps nothing of the site before.
+TEST(StorageChart, AChartShownAnotherSiteLooksAsANewOne) {
+    const Site two = TwoRecorders();
+    Site renamed = two;
+    renamed.groups[0].name = "Renamed";
+    const Site campus = ReadSiteDocument(kFixtures + "north_campus.morvane");
+    const struct {
+        Site before;
+        Site after;
+    } cases[] = {{two, renamed}, {two, campus}, {two, Site{}}, {Site{}, two}, {campus, two}};
+    for (const auto& [before, after] : cases) {
+        Drawn drawn = Draw(before, UnitBase::Decimal);
+        ShowStorageChart(*drawn.chart, after, ComputeSiteFigures(after, UnitBase::Decimal),
+                         UnitBase::Decimal);
+        EXPECT_EQ(Look(*drawn.chart), Look(*Draw(after, UnitBase::Decimal).chart))
+            << before.recorders.size() << " recorders to " << after.recorders.size();
+    }
 }
 
 TEST(StorageChart, SaysSoWhenThereAreNoRecorders) {
