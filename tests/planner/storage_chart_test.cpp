@@ -170,7 +170,7 @@ std::vector<std::string> Look(QChart& chart) {
                                set->color().name().toStdString() + " " +
                                set->selectedColor().name().toStdString();
             for (int row = 0; row < set->count(); ++row) {
-                line += " " + std::to_string(set->at(row));
+                line.append(" ").append(std::to_string(set->at(row)));
                 line += set->isBarSelected(row) ? "*" : "";
             }
             look.push_back(line);
