@@ -29,36 +29,8 @@ std::string Counted(std::uint64_t count, const std::string& unit) {
     return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
 }
 
-std::string StorageText(const std::optional<StorageEstimate>& storage) {
-    std::string text;
-    SetStorageText(text, storage);
-    return text;
-}
-
-void SetStorageText(std::string& text, const std::optional<StorageEstimate>& storage) {
-    if (storage) {
-        SetStorageText(text, *storage);
-    } else {
-        text.clear();
-    }
-}
-
 void SetStorageText(std::string& text, const StorageEstimate& storage) {
     SetStorageText(text, storage.value, storage.unit);
-}
-
-std::string StorageText(const std::optional<StorageFigure>& storage) {
-    std::string text;
-    SetStorageText(text, storage);
-    return text;
-}
-
-void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage) {
-    if (storage) {
-        SetStorageText(text, *storage);
-    } else {
-        text.clear();
-    }
 }
 
 void SetStorageText(std::string& text, const StorageFigure& storage) {

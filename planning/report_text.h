@@ -18,14 +18,25 @@ inline constexpr std::size_t kTableNameColumns = 40;
 
 // "3 disks", "1 disk".
 std::string Counted(std::uint64_t count, const std::string& unit);
-// "9.89 TB"; empty for none.
-std::string StorageText(const std::optional<StorageEstimate>& storage);
-// The same into text, whose room is kept: a table sets its cells row after row.
-void SetStorageText(std::string& text, const std::optional<StorageEstimate>& storage);
+// "9.89 TB" into text, whose room is kept: a table sets its cells row after row.
 void SetStorageText(std::string& text, const StorageEstimate& storage);
-std::string StorageText(const std::optional<StorageFigure>& storage);
-void SetStorageText(std::string& text, const std::optional<StorageFigure>& storage);
 void SetStorageText(std::string& text, const StorageFigure& storage);
+// The same for a figure that may be missing: empty for none.
+template <typename Storage>
+void SetStorageText(std::string& text, const std::optional<Storage>& storage) {
+    if (storage) {
+        SetStorageText(text, *storage);
+    } else {
+        text.clear();
+    }
+}
+// "9.89 TB" for a StorageEstimate or a StorageFigure, or either of them optional.
+template <typename Storage>
+std::string StorageText(const Storage& storage) {
+    std::string text;
+    SetStorageText(text, storage);
+    return text;
+}
 // The columns SetStorageText's text of storage takes.
 std::size_t StorageTextWidth(const StorageFigure& storage);
 // "41 days 7 hours (3566245 seconds)", or "more than 100000 years" for none.
