@@ -4,6 +4,9 @@
 #include <new>
 #include <string>
 #include <vector>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include "cli/atomic_file.h"
 #include "cli/catalogue_listing.h"
@@ -139,9 +142,21 @@ int Run(const std::vector<std::string>& arguments) {
     return fits ? 0 : kDoesNotFitStatus;
 }
 
+// A report reads a whole plan or site and builds its groups and figures, freeing large blocks on
+// the way: kept in the heap, they serve the next ones without the page faults of fresh memory from
+// the system (a tenth of a large site's report). 32 MB is the most the C library allows.
+void KeepFreedMemoryForReuse() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const morvane::InputError& error) {

@@ -29,8 +29,9 @@ void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
     names_ += name;
 }
 
-void PlanGroupList::Reserve(std::size_t groups) {
+void PlanGroupList::Reserve(std::size_t groups, std::size_t nameBytes) {
     groups_.reserve(groups);
+    names_.reserve(nameBytes);
 }
 
 void PlanGroupList::SetDuration(const EstimateSelection& duration) {

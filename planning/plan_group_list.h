@@ -46,7 +46,8 @@ public:
     void Add(const CameraGroup& group);
     // Adds the group under the name given in place of its own.
     void Add(const CameraGroup& group, std::string_view name);
-    void Reserve(std::size_t groups);
+    // Room for groups and for names of nameBytes in all, so that neither moves as groups come.
+    void Reserve(std::size_t groups, std::size_t nameBytes);
     // The duration of every group, which Add does not keep.
     void SetDuration(const EstimateSelection& duration);
 

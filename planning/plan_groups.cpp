@@ -81,7 +81,9 @@ std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::st
 PlanGroupList ReadPlanGroupList(const std::string& path, const GroupTexts& defaults) {
     const std::string content = ReadPlanFile(path);
     PlanGroupList groups;
-    groups.Reserve(GroupsAtMost(content));
+    // Room for as many bytes of names as the plan's text holds, which its own names never pass;
+    // room never touched costs no memory.
+    groups.Reserve(GroupsAtMost(content), content.size());
     AddPlanGroups(content, path, defaults, groups);
     return groups;
 }
