@@ -1,6 +1,5 @@
 #include "planning/json_reader.h"
 
-#include <algorithm>
 
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
@@ -8,44 +7,6 @@
 #include "text/utf8.h"
 
 namespace morvane {
-namespace {
-
-// Whether every byte of text lies between a space and '~', where no character that could steer a
-// terminal lies: what nearly every name is, found eight bytes at a time, the last eight of a text
-// longer than that overlapping the word before.
-bool IsPrintableAscii(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    const auto printable = [](std::uint64_t word) {
-        // Below a space, past ASCII, or DEL, which alone turns into a high bit once one is added.
-        const std::uint64_t belowSpace = (word - kOnes * 0x20) & ~word;
-        return ((belowSpace | word | (word + kOnes)) & kHighBits) == 0;
-    };
-    if (text.size() < 4) {
-        return std::ranges::all_of(
-            text, [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
-    }
-    if (text.size() < 8) {
-        // Two words of four that may overlap make one of eight bytes, all the text's.
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, text.data(), sizeof first);
-        std::memcpy(&last, text.data() + text.size() - 4, sizeof last);
-        return printable(first | std::uint64_t{last} << 32);
-    }
-    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (!printable(word)) {
-            return false;
-        }
-    }
-    std::uint64_t last = 0;
-    std::memcpy(&last, text.data() + text.size() - 8, sizeof last);
-    return printable(last);
-}
-
-}  // namespace
 
 JsonReader::JsonReader(std::string_view text, std::string_view document)
     : text_(text), document_(document), positions_(text) {}
@@ -219,7 +180,7 @@ char32_t JsonReader::ReadHexDigits(std::size_t escape) {
 
 void JsonReader::CheckNameCharacters(std::string_view text, std::size_t offset,
                                      std::string_view field) {
-    if (IsPrintableAscii(text)) {
+    if (PrintableAsciiRun(text) == text.size()) {
         return;
     }
     if (const std::optional<std::size_t> found = FindTerminalControl(text)) {

@@ -18,12 +18,21 @@ constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint64_t limit) {
     return (word - kOnes * limit) & ~word & kHighBits;
 }
 
-// Whether the eight bytes are all printable ASCII: none below a space, DEL or past ASCII.
-bool IsPrintableWord(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
+// Whether the eight bytes of word are all printable ASCII: none below a space, DEL or past ASCII.
+constexpr bool IsPrintable(std::uint64_t word) {
     return (word & kHighBits) == 0 && BytesBelow(word, 0x20) == 0 &&
            BytesBelow(word ^ (kOnes * 0x7F), 1) == 0;
+}
+
+template <typename Word>
+Word WordAt(const char* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+bool IsPrintableWord(const char* bytes) {
+    return IsPrintable(WordAt<std::uint64_t>(bytes));
 }
 
 }  // namespace
@@ -79,6 +88,13 @@ char32_t Utf8CodePoint(std::string_view text) {
 }
 
 std::size_t PrintableAsciiRun(std::string_view text) {
+    const std::size_t size = text.size();
+    // Two words of four that may overlap hold all of a short text, such as most names.
+    if (size >= 4 && size < 8 &&
+        IsPrintable(WordAt<std::uint32_t>(text.data()) |
+                    std::uint64_t{WordAt<std::uint32_t>(text.data() + size - 4)} << 32)) {
+        return size;
+    }
     std::size_t length = 0;
     while (length + 8 <= text.size() && IsPrintableWord(text.data() + length)) {
         length += 8;
