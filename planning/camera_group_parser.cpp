@@ -45,13 +45,14 @@ private:
     const GroupTexts& texts_;
 };
 
-// A parser that reads a value's common form inline, with quick(text), and leaves any other text
-// to the general parser, which accepts the other forms and words every refusal.
+// A parser that reads a value's common form inline, with quick(text), and leaves any other text,
+// for which quick gives -1, to the general parser, which accepts the other forms and words every
+// refusal.
 template <typename Quick, typename General>
 auto QuickOr(Quick quick, General general) {
     return [quick, general](std::string_view field, std::string_view text) {
-        if (const std::optional<int> value = quick(text)) {
-            return *value;
+        if (const int value = quick(text); value >= 0) {
+            return value;
         }
         return general(field, text);
     };
@@ -59,12 +60,9 @@ auto QuickOr(Quick quick, General general) {
 
 // A whole number inside the range, or its index in the list the range is, as listIndex says.
 auto QuickNumberIn(NumericRange range, bool listIndex = false) {
-    return [range, listIndex](std::string_view text) -> std::optional<int> {
-        const std::optional<int> value = QuickNumber(text, range);
-        if (value && listIndex) {
-            return *value - range.first;
-        }
-        return value;
+    return [range, listIndex](std::string_view text) {
+        const int value = QuickNumber(text, range);
+        return value >= 0 && listIndex ? value - range.first : value;
     };
 }
 
@@ -81,8 +79,8 @@ auto QuickName(const ShortTextMap& names) {
 // A row or a grade by its position, or else by its name as the list writes it.
 auto QuickPositionOrName(int count, const ShortTextMap& names) {
     return [position = QuickPosition(count), &names](std::string_view text) {
-        const std::optional<int> value = position(text);
-        return value ? value : names.Find(text);
+        const int value = position(text);
+        return value >= 0 ? value : names.Find(text);
     };
 }
 

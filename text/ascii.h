@@ -41,18 +41,21 @@ private:
     std::vector<std::uint16_t> slots_;  // a position in names_ or kEmpty; a power of two of them
 };
 
-// Maps texts of one to sixteen bytes, as written, to small values: a look-up hashes the text's
-// bytes and compares them a word at a time, cheaper than matching in any case. Texts that are not
-// kept, longer ones among them, are not found.
+// Maps texts of one to sixteen bytes, as written, to small values of 0 or more: a look-up hashes
+// the text's bytes and compares them a word at a time, cheaper than matching in any case. Texts
+// that are not kept, longer ones among them, are not found.
 class ShortTextMap {
 public:
-    // Keeps value for text unless text is kept already or does not fit; at most 64 texts, the
-    // first 64 added.
+    // Keeps value (0 or more) for text unless text is kept already or does not fit; at most 64
+    // texts, the first 64 added.
     void Add(std::string_view text, int value);
 
-    std::optional<int> Find(std::string_view text) const {
+    // The text's value, or kNotFound; a plain int, which the plan readers' hot loop keeps in a
+    // register where an optional one goes through memory.
+    static constexpr int kNotFound = -1;
+    int Find(std::string_view text) const {
         if (text.empty() || text.size() > kLongest) {
-            return std::nullopt;
+            return kNotFound;
         }
         const Key key = KeyOf(text);
         for (std::size_t slot = SlotOf(key);; slot = (slot + 1) % kSlots) {
@@ -61,7 +64,7 @@ public:
                 return entry.value;
             }
             if (entry.key.length == 0) {
-                return std::nullopt;
+                return kNotFound;
             }
         }
     }

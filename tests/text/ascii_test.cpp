@@ -56,7 +56,7 @@ TEST(ShortTextMap, FindsTextsByTheirExactBytes) {
     for (const std::string_view missing :
          {"pal"sv, "PA"sv, "a"sv, "1080P(1"sv, "1080P(19)"sv, "PAL "sv, "PAL\0"sv, "\0PAL"sv, ""sv,
           "Excellen"sv, "Excellent\0"sv, "H265"sv, "4K_N(1920*2160)"sv, "4K_N(1920*2160)xy"sv}) {
-        EXPECT_FALSE(map.Find(missing)) << missing;
+        EXPECT_EQ(map.Find(missing), ShortTextMap::kNotFound) << missing;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(ShortTextMap, FindsEveryTextOfAFullMap) {
     }
     // A text past the 64th is left out, and the texts kept are still found.
     map.Add("R1", 64);
-    EXPECT_FALSE(map.Find("R1"));
+    EXPECT_EQ(map.Find("R1"), ShortTextMap::kNotFound);
     EXPECT_EQ(map.Find(texts.back()), 63);
 }
 
