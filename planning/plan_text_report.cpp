@@ -50,12 +50,44 @@ void WriteSelection(const PlanEstimate& estimate, const EstimateFigures& figures
     sink(DiskLines(estimate, figures));
 }
 
+const std::vector<std::string> kHeaderCells = {"group", "cameras", "Mbit/s each", "Mbit/s",
+                                               "storage"};
+
+std::vector<std::string> TotalCells(const EstimateFigures& figures) {
+    return {"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
+            StorageText(figures.total.storage)};
+}
+
+// The columns of the groups' rows in one pass that makes none of their cells: a number's text
+// widens with the number, so only the largest are written; a storage text, whose unit changes,
+// is measured group by group.
+void FitGroupRows(const PlanEstimate& estimate, TextTable& table) {
+    unsigned cameras = 0;
+    StreamRate perCamera;
+    StreamRate total;
+    for (const CameraGroup& camera : estimate.groups) {
+        const GroupFigures group = GroupFiguresOf(camera, estimate);
+        table.Widen(0, TableNameWidth(camera.name));
+        cameras = std::max(cameras, static_cast<unsigned>(camera.cameras));
+        perCamera.thirdBitsPerSecond =
+            std::max(perCamera.thirdBitsPerSecond, group.perCamera.thirdBitsPerSecond);
+        total.thirdBitsPerSecond =
+            std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
+        if (group.storage) {
+            table.Widen(4, StorageTextWidth(*group.storage));
+        }
+    }
+    table.Fit(1, std::to_string(cameras));
+    table.Fit(2, MegabitsText(perCamera));
+    table.Fit(3, MegabitsText(total));
+}
+
 // Hands the table's rows to addRow one by one: the header, a row per group, the total. The cells
 // are kept from row to row.
 template <typename AddRow>
 void ForEachPlanRow(const PlanEstimate& estimate, const EstimateFigures& figures, AddRow addRow) {
-    std::vector<std::string> cells = {"group", "cameras", "Mbit/s each", "Mbit/s", "storage"};
-    addRow(cells);
+    addRow(kHeaderCells);
+    std::vector<std::string> cells(kHeaderCells.size());
     for (const CameraGroup& camera : estimate.groups) {
         const GroupFigures group = GroupFiguresOf(camera, estimate);
         SetTableName(cells[0], camera.name);
@@ -69,9 +101,7 @@ void ForEachPlanRow(const PlanEstimate& estimate, const EstimateFigures& figures
         SetStorageText(cells[4], group.storage);
         addRow(cells);
     }
-    cells = {"total", std::to_string(figures.total.cameras), "", MegabitsText(figures.total.rate),
-             StorageText(figures.total.storage)};
-    addRow(cells);
+    addRow(TotalCells(figures));
 }
 
 void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, const TextSink& sink) {
@@ -82,8 +112,12 @@ void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, con
     if (retention == nullptr) {
         columns.push_back(Align::Right);
     }
-    TextTable(columns).Write([&](const auto& addRow) { ForEachPlanRow(estimate, figures, addRow); },
-                             sink);
+    TextTable table(columns);
+    table.Fit(kHeaderCells);
+    FitGroupRows(estimate, table);
+    table.Fit(TotalCells(figures));
+    table.WriteFitted([&](const auto& addRow) { ForEachPlanRow(estimate, figures, addRow); },
+                      sink);
     if (figures.disk) {
         sink("\n");
         if (retention != nullptr) {

@@ -11,8 +11,8 @@ namespace morvane {
 
 // Rows of cells in columns as wide as their widest cell, two spaces apart; text to the left,
 // numbers to the right. Widths count the columns a terminal gives the text, so that wide
-// characters line up. Every row is fitted first, then made into its line on its own: a long table
-// is never held whole. Cells past the last column are left out.
+// characters line up. The columns are fitted first, then each row is made into its line on its
+// own: a long table is never held whole. Cells past the last column are left out.
 class TextTable {
 public:
     enum class Align { Left, Right };
@@ -26,15 +26,9 @@ public:
     // Appends the cells padded to the columns' widths, with a line end, to text.
     void AppendLine(const std::vector<std::string>& cells, std::string& text) const;
 
-    // Fits the columns to every row forEachRow(addRow) hands to addRow, then asks for the rows
-    // again and writes their lines to sink, many lines a call.
-    template <typename ForEachRow>
-    void Write(ForEachRow forEachRow, const TextSink& sink) {
-        forEachRow([this](const std::vector<std::string>& cells) { Fit(cells); });
-        WriteFitted(forEachRow, sink);
-    }
-    // The same for a table whose columns were fitted already, row by row or from what is known
-    // of its widest cells: the rows are asked for once.
+    // Writes the lines of every row forEachRow(addRow) hands to addRow to sink, many lines a call,
+    // in columns fitted beforehand, row by row or from what is known of their widest cells: the
+    // rows are asked for once.
     template <typename ForEachRow>
     void WriteFitted(ForEachRow forEachRow, const TextSink& sink) const {
         // Lines are written in place into a buffer of a fixed size, made once.
