@@ -176,9 +176,10 @@ public:
     }
 
 private:
-    // The field's default, parsed when a group first takes it.
+    // The field's default, parsed when a group first takes it. The parser is taken by reference:
+    // handed over by value, it was built again in registers for every cell of every group.
     template <typename Parse>
-    [[gnu::noinline]] auto Default(GroupField field, Parse parse, int standard) {
+    [[gnu::noinline]] auto Default(GroupField field, const Parse& parse, int standard) {
         using Value = decltype(parse(std::string_view(), std::string_view()));
         ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
         if (std::holds_alternative<std::monostate>(parsed)) {
@@ -191,7 +192,7 @@ private:
     }
 
     template <typename Parse>
-    ParsedDefault Parsed(GroupField field, Parse parse) const {
+    ParsedDefault Parsed(GroupField field, const Parse& parse) const {
         try {
             return static_cast<std::uint64_t>(
                 ParseField(field, TextOrDefault(parser_.defaults_, field), parse));
