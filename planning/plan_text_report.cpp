@@ -116,8 +116,7 @@ void WritePlan(const PlanEstimate& estimate, const EstimateFigures& figures, con
     table.Fit(kHeaderCells);
     FitGroupRows(estimate, table);
     table.Fit(TotalCells(figures));
-    table.WriteFitted([&](const auto& addRow) { ForEachPlanRow(estimate, figures, addRow); },
-                      sink);
+    table.WriteFitted([&](const auto& addRow) { ForEachPlanRow(estimate, figures, addRow); }, sink);
     if (figures.disk) {
         sink("\n");
         if (retention != nullptr) {
