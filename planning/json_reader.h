@@ -12,8 +12,35 @@
 
 #include "planning/plan_file.h"
 #include "planning/text_position.h"
+#include "text/utf8.h"
 
 namespace morvane {
+
+template <typename Field, std::size_t kFieldCount>
+class WrittenKeys;
+
+// The bytes at at, as one word of the machine's order.
+template <typename Word>
+Word BytesAt(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether the bytes at a are b's. The short texts keys are, 4 to 16 bytes, are compared as two
+// words that may overlap, without a call.
+inline bool SameBytes(const char* a, std::string_view b) {
+    const std::size_t n = b.size();
+    if (n >= 8 && n <= 16) {
+        return BytesAt<std::uint64_t>(a) == BytesAt<std::uint64_t>(b.data()) &&
+               BytesAt<std::uint64_t>(a + n - 8) == BytesAt<std::uint64_t>(b.data() + n - 8);
+    }
+    if (n >= 4 && n < 8) {
+        return BytesAt<std::uint32_t>(a) == BytesAt<std::uint32_t>(b.data()) &&
+               BytesAt<std::uint32_t>(a + n - 4) == BytesAt<std::uint32_t>(b.data() + n - 4);
+    }
+    return std::memcmp(a, b.data(), n) == 0;
+}
 
 // A value that holds no others, as written: a string's characters, a number's digits.
 struct JsonScalar {
@@ -173,6 +200,18 @@ public:
             Expect(',', "',' or '}' after the value");
         }
     }
+    // The members of the flat object whose '{' stands here, when they take their common form,
+    // read in one tight loop: every key one that keys has learned as written, each given once;
+    // every value a whole number without sign or leading zero, or a string without escapes that
+    // does not start blank, a name (isName(field)) of printable ASCII alone.
+    // onValue(field, text, offset) takes each value as ReadScalar gives it. True with the reader
+    // after the '}'; false for any other object, with the reader where it was, which the caller
+    // then reads the general way, with its messages, after forgetting the values it took.
+    template <typename Field, std::size_t kFieldCount, typename IsName, typename OnValue>
+    bool ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName isName, OnValue onValue);
+    // Back to offset, where the reader stood before.
+    void Restart(std::size_t offset) { at_ = offset; }
+
     // The same, each member handed to onMember(JsonKey), valid until the next key is read.
     template <typename KeysHint, typename OnMember>
     void ReadObject(std::string_view keyWord, KeysHint keysHint, OnMember onMember) {
@@ -184,26 +223,6 @@ private:
     // What stands where a key or the ':' after it should; out of the readers' way.
     [[noreturn]] void RefuseKeyStart(std::string_view keyWord, const std::string& keysHint);
     [[noreturn]] void RefuseKeyEnd(std::string_view keyWord);
-    // Whether the bytes at a are b's. The short texts keys are, 4 to 16 bytes, are compared as two
-    // words that may overlap, without a call.
-    static bool SameBytes(const char* a, std::string_view b) {
-        const std::size_t n = b.size();
-        if (n >= 8 && n <= 16) {
-            return Bytes<std::uint64_t>(a) == Bytes<std::uint64_t>(b.data()) &&
-                   Bytes<std::uint64_t>(a + n - 8) == Bytes<std::uint64_t>(b.data() + n - 8);
-        }
-        if (n >= 4 && n < 8) {
-            return Bytes<std::uint32_t>(a) == Bytes<std::uint32_t>(b.data()) &&
-                   Bytes<std::uint32_t>(a + n - 4) == Bytes<std::uint32_t>(b.data() + n - 4);
-        }
-        return std::memcmp(a, b.data(), n) == 0;
-    }
-    template <typename Word>
-    static Word Bytes(const char* at) {
-        Word word = 0;
-        std::memcpy(&word, at, sizeof word);
-        return word;
-    }
     static bool IsWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -219,7 +238,7 @@ private:
         };
         std::size_t end = from;
         for (; end + 8 <= text_.size(); end += 8) {
-            std::uint64_t word = Bytes<std::uint64_t>(text_.data() + end);
+            std::uint64_t word = BytesAt<std::uint64_t>(text_.data() + end);
             if constexpr (std::endian::native == std::endian::big) {
                 word = __builtin_bswap64(word);
             }
@@ -268,11 +287,36 @@ public:
     template <typename Find>
     Key Read(JsonReader& json, std::optional<Field> previous, Find find) {
         const std::size_t offset = json.Offset();
-        std::size_t& guess = next_[previous ? static_cast<std::size_t>(*previous) + 1 : 0];
-        if (guess < keys_.size() && json.SkipWritten(keys_[guess].quoted)) {
-            return KeyAt(guess, offset);
+        const auto skip = [&json](std::string_view quoted) { return json.SkipWritten(quoted); };
+        if (const std::optional<std::size_t> index = Learned(previous, skip)) {
+            return KeyAt(*index, offset);
         }
-        return Search(json, guess, find);
+        const JsonKey key = json.ReadKey();
+        const std::optional<Field> field = find(key.text);
+        // Only a key without escapes reads as it is written.
+        const std::string_view written = json.Written(offset);
+        if (field && keys_.size() < kMostKeys && written.size() == key.text.size() + 2) {
+            GuessAfter(previous) = keys_.size();
+            keys_.push_back({std::string(written), *field});
+        }
+        return {key, field};
+    }
+
+    // The field of the key whose '"' stands at at when it is one learned before, with at moved
+    // past it; none, with at where it was, for any other.
+    std::optional<Field> ReadLearned(const char*& at, const char* end,
+                                     std::optional<Field> previous) {
+        const auto skip = [&at, end](std::string_view quoted) {
+            if (static_cast<std::size_t>(end - at) < quoted.size() || !SameBytes(at, quoted)) {
+                return false;
+            }
+            at += quoted.size();
+            return true;
+        };
+        if (const std::optional<std::size_t> index = Learned(previous, skip)) {
+            return keys_[*index].field;
+        }
+        return std::nullopt;
     }
 
 private:
@@ -290,34 +334,101 @@ private:
                 keys_[index].field};
     }
 
-    // The key at json's place, when it is not the one guessed: guess learns where it was. The
-    // keys after the guess come first, as the guess is often a key the object leaves out.
-    template <typename Find>
-    Key Search(JsonReader& json, std::size_t& guess, Find find) {
-        const std::size_t offset = json.Offset();
+    std::size_t& GuessAfter(std::optional<Field> previous) {
+        return next_[previous ? static_cast<std::size_t>(*previous) + 1 : 0];
+    }
+
+    // The learned key that skip(quoted) finds, tried from the guess after previous on, which then
+    // learns where it was: the keys after the guess come first, as the guess is often a key the
+    // object leaves out.
+    template <typename Skip>
+    std::optional<std::size_t> Learned(std::optional<Field> previous, Skip skip) {
+        std::size_t& guess = GuessAfter(previous);
         const std::size_t count = keys_.size();
-        for (std::size_t step = 1, index = guess; step <= count; ++step) {
-            index = index + 1 < count ? index + 1 : 0;
-            if (json.SkipWritten(keys_[index].quoted)) {
+        for (std::size_t step = 0, index = guess; step < count; ++step) {
+            if (skip(std::string_view(keys_[index].quoted))) {
                 guess = index;
-                return KeyAt(index, offset);
+                return index;
             }
+            index = index + 1 < count ? index + 1 : 0;
         }
-        const JsonKey key = json.ReadKey();
-        const std::optional<Field> field = find(key.text);
-        // Only a key without escapes reads as it is written.
-        const std::string_view written = json.Written(offset);
-        if (field && keys_.size() < kMostKeys && written.size() == key.text.size() + 2) {
-            guess = keys_.size();
-            keys_.push_back({std::string(written), *field});
-        }
-        return {key, field};
+        return std::nullopt;
     }
 
     std::vector<Written> keys_;
     // Where in keys_ the key after each field, or the first key of an object, was found last.
     std::array<std::size_t, kFieldCount + 1> next_{};
 };
+
+template <typename Field, std::size_t kFieldCount, typename IsName, typename OnValue>
+bool JsonReader::ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName isName,
+                                 OnValue onValue) {
+    static_assert(kFieldCount <= 64, "fields given are kept as bits of a word");
+    // A pointer kept in a register: the general reader's place is a member, reloaded after every
+    // value it hands on.
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const auto skipWhiteSpace = [end](const char* at) {
+        while (at != end && IsWhiteSpace(*at)) {
+            ++at;
+        }
+        return at;
+    };
+    const char* at = begin + at_ + 1;  // after the '{'
+    std::uint64_t given = 0;
+    std::optional<Field> previous;
+    while (true) {
+        at = skipWhiteSpace(at);
+        if (at == end || *at != '"') {
+            return false;
+        }
+        const std::optional<Field> field = keys.ReadLearned(at, end, previous);
+        const std::uint64_t bit = field ? std::uint64_t{1} << static_cast<unsigned>(*field) : 0;
+        if (bit == 0 || (given & bit) != 0) {
+            return false;
+        }
+        given |= bit;
+        previous = field;
+        at = skipWhiteSpace(at);
+        if (at == end || *at != ':') {
+            return false;
+        }
+        at = skipWhiteSpace(at + 1);
+        const char* const value = at;
+        std::string_view text;
+        if (at != end && *at == '"') {
+            const char* const close = begin + PlainRunEnd(static_cast<std::size_t>(at + 1 - begin));
+            if (close == end || *close != '"') {
+                return false;
+            }
+            text = std::string_view(at + 1, static_cast<std::size_t>(close - at - 1));
+            if (text.empty() || text[0] == ' ' || text[0] == '\t' ||
+                (isName(*field) && PrintableAsciiRun(text) != text.size())) {
+                return false;
+            }
+            at = close + 1;
+        } else {
+            while (at != end && IsDigit(*at)) {
+                ++at;
+            }
+            text = std::string_view(value, static_cast<std::size_t>(at - value));
+            const bool fraction = at != end && (*at == '.' || *at == 'e' || *at == 'E');
+            if (text.empty() || (text[0] == '0' && text.size() > 1) || fraction) {
+                return false;
+            }
+        }
+        onValue(*field, text, static_cast<std::size_t>(value - begin));
+        at = skipWhiteSpace(at);
+        if (at != end && *at == '}') {
+            at_ = static_cast<std::size_t>(at + 1 - begin);
+            return true;
+        }
+        if (at == end || *at != ',') {
+            return false;
+        }
+        ++at;
+    }
+}
 
 // The keys of camera groups, in plans and site documents.
 using GroupKeys = WrittenKeys<GroupField, kGroupFieldCount>;

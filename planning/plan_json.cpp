@@ -55,6 +55,11 @@ private:
     PlanRecord ReadGroup() {
         const std::size_t start = json_.Offset();
         PlanRecord record{.offset = start, .cells = {}, .text = text_};
+        if (ReadPlainGroup(record)) {
+            return record;
+        }
+        json_.Restart(start);
+        record.cells = {};
         PerGroupField<bool> given{};
         std::optional<GroupField> previous;
         json_.ReadObject(
@@ -69,6 +74,17 @@ private:
                                   ", " + std::string(kGroupExample));
         }
         return record;
+    }
+
+    // A group in the form nearly all take, read in one tight loop; false for any other, which
+    // ReadGroup reads again, with its messages.
+    bool ReadPlainGroup(PlanRecord& record) {
+        const bool plain = json_.ReadPlainObject(
+            columns_, [](GroupField field) { return field == GroupField::Name; },
+            [&record](GroupField field, std::string_view text, std::size_t offset) {
+                record.cells[IndexOf(field)] = PlanCell{text, offset};
+            });
+        return plain && record.cells[IndexOf(GroupField::Cameras)];
     }
 
     // The column a key names, given once in the group.

@@ -233,24 +233,17 @@ private:
         const std::size_t start = json_.Offset();
         GroupTexts texts;
         PerGroupField<std::size_t> offsets{};
-        PerGroupField<bool> seen{};
-        std::optional<GroupField> previous;
-        json_.ReadObject(
-            "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeyList_; },
-            [&] { return groupKeys_.Read(json_, previous, FindGroupField); },
-            [&](const GroupKeys::Key& key) {
-                const GroupField field = GroupKey(key, index, seen);
-                previous = field;
-                const std::size_t i = IndexOf(field);
-                const std::string_view column = fields_[IndexOf(field)].column;
-                const bool name = field == GroupField::Name || field == GroupField::Recorder;
-                const auto value =
-                    ReadValue(groupEscapes_[i], column, name ? column : std::string_view());
-                if (value) {
-                    texts[i] = FieldText{value->text, column};
-                    offsets[i] = value->offset;
-                }
-            });
+        const auto keep = [&](GroupField field, std::string_view text, std::size_t offset) {
+            const std::size_t i = IndexOf(field);
+            texts[i] = FieldText{text, fields_[i].column};
+            offsets[i] = offset;
+        };
+        // Nearly every group is read in one tight loop; any other is read again the general way.
+        if (!json_.ReadPlainObject(groupKeys_, IsNameField, keep)) {
+            json_.Restart(start);
+            texts = {};
+            ReadGroupMembers(index, keep);
+        }
         CheckRequiredFields(texts, index, start);
         CameraGroup group = GroupOf(texts, offsets, index);
         if (!texts[IndexOf(GroupField::Name)]) {
@@ -259,6 +252,31 @@ private:
         const std::size_t recorder = IndexOf(GroupField::Recorder);
         recorderOffsets_.push_back(texts[recorder] ? offsets[recorder] : start);
         site_.groups.push_back(std::move(group));
+    }
+
+    static bool IsNameField(GroupField field) {
+        return field == GroupField::Name || field == GroupField::Recorder;
+    }
+
+    // The members of the group whose '{' stands here, each value handed to keep(field, text,
+    // offset) unless it is left out.
+    template <typename Keep>
+    void ReadGroupMembers(std::size_t index, Keep keep) {
+        PerGroupField<bool> seen{};
+        std::optional<GroupField> previous;
+        json_.ReadObject(
+            "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeyList_; },
+            [&] { return groupKeys_.Read(json_, previous, FindGroupField); },
+            [&](const GroupKeys::Key& key) {
+                const GroupField field = GroupKey(key, index, seen);
+                previous = field;
+                const std::string_view column = fields_[IndexOf(field)].column;
+                const auto value = ReadValue(groupEscapes_[IndexOf(field)], column,
+                                             IsNameField(field) ? column : std::string_view());
+                if (value) {
+                    keep(field, value->text, value->offset);
+                }
+            });
     }
 
     // The field a key of a group names, given once in the group.

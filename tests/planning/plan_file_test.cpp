@@ -399,6 +399,57 @@ TEST(PlanTextCheck, RefusesAControlByteAtEveryPlace) {
     }
 }
 
+// The last group's record, or where and why the plan is refused.
+std::string LastOutcome(std::string_view text) {
+    try {
+        return Records(text).back();
+    } catch (const PlanSyntaxError& error) {
+        return Describe(error.Position()) + " " + error.what();
+    }
+}
+
+// A group whose keys the groups before it wrote the same way is read in a quicker way than one
+// whose keys are new. Each group here, on the plan's second line, must read the same after a group
+// that wrote the same keys as after one that wrote them with escapes, which teaches no key: the
+// same cells at the same places, or the same refusal at the same place.
+TEST(PlanJsonGroups, ReadTheSameWhetherTheirKeysAreKnownOrNot) {
+    const std::string teaching = R"({"name":"A","cameras":1,"fps":5,"gap":3})";
+    const std::string teachingNothing =
+        R"({"n\u0061me":"A","c\u0061meras":1,"fp\u0073":5,"g\u0061p":3})";
+    const std::vector<std::string> groups = {
+        R"({"name":"B","cameras":2,"fps":6,"gap":4})",
+        R"({"gap":4,"fps":6,"cameras":12,"name":"Gate B"})",
+        "{ \"name\" :\t\"B\" ,\r\n\"cameras\" : 2 } ",
+        R"({"name":"B","cameras":2,"fps":null})",
+        R"({"name":"","cameras":2,"fps":" 6","gap":"  "})",
+        R"({"name":" B","cameras":0,"fps":2.5,"gap":1e1})",
+        R"({"name":"Süd","cameras":"2","fps":"06"})",
+        R"({"name":"B\"1\"","cameras":2,"fps":"\u0036"})",
+        R"({"name":"B","cameras":2,"FPS":6,"codec":"H265"})",
+        // Refused.
+        R"({"name":"B","cameras":2,"name":"C"})",
+        R"({"name":"B","cameras":02})",
+        R"({"name":"B","cameras":null})",
+        R"({"name":"B","cameras":"  "})",
+        R"({"name":"B","fps":6})",
+        "{\"name\":\"B\x7f\",\"cameras\":2}",
+        "{\"name\":\"B\xE2\x80\xAE\",\"cameras\":2}",
+        R"({"name":"B","cameras":true})",
+        R"({"name":"B","cameras":-})",
+        R"({"name":"B","cameras":2,})",
+        R"({"name":"B","cameras":2,"colour":"red"})",
+        R"({"name":"B","cameras":2 "fps":6})",
+        R"({"name":"B","cameras":2)",
+        R"({"name":"B)",
+        R"({"name":"B","cameras":2]})",
+    };
+    for (const std::string& group : groups) {
+        EXPECT_EQ(LastOutcome("[" + teaching + ",\n" + group + "]"),
+                  LastOutcome("[" + teachingNothing + ",\n" + group + "]"))
+            << group;
+    }
+}
+
 TEST(PlanLargeText, HundredThousandGroupsAreAllRead) {
     constexpr std::size_t kGroups = 100'000;
     std::string csv = "name,cameras,fps,resolution\n";

@@ -101,6 +101,54 @@ TEST(SiteDocument, AnEmptySiteRoundTrips) {
     EXPECT_EQ(ParseSiteDocument(written, "empty.morvane"), site);
 }
 
+// The site as its document would be saved, or the refusal with its place.
+std::string Outcome(const std::string& text) {
+    try {
+        return SiteDocumentText(ParseSiteDocument(text, "site.morvane"));
+    } catch (const PlacedError& error) {
+        return error.what();
+    }
+}
+
+// A group whose keys the groups before it wrote the same way is read in a quicker way than one
+// whose keys are new. Each group here, on the document's second line, must read the same after a
+// group that wrote the same keys as after one that wrote them with escapes, which teaches no key.
+TEST(SiteDocument, ReadsAGroupTheSameWhetherItsKeysAreKnownOrNot) {
+    const std::string teaching =
+        R"({"name":"A","cameras":1,"resolution":"4K","quality":3,"fps":25,"recorder":"a"})";
+    const std::string teachingNothing =
+        R"({"n\u0061me":"A","c\u0061meras":1,"resoluti\u006fn":"4K","qu\u0061lity":3,)"
+        R"("fp\u0073":25,"rec\u006frder":"a"})";
+    const std::vector<std::string> groups = {
+        R"({"name":"B","cameras":2,"resolution":"4K","quality":3,"fps":24,"recorder":"a"})",
+        R"({"recorder":"a","fps":6,"quality":"Good","resolution":7,"cameras":12,"name":"B"})",
+        "{ \"cameras\" :\t2 ,\r\n\"resolution\":\"D1\", \"quality\": 1, \"fps\": 5 } ",
+        R"({"cameras":2,"bitrate":4.5,"audio":64,"recorder":null,"name":"  "})",
+        R"({"name":"Süd","cameras":"2","resolution":"4K","quality":"3","fps":"08"})",
+        R"({"name":"B\u00e9","cameras":2,"resolution":"4K","quality":3,"fps":24})",
+        // Refused.
+        R"({"cameras":2,"resolution":"4K","quality":3,"fps":24,"cameras":3})",
+        R"({"cameras":02,"resolution":"4K","quality":3,"fps":24})",
+        R"({"cameras":2,"resolution":"4K","quality":3})",
+        R"({"cameras":2,"resolution":"4K","quality":3,"fps":26})",
+        R"({"cameras":2,"resolution":"4K","quality":3,"fps":24,"recorder":"b"})",
+        "{\"cameras\":2,\"resolution\":\"4K\",\"quality\":3,\"fps\":24,\"recorder\":\"a\x7f\"}",
+        "{\"name\":\"B\xC2\x9B\",\"cameras\":2,\"resolution\":\"4K\",\"quality\":3,\"fps\":24}",
+        R"({"cameras":2,"bitrate":4,"colour":"red"})",
+        R"({"cameras":2,"bitrate":4,})",
+        R"({"cameras":2,"bitrate":4)",
+    };
+    const auto document = [](const std::string& first, const std::string& second) {
+        return R"({"morvane_site": 1, "groups": [)" + first + ",\n" + second +
+               R"(],
+"recorders": [{"name": "a", "disk": "8TB"}]})";
+    };
+    for (const std::string& group : groups) {
+        EXPECT_EQ(Outcome(document(teaching, group)), Outcome(document(teachingNothing, group)))
+            << group;
+    }
+}
+
 struct BadSite {
     const char* what;
     std::string text;
