@@ -1,6 +1,5 @@
 #include "planning/json_reader.h"
 
-
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 #include "text/terminal_controls.h"

@@ -11,7 +11,8 @@ constexpr std::string_view kGroupExample = "such as {\"name\": \"Entrance\", \"c
 // reader needs no recursion.
 class JsonPlanReader {
 public:
-    explicit JsonPlanReader(std::string_view text) : text_(text), json_(text, "the plan") {}
+    explicit JsonPlanReader(std::string_view text)
+        : json_(text, "the plan"), record_{.offset = 0, .cells = {}, .text = text} {}
 
     void Read(const PlanRecordSink& sink) {
         json_.SkipWhiteSpace();
@@ -51,15 +52,17 @@ public:
     }
 
 private:
-    // The record's cells are views of the text, or of escapes_ for strings with escapes.
-    PlanRecord ReadGroup() {
+    // The record, kept from group to group, holds views of the text, or of escapes_ for strings
+    // with escapes.
+    const PlanRecord& ReadGroup() {
         const std::size_t start = json_.Offset();
-        PlanRecord record{.offset = start, .cells = {}, .text = text_};
-        if (ReadPlainGroup(record)) {
-            return record;
+        record_.offset = start;
+        LeaveCellsOut();
+        if (ReadPlainGroup()) {
+            return record_;
         }
         json_.Restart(start);
-        record.cells = {};
+        LeaveCellsOut();
         PerGroupField<bool> given{};
         std::optional<GroupField> previous;
         json_.ReadObject(
@@ -67,24 +70,31 @@ private:
             [&] { return columns_.Read(json_, previous, FindGroupField); },
             [&](const GroupKeys::Key& key) {
                 previous = Column(key, given);
-                ReadValue(*previous, record);
+                ReadValue(*previous);
             });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
                                   ", " + std::string(kGroupExample));
         }
-        return record;
+        return record_;
+    }
+
+    // A byte a cell: the whole record written over for every group was a tenth of its reading.
+    void LeaveCellsOut() {
+        for (std::optional<PlanCell>& cell : record_.cells) {
+            cell.reset();
+        }
     }
 
     // A group in the form nearly all take, read in one tight loop; false for any other, which
     // ReadGroup reads again, with its messages.
-    bool ReadPlainGroup(PlanRecord& record) {
+    bool ReadPlainGroup() {
         const bool plain = json_.ReadPlainObject(
             columns_, [](GroupField field) { return field == GroupField::Name; },
-            [&record](GroupField field, std::string_view text, std::size_t offset) {
-                record.cells[IndexOf(field)] = PlanCell{text, offset};
+            [this](GroupField field, std::string_view text, std::size_t offset) {
+                record_.cells[IndexOf(field)] = PlanCell{text, offset};
             });
-        return plain && record.cells[IndexOf(GroupField::Cameras)];
+        return plain && record_.cells[IndexOf(GroupField::Cameras)];
     }
 
     // The column a key names, given once in the group.
@@ -103,7 +113,7 @@ private:
         return *key.field;
     }
 
-    void ReadValue(GroupField column, PlanRecord& record) {
+    void ReadValue(GroupField column) {
         const std::string_view name = fields_[IndexOf(column)].column;
         if (json_.Peek() == 't' || json_.Peek() == 'f') {
             json_.Unexpected("a value for " + std::string(name), std::string(kValueHint));
@@ -117,14 +127,14 @@ private:
             }
             return;
         }
-        record.cells[IndexOf(column)] = PlanCell{value.text, value.offset};
+        record_.cells[IndexOf(column)] = PlanCell{value.text, value.offset};
     }
 
     static constexpr std::string_view kValueHint =
         "a value is a string such as \"1080P\", a number such as 25, or null to leave it out";
 
-    std::string_view text_;
     JsonReader json_;
+    PlanRecord record_;
     PerGroupField<std::string> escapes_;  // kept from group to group
     GroupKeys columns_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
