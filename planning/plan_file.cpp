@@ -152,14 +152,8 @@ void CheckRoomForGroup(std::size_t groups, TextPosition position) {
     }
 }
 
-std::size_t GroupsAtMost(std::string_view text) {
-    // Line ends are searched for, which looks at many bytes a step.
-    std::size_t lines = 1;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos && lines < kMaxPlanGroups;
-         at = text.find('\n', at + 1)) {
-        ++lines;
-    }
-    return lines;
+std::size_t GroupsAtMost(std::string_view text, std::size_t leastGroupBytes) {
+    return std::min(text.size() / leastGroupBytes + 1, kMaxPlanGroups);
 }
 
 std::string_view CheckedText(std::string_view content, const DocumentKind& kind) {

@@ -38,9 +38,12 @@ void CheckRoomForGroupAt(std::size_t groups, PositionOf positionOf) {
     }
 }
 
-// Room for the groups of a plan or site: a group a line at most, in the usual layouts, so that none
-// moves as they come.
-std::size_t GroupsAtMost(std::string_view text);
+// Room for the groups of a plan or site, so that none moves as they come: the text's size over
+// the fewest bytes a group takes in it. Working it out reads nothing, and room that groups leave
+// untouched costs no memory.
+std::size_t GroupsAtMost(std::string_view text, std::size_t leastGroupBytes);
+// A plan's group takes a digit and a line end at the least.
+inline constexpr std::size_t kLeastPlanGroupBytes = 2;
 
 void ParseCsvPlan(std::string_view text, const PlanRecordSink& sink);
 void ParseJsonPlan(std::string_view text, const PlanRecordSink& sink);

@@ -73,7 +73,7 @@ std::vector<CameraGroup> ReadPlanGroups(const std::string& path, const GroupText
 std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::string& path,
                                          const GroupTexts& defaults) {
     std::vector<CameraGroup> groups;
-    groups.reserve(GroupsAtMost(content));
+    groups.reserve(GroupsAtMost(content, kLeastPlanGroupBytes));
     AddPlanGroups(content, path, defaults, groups);
     return groups;
 }
@@ -83,7 +83,7 @@ PlanGroupList ReadPlanGroupList(const std::string& path, const GroupTexts& defau
     PlanGroupList groups;
     // Room for as many bytes of names as the plan's text holds, which its own names never pass;
     // room never touched costs no memory.
-    groups.Reserve(GroupsAtMost(content), content.size());
+    groups.Reserve(GroupsAtMost(content, kLeastPlanGroupBytes), content.size());
     AddPlanGroups(content, path, defaults, groups);
     return groups;
 }

@@ -70,7 +70,9 @@ struct PlacedValue {
 class SiteReader {
 public:
     explicit SiteReader(std::string_view text) : json_(text, "the site") {
-        site_.groups.reserve(GroupsAtMost(text));
+        // A group states its cameras and its bit rate at the least: {"cameras":1,"bitrate":1},
+        constexpr std::size_t kLeastGroupBytes = 26;
+        site_.groups.reserve(GroupsAtMost(text, kLeastGroupBytes));
     }
 
     Site Read() {
