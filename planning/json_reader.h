@@ -296,7 +296,7 @@ public:
         // Only a key without escapes reads as it is written.
         const std::string_view written = json.Written(offset);
         if (field && keys_.size() < kMostKeys && written.size() == key.text.size() + 2) {
-            GuessAfter(previous) = keys_.size();
+            GuessAfter(previous) = Found(keys_.size());
             keys_.push_back({std::string(written), *field});
         }
         return {key, field};
@@ -338,26 +338,35 @@ private:
         return next_[previous ? static_cast<std::size_t>(*previous) + 1 : 0];
     }
 
-    // The learned key that skip(quoted) finds, tried from the guess after previous on, which then
-    // learns where it was: the keys after the guess come first, as the guess is often a key the
-    // object leaves out.
+    // The learned key that skip(quoted) finds: first the guess after previous, which then learns
+    // where it was, then the keys learned after the key before, in the order they were learned
+    // (which is the order objects write them in, some leaving a key out), then the others.
     template <typename Skip>
     std::optional<std::size_t> Learned(std::optional<Field> previous, Skip skip) {
-        std::size_t& guess = GuessAfter(previous);
         const std::size_t count = keys_.size();
-        for (std::size_t step = 0, index = guess; step < count; ++step) {
-            if (skip(std::string_view(keys_[index].quoted))) {
+        std::size_t& guess = GuessAfter(previous);
+        if (count != 0 && skip(std::string_view(keys_[guess].quoted))) {
+            return Found(guess);
+        }
+        for (std::size_t step = 0, index = previous ? lastFound_ + 1 : 0; step < count; ++step) {
+            index = index < count ? index : 0;
+            if (index != guess && skip(std::string_view(keys_[index].quoted))) {
                 guess = index;
-                return index;
+                return Found(index);
             }
-            index = index + 1 < count ? index + 1 : 0;
+            ++index;
         }
         return std::nullopt;
+    }
+    std::size_t Found(std::size_t index) {
+        lastFound_ = index;
+        return index;
     }
 
     std::vector<Written> keys_;
     // Where in keys_ the key after each field, or the first key of an object, was found last.
     std::array<std::size_t, kFieldCount + 1> next_{};
+    std::size_t lastFound_ = 0;  // where the last key was found, or learned
 };
 
 template <typename Field, std::size_t kFieldCount, typename IsName, typename OnValue>
@@ -369,7 +378,8 @@ bool JsonReader::ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName i
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const auto skipWhiteSpace = [end](const char* at) {
-        while (at != end && IsWhiteSpace(*at)) {
+        // Most tokens follow each other without white space: one comparison tells.
+        while (at != end && static_cast<unsigned char>(*at) <= ' ' && IsWhiteSpace(*at)) {
             ++at;
         }
         return at;
