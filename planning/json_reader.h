@@ -377,19 +377,22 @@ bool JsonReader::ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName i
     // value it hands on.
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
-    const auto skipWhiteSpace = [end](const char* at) {
-        // Most tokens follow each other without white space: one comparison tells.
-        while (at != end && static_cast<unsigned char>(*at) <= ' ' && IsWhiteSpace(*at)) {
+    const char* at = begin + at_ + 1;  // after the '{'
+    // Whether c stands at at once any white space is passed, at then standing on it. Most tokens
+    // follow each other without white space: one comparison tells.
+    const auto reached = [&at, end](char c) {
+        if (at != end && *at == c) {
+            return true;
+        }
+        while (at != end && IsWhiteSpace(*at)) {
             ++at;
         }
-        return at;
+        return at != end && *at == c;
     };
-    const char* at = begin + at_ + 1;  // after the '{'
     std::uint64_t given = 0;
     std::optional<Field> previous;
     while (true) {
-        at = skipWhiteSpace(at);
-        if (at == end || *at != '"') {
+        if (!reached('"')) {
             return false;
         }
         const std::optional<Field> field = keys.ReadLearned(at, end, previous);
@@ -399,14 +402,14 @@ bool JsonReader::ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName i
         }
         given |= bit;
         previous = field;
-        at = skipWhiteSpace(at);
-        if (at == end || *at != ':') {
+        if (!reached(':')) {
             return false;
         }
-        at = skipWhiteSpace(at + 1);
+        ++at;
+        const bool quoted = reached('"');
         const char* const value = at;
         std::string_view text;
-        if (at != end && *at == '"') {
+        if (quoted) {
             const char* const close = begin + PlainRunEnd(static_cast<std::size_t>(at + 1 - begin));
             if (close == end || *close != '"') {
                 return false;
@@ -428,8 +431,7 @@ bool JsonReader::ReadPlainObject(WrittenKeys<Field, kFieldCount>& keys, IsName i
             }
         }
         onValue(*field, text, static_cast<std::size_t>(value - begin));
-        at = skipWhiteSpace(at);
-        if (at != end && *at == '}') {
+        if (reached('}')) {
             at_ = static_cast<std::size_t>(at + 1 - begin);
             return true;
         }
