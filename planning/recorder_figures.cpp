@@ -74,10 +74,16 @@ RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays) {
 
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays) {
-    return ComputeRecorderFigures(recorder, groups, LoadOf(groups, targetDays), targetDays);
+    std::vector<GroupRecording> recordings;
+    recordings.reserve(groups.size());
+    for (const CameraGroup* group : groups) {
+        recordings.push_back(RecordingOf(*group));
+    }
+    return ComputeRecorderFigures(recorder, recordings, LoadOf(groups, targetDays), targetDays);
 }
 
-RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder,
+                                       std::span<const GroupRecording> groups,
                                        const RecorderLoad& load, std::optional<int> targetDays) {
     RecorderFigures figures;
     figures.cameras = load.cameras;

@@ -51,8 +51,10 @@ RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays);
 // lies in kReserveRange.
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays);
-// The same, with the groups' load summed by the caller from the figures it holds.
-RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
+// The same, with the groups taken in their recordings and their load summed by the caller from
+// the figures it holds.
+RecorderFigures ComputeRecorderFigures(const Recorder& recorder,
+                                       std::span<const GroupRecording> groups,
                                        const RecorderLoad& load, std::optional<int> targetDays);
 
 }  // namespace morvane

@@ -29,24 +29,26 @@ std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
     return recorders;
 }
 
-// Each recorder's groups and what they write together, gathered in one pass from the groups'
-// figures, so that no recorder scans the whole site or works out its groups again.
+// Each recorder's groups, in their recordings, and what they write together, gathered in one
+// pass over the groups in their order: a recorder's own pass over the site's groups, scattered
+// through it, waited on memory for each of them.
 struct RecorderShare {
-    std::vector<const CameraGroup*> groups;
+    std::vector<GroupRecording> recordings;
     RecorderLoad load;
 };
 
-std::vector<RecorderShare> SharesOfEachRecorder(const Site& site,
-                                                const std::vector<SiteGroupFigures>& groups) {
-    std::vector<RecorderShare> shares(site.recorders.size());
+std::vector<RecorderShare> SharesOfEachRecorder(const std::vector<SiteGroupFigures>& groups,
+                                                std::span<const GroupRecording> recordings,
+                                                std::size_t recorders) {
+    std::vector<RecorderShare> shares(recorders);
     for (std::size_t position = 0; position < groups.size(); ++position) {
         const SiteGroupFigures& figures = groups[position];
         if (!figures.recorder) {
             continue;
         }
         RecorderShare& share = shares[*figures.recorder];
-        share.groups.push_back(&site.groups[position]);
-        share.load.cameras += static_cast<std::uint64_t>(site.groups[position].cameras);
+        share.recordings.push_back(recordings[position]);
+        share.load.cameras += recordings[position].cameras;
         share.load.incoming.thirdBitsPerSecond += figures.total.thirdBitsPerSecond;
         share.load.targetKilobytes += figures.target ? figures.target->kilobytes : 0;
     }
@@ -65,10 +67,10 @@ TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
 }
 
 // Filled where the figures stand, so that they are not copied from place to place.
-void FillGroupFigures(SiteGroupFigures& figures, const CameraGroup& group,
+void FillGroupFigures(SiteGroupFigures& figures, const GroupRecording& group,
                       std::optional<std::uint64_t> seconds) {
     // A group is its cameras times one of them, so one camera is worked out once.
-    const auto cameras = static_cast<std::uint64_t>(group.cameras);
+    const std::uint64_t cameras = group.cameras;
     figures.perCamera = CameraStreamRate(group);
     figures.total.thirdBitsPerSecond = figures.perCamera.thirdBitsPerSecond * cameras;
     if (seconds) {
@@ -114,17 +116,21 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
     const std::vector<std::optional<std::size_t>> recorderOf = RecorderOfEachGroup(site);
     SiteFigures figures;
     figures.groups.reserve(site.groups.size());
+    std::vector<GroupRecording> recordings;
+    recordings.reserve(site.groups.size());
     for (std::size_t position = 0; position < site.groups.size(); ++position) {
         SiteGroupFigures& group = figures.groups.emplace_back();
-        FillGroupFigures(group, site.groups[position], targetSeconds);
+        FillGroupFigures(group, recordings.emplace_back(RecordingOf(site.groups[position])),
+                         targetSeconds);
         group.recorder = recorderOf[position];
     }
-    const std::vector<RecorderShare> shares = SharesOfEachRecorder(site, figures.groups);
+    const std::vector<RecorderShare> shares =
+        SharesOfEachRecorder(figures.groups, recordings, site.recorders.size());
     figures.recorders.reserve(site.recorders.size());
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
         const RecorderShare& share = shares[position];
-        figures.recorders.push_back(ComputeRecorderFigures(site.recorders[position], share.groups,
-                                                           share.load, site.retentionDays));
+        figures.recorders.push_back(ComputeRecorderFigures(
+            site.recorders[position], share.recordings, share.load, site.retentionDays));
         AddChecks(position, figures.recorders.back(), figures.checks);
     }
     figures.total = TotalsOf(site, figures, base);
