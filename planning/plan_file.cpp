@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "planning/input_error.h"
+#include "planning/large_pages.h"
 #include "planning/plan_formats.h"
 #include "text/quoted_argument.h"
 #include "text/utf8.h"
@@ -204,7 +205,10 @@ std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind) 
         }
         room = static_cast<std::size_t>(status.st_size) + 1;
     }
-    std::string content(room, '\0');
+    std::string content;
+    content.reserve(room);
+    PreferLargePages(content.data(), room);
+    content.resize(room);
     std::size_t size = 0;
     while (true) {
         size += std::fread(content.data() + size, 1, content.size() - size, file);

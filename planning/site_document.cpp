@@ -10,6 +10,7 @@
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/json_reader.h"
+#include "planning/large_pages.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"
@@ -73,6 +74,7 @@ public:
         // A group states its cameras and its bit rate at the least: {"cameras":1,"bitrate":1},
         constexpr std::size_t kLeastGroupBytes = 26;
         site_.groups.reserve(GroupsAtMost(text, kLeastGroupBytes));
+        PreferLargePages(site_.groups.data(), site_.groups.capacity() * sizeof(CameraGroup));
     }
 
     Site Read() {
