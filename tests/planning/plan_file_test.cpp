@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "1:2 cameras@1:13=1 fps@1:21=2\n2:1 cameras@2:20=4 fps@2:8=3\n"
                  "3:1 cameras@3:20=6 fps@3:8=5 gap@3:28=7\n"
                  "4:1 cameras@4:28=10 fps@4:8=8 gap@4:16=9"},
+        // A cell belongs to its own group: none is left over from the group before.
+        GoodPlan{"JsonCellsOfOneGroupOnly",
+                 "[{\"cameras\":1,\"fps\":2,\"gap\":3},\n{\"cameras\":4},\n"
+                 "{\"cameras\":5,\"fps\":null}]",
+                 "1:2 cameras@1:13=1 fps@1:21=2 gap@1:29=3\n2:1 cameras@2:12=4\n"
+                 "3:1 cameras@3:12=5"},
         // A key is passed over as the group before wrote it only when it is written the same way.
         GoodPlan{"JsonKeysWrittenWithEscapesAfterPlainOnes",
                  "[{\"name\":\"a\",\"cameras\":1},\n{\"n\\u0061me\":\"b\",\"cameras\":2},\n"
