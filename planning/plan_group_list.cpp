@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "planning/large_pages.h"
 
 namespace morvane {
 
@@ -34,8 +33,6 @@ void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
 void PlanGroupList::Reserve(std::size_t groups, std::size_t nameBytes) {
     groups_.reserve(groups);
     names_.reserve(nameBytes);
-    PreferLargePages(groups_.data(), groups_.capacity() * sizeof(groups_.front()));
-    PreferLargePages(names_.data(), names_.capacity());
 }
 
 void PlanGroupList::SetDuration(const EstimateSelection& duration) {
