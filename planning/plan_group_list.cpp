@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace morvane {
 
 void PlanGroupList::Add(const CameraGroup& group) {

@@ -66,8 +66,7 @@ std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
 void ShortTextMap::Add(std::string_view text, int value) {
     // A table at most half full ends every search at an empty slot. A text left out is only
     // slower to find: callers read what the map does not hold the general way.
-    if (text.empty() || text.size() > kLongest || count_ == kSlots / 2 ||
-        Find(text) != kNotFound) {
+    if (text.empty() || text.size() > kLongest || count_ == kSlots / 2 || Find(text) != kNotFound) {
         return;
     }
     const Key key = KeyOf(text);
