@@ -1,5 +1,6 @@
 #include <variant>
 
+#include "planning/group_columns_fit.h"
 #include "planning/plan_reports.h"
 #include "planning/report_text.h"
 #include "planning/text_table.h"
@@ -58,28 +59,13 @@ std::vector<std::string> TotalCells(const EstimateFigures& figures) {
             StorageText(figures.total.storage)};
 }
 
-// The columns of the groups' rows in one pass that makes none of their cells: a number's text
-// widens with the number, so only the largest are written; a storage text, whose unit changes,
-// is measured group by group.
 void FitGroupRows(const PlanEstimate& estimate, TextTable& table) {
-    unsigned cameras = 0;
-    StreamRate perCamera;
-    StreamRate total;
+    GroupColumnsFit fit(table, {.name = 0, .cameras = 1, .perCamera = 2, .total = 3, .storage = 4});
     for (const CameraGroup& camera : estimate.groups) {
         const GroupFigures group = GroupFiguresOf(camera, estimate);
-        table.Widen(0, TableNameWidth(camera.name));
-        cameras = std::max(cameras, static_cast<unsigned>(camera.cameras));
-        perCamera.thirdBitsPerSecond =
-            std::max(perCamera.thirdBitsPerSecond, group.perCamera.thirdBitsPerSecond);
-        total.thirdBitsPerSecond =
-            std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
-        if (group.storage) {
-            table.Widen(4, StorageTextWidth(*group.storage));
-        }
+        fit.Take(camera, group.perCamera, group.total, group.storage);
     }
-    table.Fit(1, std::to_string(cameras));
-    table.Fit(2, MegabitsText(perCamera));
-    table.Fit(3, MegabitsText(total));
+    fit.FitNumbers();
 }
 
 // Hands the table's rows to addRow one by one: the header, a row per group, the total. The cells

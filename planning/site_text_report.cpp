@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "planning/group_columns_fit.h"
 #include "planning/report_field.h"
 #include "planning/report_text.h"
 #include "planning/site_reports.h"
@@ -34,39 +35,25 @@ std::vector<std::string> RecorderTableNames(const Site& site) {
     return names;
 }
 
-// The columns of the groups' rows in one pass that makes none of their cells: a number's text
-// widens with the number, so only the largest are written; a storage text, whose unit changes,
-// is measured group by group.
+// The columns of the groups' rows, and the recorders' names the groups show.
 void FitGroupRows(const Site& site, const SiteFigures& figures, UnitBase base,
                   const std::vector<std::string>& recorderNames, TextTable& table) {
     std::vector<bool> shown(site.recorders.size(), false);
-    unsigned cameras = 0;
-    StreamRate perCamera;
-    StreamRate total;
+    GroupColumnsFit fit(table, {.name = 0, .cameras = 2, .perCamera = 3, .total = 4, .storage = 5});
     for (std::size_t i = 0; i < site.groups.size(); ++i) {
         const SiteGroupFigures& group = figures.groups[i];
-        table.Widen(0, TableNameWidth(site.groups[i].name));
         if (group.recorder) {
             shown[*group.recorder] = true;
         }
-        cameras = std::max(cameras, static_cast<unsigned>(site.groups[i].cameras));
-        perCamera.thirdBitsPerSecond =
-            std::max(perCamera.thirdBitsPerSecond, group.perCamera.thirdBitsPerSecond);
-        total.thirdBitsPerSecond =
-            std::max(total.thirdBitsPerSecond, group.total.thirdBitsPerSecond);
-        if (group.target) {
-            table.Widen(5, StorageTextWidth(ExactStorageFigure(group.target->kilobytes, base)));
-        }
+        fit.Take(site.groups[i], group.perCamera, group.total,
+                 group.target ? std::optional(ExactStorageFigure(group.target->kilobytes, base))
+                              : std::nullopt);
     }
+    fit.FitNumbers();
     for (std::size_t recorder = 0; recorder < shown.size(); ++recorder) {
         if (shown[recorder]) {
             table.Fit(1, recorderNames[recorder]);
         }
-    }
-    if (!site.groups.empty()) {
-        table.Fit(2, std::to_string(cameras));
-        table.Fit(3, MegabitsText(perCamera));
-        table.Fit(4, MegabitsText(total));
     }
 }
 
