@@ -12,6 +12,7 @@
 
 #include "planning/plan_file.h"
 #include "planning/text_position.h"
+#include "text/byte_words.h"
 #include "text/utf8.h"
 
 namespace morvane {
@@ -19,25 +20,17 @@ namespace morvane {
 template <typename Field, std::size_t kFieldCount>
 class WrittenKeys;
 
-// The bytes at at, as one word of the machine's order.
-template <typename Word>
-Word BytesAt(const char* at) {
-    Word word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
 // Whether the bytes at a are b's. The short texts keys are, 4 to 16 bytes, are compared as two
 // words that may overlap, without a call.
 inline bool SameBytes(const char* a, std::string_view b) {
     const std::size_t n = b.size();
     if (n >= 8 && n <= 16) {
-        return BytesAt<std::uint64_t>(a) == BytesAt<std::uint64_t>(b.data()) &&
-               BytesAt<std::uint64_t>(a + n - 8) == BytesAt<std::uint64_t>(b.data() + n - 8);
+        return LoadBytes(a) == LoadBytes(b.data()) &&
+               LoadBytes(a + n - 8) == LoadBytes(b.data() + n - 8);
     }
     if (n >= 4 && n < 8) {
-        return BytesAt<std::uint32_t>(a) == BytesAt<std::uint32_t>(b.data()) &&
-               BytesAt<std::uint32_t>(a + n - 4) == BytesAt<std::uint32_t>(b.data() + n - 4);
+        return LoadBytes<std::uint32_t>(a) == LoadBytes<std::uint32_t>(b.data()) &&
+               LoadBytes<std::uint32_t>(a + n - 4) == LoadBytes<std::uint32_t>(b.data() + n - 4);
     }
     return std::memcmp(a, b.data(), n) == 0;
 }
@@ -231,20 +224,14 @@ private:
     // lowest bits: the borrows of the tests run towards the higher bits, so the lowest bit found
     // marks the first byte that ends the run.
     std::size_t PlainRunEnd(std::size_t from) const {
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        const auto zeroBytes = [](std::uint64_t word) {
-            return (word - kOnes) & ~word & kHighBits;
-        };
         std::size_t end = from;
         for (; end + 8 <= text_.size(); end += 8) {
-            std::uint64_t word = BytesAt<std::uint64_t>(text_.data() + end);
+            std::uint64_t word = LoadBytes(text_.data() + end);
             if constexpr (std::endian::native == std::endian::big) {
                 word = __builtin_bswap64(word);
             }
-            const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
             const std::uint64_t ends =
-                zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\')) | control;
+                BytesEqualTo(word, '"') | BytesEqualTo(word, '\\') | BytesBelow(word, 0x20);
             if (ends != 0) {
                 return end + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
             }

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "text/byte_words.h"
 
 namespace morvane {
 
@@ -21,23 +22,15 @@ struct NameHash {
             }
         } else if (size < 8) {
             // Two words of four that may overlap cover the name.
-            mix(WordAt<std::uint32_t>(name, 0) |
-                std::uint64_t{WordAt<std::uint32_t>(name, size - 4)} << 32);
+            mix(LoadBytes<std::uint32_t>(name.data()) |
+                std::uint64_t{LoadBytes<std::uint32_t>(name.data() + size - 4)} << 32);
         } else {
             for (std::size_t at = 0; at + 8 < size; at += 8) {
-                mix(WordAt<std::uint64_t>(name, at));
+                mix(LoadBytes(name.data() + at));
             }
-            mix(WordAt<std::uint64_t>(name, size - 8));  // the last eight, overlapping
+            mix(LoadBytes(name.data() + size - 8));  // the last eight, overlapping
         }
         return static_cast<std::size_t>(hash ^ (hash >> 32));
-    }
-
-private:
-    template <typename Unsigned>
-    static Unsigned WordAt(std::string_view text, std::size_t at) {
-        Unsigned word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        return word;
     }
 };
 

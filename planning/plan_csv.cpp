@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "planning/plan_formats.h"
+#include "text/byte_words.h"
 #include "text/quoted_argument.h"
 #include "text/terminal_controls.h"
 #include "text/utf8.h"
@@ -40,14 +40,9 @@ bool QuotedOrPadded(char first, char last) {
 // The first delimiter in [c, end), or end. Eight bytes are looked at together where the text goes
 // on that far, past end as well (the next lines): fields are short, and many end within a word.
 const char* DelimiterOrEnd(const char* c, const char* end, const char* textEnd, char delimiter) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(delimiter);
     while (textEnd - c >= 8 && c < end) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, c, sizeof word);
-        const std::uint64_t differences = word ^ pattern;
         // The lowest byte marked is the first delimiter; marks above it may be false.
-        const std::uint64_t marks = (differences - kOnes) & ~differences & (kOnes << 7);
+        const std::uint64_t marks = BytesEqualTo(LoadBytes(c), delimiter);
         if (marks != 0) {
             const int bits = std::endian::native == std::endian::little ? std::countr_zero(marks)
                                                                         : std::countl_zero(marks);

@@ -13,6 +13,7 @@
 #include "planning/input_error.h"
 #include "planning/large_pages.h"
 #include "planning/plan_formats.h"
+#include "text/byte_words.h"
 #include "text/quoted_argument.h"
 #include "text/utf8.h"
 
@@ -34,15 +35,11 @@ bool IsPlainAscii(unsigned char byte) {
 // The high bit of each byte of word that is past ASCII or below a space; a space just above such a
 // byte may be marked as well.
 std::uint64_t MaybeNotPlain(std::uint64_t word) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    return (word | (word - kOnes * 0x20)) & kHighBits;
+    return (word | (word - kEveryByte * 0x20)) & kHighBits;
 }
 
 std::uint64_t WordAt(std::string_view text, std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    return word;
+    return LoadBytes(text.data() + at);
 }
 
 // Where the first byte of the word at at that is not plain ASCII stands, or npos. Only the bytes

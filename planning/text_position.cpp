@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/byte_words.h"
+
 namespace morvane {
 namespace {
 
 // The characters in bytes: each byte that does not continue a UTF-8 character starts one. Eight
 // bytes at a time, as a long line (a JSON plan on one line) is counted from its start.
 std::size_t CharactersIn(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     std::size_t count = 0;
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
+        const std::uint64_t word = LoadBytes(bytes.data() + i);
         // A continuation byte is 10xxxxxx: its top bit set and the next one clear.
         const std::uint64_t continuations = word & ~(word << 1) & kHighBits;
         count += 8 - static_cast<std::size_t>(std::popcount(continuations));

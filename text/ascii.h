@@ -5,11 +5,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "text/byte_words.h"
 
 namespace morvane {
 
@@ -97,12 +98,14 @@ private:
             // Two loads that overlap, each of the bytes in its place: bytes they share are the
             // same in both.
             if (size >= 4) {
-                return LittleEndian<std::uint32_t>(bytes.data()) |
-                       LittleEndian<std::uint32_t>(bytes.data() + size - 4) << (8 * (size - 4));
+                return LoadBytes<std::uint32_t>(bytes.data()) |
+                       std::uint64_t{LoadBytes<std::uint32_t>(bytes.data() + size - 4)}
+                           << (8 * (size - 4));
             }
             if (size >= 2) {
-                return LittleEndian<std::uint16_t>(bytes.data()) |
-                       LittleEndian<std::uint16_t>(bytes.data() + size - 2) << (8 * (size - 2));
+                return LoadBytes<std::uint16_t>(bytes.data()) |
+                       std::uint64_t{LoadBytes<std::uint16_t>(bytes.data() + size - 2)}
+                           << (8 * (size - 2));
             }
         }
         std::uint64_t word = 0;
@@ -110,12 +113,6 @@ private:
             word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
         }
         return word;
-    }
-    template <typename Part>
-    static std::uint64_t LittleEndian(const char* bytes) {
-        Part part = 0;
-        std::memcpy(&part, bytes, sizeof part);
-        return part;
     }
     static std::size_t SlotOf(const Key& key) {
         const std::uint64_t mixed = (key.low ^ (key.high * 0xFF51AFD7ED558CCDu)) + key.length;

@@ -1,7 +1,8 @@
 #include "text/utf8.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "text/byte_words.h"
 
 namespace morvane {
 namespace {
@@ -10,29 +11,14 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Not zero when a byte of word, all of whose bytes are ASCII, is below limit.
-constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint64_t limit) {
-    return (word - kOnes * limit) & ~word & kHighBits;
-}
-
 // Whether the eight bytes of word are all printable ASCII: none below a space, DEL or past ASCII.
 constexpr bool IsPrintable(std::uint64_t word) {
     return (word & kHighBits) == 0 && BytesBelow(word, 0x20) == 0 &&
-           BytesBelow(word ^ (kOnes * 0x7F), 1) == 0;
-}
-
-template <typename Word>
-Word WordAt(const char* bytes) {
-    Word word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
+           BytesEqualTo(word, '\x7F') == 0;
 }
 
 bool IsPrintableWord(const char* bytes) {
-    return IsPrintable(WordAt<std::uint64_t>(bytes));
+    return IsPrintable(LoadBytes(bytes));
 }
 
 }  // namespace
@@ -91,8 +77,8 @@ std::size_t PrintableAsciiRun(std::string_view text) {
     const std::size_t size = text.size();
     // Two words of four that may overlap hold all of a short text, such as most names.
     if (size >= 4 && size < 8 &&
-        IsPrintable(WordAt<std::uint32_t>(text.data()) |
-                    std::uint64_t{WordAt<std::uint32_t>(text.data() + size - 4)} << 32)) {
+        IsPrintable(LoadBytes<std::uint32_t>(text.data()) |
+                    std::uint64_t{LoadBytes<std::uint32_t>(text.data() + size - 4)} << 32)) {
         return size;
     }
     std::size_t length = 0;
