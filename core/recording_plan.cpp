@@ -93,7 +93,7 @@ std::uint64_t RetentionGuess(UInt128 limit, UInt128 totalAtLongest) {
 
 // The search goes over every group many times: each is taken in a few bytes first.
 template <typename Plan>
-std::vector<GroupRecording> RecordingsOf(Plan plan) {
+std::vector<GroupRecording> RecordingsOfEach(Plan plan) {
     std::vector<GroupRecording> recordings;
     recordings.reserve(plan.size());
     for (const auto& entry : plan) {
@@ -210,13 +210,13 @@ StreamRate PlanStreamRate(GroupPointers plan) {
     return RateOf(plan);
 }
 
-std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
-                                              UInt128 capacityBytes) {
-    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
+std::vector<GroupRecording> RecordingsOf(GroupPointers groups) {
+    return RecordingsOfEach(groups);
 }
 
-std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes) {
-    return RetentionSeconds(RecordingsOf(plan), capacityBytes);
+std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
+                                              UInt128 capacityBytes) {
+    return RetentionSeconds(RecordingsOfEach(plan), capacityBytes);
 }
 
 std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,

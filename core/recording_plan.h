@@ -61,6 +61,8 @@ struct GroupRecording {
 };
 
 GroupRecording RecordingOf(const CameraGroup& group);
+// Each group's recording, in order.
+std::vector<GroupRecording> RecordingsOf(GroupPointers groups);
 
 // What one camera of the group writes in the given seconds of the plan: what recording all the
 // time writes (the calculator's kilobytes, or the custom rate's exact bits, plus the audio's
@@ -96,7 +98,6 @@ inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * kSeco
 // the capacity outlasts kRetentionLimitSeconds (or the cameras write nothing).
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes);
-std::optional<std::uint64_t> RetentionSeconds(GroupPointers plan, UInt128 capacityBytes);
 std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
                                               UInt128 capacityBytes);
 

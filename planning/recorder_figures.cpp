@@ -74,12 +74,8 @@ RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays) {
 
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
                                        std::optional<int> targetDays) {
-    std::vector<GroupRecording> recordings;
-    recordings.reserve(groups.size());
-    for (const CameraGroup* group : groups) {
-        recordings.push_back(RecordingOf(*group));
-    }
-    return ComputeRecorderFigures(recorder, recordings, LoadOf(groups, targetDays), targetDays);
+    return ComputeRecorderFigures(recorder, RecordingsOf(groups), LoadOf(groups, targetDays),
+                                  targetDays);
 }
 
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder,
