@@ -52,13 +52,18 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
     return label.substr(0, label.find('('));
 }
 
-// A standard's resolutions by label, then by the name before the label's parenthesis: a text that
-// is both a label and a name finds the label.
-CaseBlindIndex ResolutionIndex(int standard) {
+// A standard's resolution labels, then the names before their parentheses, row for row.
+std::vector<std::string_view> LabelsThenNames(int standard) {
     const std::span<const std::string_view> labels = ResolutionLabels(standard);
     std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
     std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
-    return CaseBlindIndex(labelsThenNames);
+    return labelsThenNames;
+}
+
+// A standard's resolutions by label, then by name: a text that is both a label and a name finds
+// the label.
+CaseBlindIndex ResolutionIndex(int standard) {
+    return CaseBlindIndex(LabelsThenNames(standard));
 }
 
 // The lists that take names in any case, indexed once.
@@ -251,10 +256,7 @@ ShortTextMap NamesByValue(std::span<const std::string_view> names, Parse parse) 
 }
 
 ShortTextMap ResolutionsAsWritten(int standard) {
-    const std::span<const std::string_view> labels = ResolutionLabels(standard);
-    std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
-    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
-    return NamesByValue(labelsThenNames, [standard](std::string_view name) {
+    return NamesByValue(LabelsThenNames(standard), [standard](std::string_view name) {
         return ParseResolution({}, name, standard);
     });
 }
