@@ -46,8 +46,7 @@ std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::
 
 // The form nearly every number of a plan takes, read inline: one to nine decimal digits and
 // nothing else, inside the range. For any other text it gives -1, and the parsers above read the
-// text, accepting what they accept and refusing with their messages. A plain int, as an optional
-// one costs the hot loop a trip through memory.
+// text, accepting what they accept and refusing with their messages.
 inline int QuickNumber(std::string_view text, NumericRange range) {
     if (text.empty() || text.size() > 9) {
         return -1;

@@ -51,8 +51,7 @@ public:
     // texts, the first 64 added.
     void Add(std::string_view text, int value);
 
-    // The text's value, or kNotFound; a plain int, which the plan readers' hot loop keeps in a
-    // register where an optional one goes through memory.
+    // The text's value, or kNotFound, which no kept value is.
     static constexpr int kNotFound = -1;
     int Find(std::string_view text) const {
         if (text.empty() || text.size() > kLongest) {
