@@ -244,7 +244,6 @@ private:
         };
         // Nearly every group is read in one tight loop; any other is read again the general way.
         if (!json_.ReadPlainObject(groupKeys_, IsNameField, keep)) {
-            json_.Restart(start);
             texts = {};
             ReadGroupMembers(index, keep);
         }
