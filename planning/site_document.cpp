@@ -40,8 +40,9 @@ std::string KeyList(const std::array<std::string_view, N>& keys) {
 template <std::size_t N>
 std::optional<std::size_t> FindKey(const std::array<std::string_view, N>& keys,
                                    std::string_view key) {
-    const auto found = std::ranges::find_if(
-        keys, [key](std::string_view name) { return EqualsIgnoringCase(name, key); });
+    const auto found = std::find_if(keys.begin(), keys.end(), [key](std::string_view name) {
+        return EqualsIgnoringCase(name, key);
+    });
     if (found == keys.end()) {
         return std::nullopt;
     }
@@ -392,9 +393,9 @@ private:
     }
 
     void CheckNewName(const PlacedValue& name, const std::string& path) {
-        const auto same = std::ranges::find_if(site_.recorders, [&name](const Recorder& recorder) {
-            return recorder.name == name.text;
-        });
+        const auto same =
+            std::find_if(site_.recorders.begin(), site_.recorders.end(),
+                         [&name](const Recorder& recorder) { return recorder.name == name.text; });
         if (same != site_.recorders.end()) {
             json_.Fail(
                 name.offset,
