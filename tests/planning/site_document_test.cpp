@@ -167,6 +167,25 @@ TEST(SiteDocument, ReadsAGroupTheSameWhetherItsKeysAreKnownOrNot) {
     }
 }
 
+// Recorders a document may hold in such numbers are read in time that grows with their number,
+// and a name given twice is still found among them all.
+TEST(SiteDocument, ReadsManyRecordersAndFindsANameGivenTwice) {
+    constexpr std::size_t kRecorders = 200'000;
+    std::string recorders;
+    for (std::size_t i = 0; i < kRecorders; ++i) {
+        recorders += "{\"name\":\"nvr-" + std::to_string(i) + "\",\"disk\":\"8TB\"},\n";
+    }
+    const auto document = [&recorders](std::string_view last) {
+        return R"({"morvane_site": 1, "groups": [{"cameras": 1, "bitrate": 4, "recorder": "nvr-7"}],
+"recorders": [)" +
+               recorders + "{\"name\":\"" + std::string(last) + "\",\"disk\":\"8TB\"}]}";
+    };
+    EXPECT_EQ(ParseSiteDocument(document("last"), "site.morvane").recorders.size(), kRecorders + 1);
+    EXPECT_EQ(Outcome(document("nvr-123456")),
+              "site.morvane:200002:9: recorders[200000].name: 'nvr-123456' is the name of "
+              "recorders[123456] too; give each recorder a name of its own");
+}
+
 struct BadSite {
     const char* what;
     std::string text;
@@ -217,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSite{"NewerVersion", "{\"morvane_site\": 2}",
                 "site.morvane:1:18: this site is in format 2, saved by a newer Morvane; this one "
                 "reads format 1: open it with a newer Morvane"},
+        BadSite{"FarNewerVersion", "{\"morvane_site\": 9999999999}",
+                "site.morvane:1:18: this site is in format 9999999999, saved by a newer Morvane; "
+                "this one reads format 1: open it with a newer Morvane"},
+        BadSite{"VersionZero", "{\"morvane_site\": 0}",
+                "site.morvane:1:18: morvane_site: '0' is not accepted; expected 1, the version of "
+                "the site format"},
         BadSite{"NoVersion", "{\"name\": \"x\"}",
                 "site.morvane:1:1: not a site document: morvane_site, the format's version, is "
                 "missing; a site document is written {\"morvane_site\": 1, \"groups\": [...]}"},
