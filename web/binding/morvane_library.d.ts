@@ -37,6 +37,9 @@ export interface SiteSession {
   open(content: Uint8Array | string, fileName: string): string;
   // An empty site, as the desktop planner's New gives it.
   clear(): void;
+  // The language new groups and recorders are named in ("Group 3"), from the bytes of its
+  // lang/*.lang file, as plannerTexts() takes them; English until called.
+  useLanguage(languageFile: Uint8Array | string): void;
   // The site document a Save writes, exactly as the estimator's --write-site writes it.
   documentText(): string;
   // The estimator's report of the site (--site FILE --json, or --csv, or the text one) in units
@@ -95,7 +98,7 @@ export interface SiteSession {
 export type Units = "decimal" | "binary";
 
 // A text in the page's language: plannerTexts()[key] with "%1", "%2", ... replaced by args,
-// which are the library's figures and names as written.
+// which are the library's figures and names as written; with an empty key, args[0] as it is.
 export interface Words {
   key: string;
   args: string[];
@@ -127,10 +130,9 @@ export type FieldKind = "text" | "choice" | "whole_number" | "percent" | "decima
 export interface Choice {
   // What the field is set to and saved as: "H265", "4M(2560*1440)", "" for none.
   value: string;
-  // What the list shows: the value itself when captionKey is absent.
-  label: string;
-  // A text to show instead, in the page's language (quality grades, "(none)", "None").
-  captionKey?: string;
+  // What the list shows in the page's language ("Good" as the language names the grade, "(none)",
+  // "RAID 5"); the value itself when absent.
+  caption?: Words;
 }
 
 export type FieldDomain =
