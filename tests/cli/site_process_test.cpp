@@ -132,6 +132,28 @@ TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
               Digits(EntrancesKilobytes(30 * kDay) + WarehouseKilobytes(30 * kDay)));
 }
 
+// A site's report shows the units the planner saved it in; --si still asks for decimal ones.
+TEST_F(Sites, TheReportFollowsTheUnitsTheSiteNames) {
+    const auto withUnits = [this](const std::string& units) {
+        std::string document = kSiteDocument;
+        const std::string target = "\"retention_days\": 30,";
+        document.insert(document.find(target) + target.size(), "\n  \"units\": " + units + ",");
+        return Write("units.morvane", document);
+    };
+    const auto text = [](const std::vector<std::string>& arguments) {
+        const ProcessResult result = RunEstimator(arguments);
+        EXPECT_EQ(result.status, 1) << result.err;
+        return result.out;
+    };
+    const std::string plain = Write("north.morvane", kSiteDocument);
+    const std::string binary = text({"--site", plain});
+    const std::string decimal = text({"--site", plain, "--si"});
+    ASSERT_NE(binary, decimal);
+    EXPECT_EQ(text({"--site", withUnits("\"decimal\"")}), decimal);
+    EXPECT_EQ(text({"--site", withUnits("\"binary\"")}), binary);
+    EXPECT_EQ(text({"--site", withUnits("\"binary\""), "--si"}), decimal);
+}
+
 TEST_F(Sites, DisksNeededStopAtTheExactBoundary) {
     // One 1080P camera for 1 day writes 44,236,800 KB: 45,298,483,200 bytes, which RAID 5 of 3
     // disks of half that size holds exactly. A byte less on each disk needs a fourth disk.
