@@ -14,7 +14,7 @@ ReportField::ReportField(std::string_view name, Kind kind, std::string_view text
     : name_(name), kind_(kind), referred_(text.data() != nullptr ? text : std::string_view("")) {}
 
 ReportField NumberField(std::string_view name, UInt128 value) {
-    return {name, [value](char* first) { return WriteWholeNumber(first, value); }};
+    return {name, Kind::Number, [value](char* first) { return WriteWholeNumber(first, value); }};
 }
 
 ReportField TextField(std::string_view name, std::string_view text) {
@@ -23,7 +23,13 @@ ReportField TextField(std::string_view name, std::string_view text) {
 
 ReportField LabelField(std::string_view name, std::string_view text) {
     assert(IsLabel(text));
-    return {name, Kind::Label, text};
+    if (text.size() > kDecimalTextCapacity) {
+        return {name, Kind::Label, text};
+    }
+    return {name, Kind::Label, [text](char* first) {
+                std::memcpy(first, text.data(), text.size());
+                return first + text.size();
+            }};
 }
 
 bool IsLabel(std::string_view text) {
@@ -46,11 +52,11 @@ ReportField NullField(std::string_view name) {
 }
 
 ReportField MegabitsField(std::string_view name, StreamRate rate) {
-    return {name, [rate](char* first) { return WriteMegabits(first, rate); }};
+    return {name, Kind::Number, [rate](char* first) { return WriteMegabits(first, rate); }};
 }
 
 ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond) {
-    return {name, [kilobitsPerSecond](char* first) {
+    return {name, Kind::Number, [kilobitsPerSecond](char* first) {
                 return WriteExactMegabits(first, kilobitsPerSecond);
             }};
 }
