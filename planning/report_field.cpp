@@ -34,7 +34,7 @@ ReportField LabelField(std::string_view name, std::string_view text) {
 
 bool IsLabel(std::string_view text) {
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
-    return !trimmed && std::ranges::none_of(text, [](char c) {
+    return !trimmed && std::none_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || c == ',';
     });
 }
@@ -110,7 +110,7 @@ char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
             *first++ = '"';
             return first;
         case Kind::Null:
-            return std::ranges::copy(std::string_view("null"), first).out;
+            return std::copy_n("null", 4, first);
         case Kind::Number:
         case Kind::Bool:
             break;
@@ -198,14 +198,14 @@ void CsvCells::Plain(std::string_view text) {
 }
 
 char* WriteCsvField(char* first, std::string_view text) {
-    const bool splits = std::ranges::any_of(text, [](char c) {
+    const bool splits = std::any_of(text.begin(), text.end(), [](char c) {
         // Only punctuation and control characters can split a field: letters and digits are
         // passed over with one comparison.
         return c <= ',' && (c == ',' || c == '"' || c == '\r' || c == '\n');
     });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
     if (!splits && !trimmed) {
-        return std::ranges::copy(text, first).out;
+        return std::copy(text.begin(), text.end(), first);
     }
     *first++ = '"';
     for (const char c : text) {
