@@ -82,7 +82,8 @@ std::vector<CameraGroup> ParseRows(std::string_view text, const std::string& sou
     }
     // Names hold no tabs, so the first row's tabs tell how many columns the rows give.
     const std::size_t columns = std::min<std::size_t>(
-        static_cast<std::size_t>(std::ranges::count(firstLine, '\t')) + 1, kGroupFieldCount);
+        static_cast<std::size_t>(std::count(firstLine.begin(), firstLine.end(), '\t')) + 1,
+        kGroupFieldCount);
     if (columns < 2) {
         throw PlacedError(source, TextPosition{},
                           "a row gives a name and its cameras at least, separated by a tab, and "

@@ -40,8 +40,9 @@ inline char* CopyText(char* first, std::string_view text) {
     return first + size;
 }
 
-// A field holds a number's text in place and refers to a text held elsewhere, so that a report
-// of a million rows allocates nothing per field; a text must outlive the fields made of it.
+// A field holds a number's or a label's text in place and refers to any other text held
+// elsewhere, so that a report of a million rows allocates nothing per field; such a text must
+// outlive the fields made of it.
 class ReportField {
 public:
     // A label is a text of the program's own, such as a list's entry or a unit, which neither
@@ -51,7 +52,7 @@ public:
     ReportField(std::string_view name, Kind kind, std::string_view text);
     // A field whose text write puts in place, at most kDecimalTextCapacity characters.
     template <std::invocable<char*> Write>
-    ReportField(std::string_view name, Write write) : name_(name), kind_(Kind::Number) {
+    ReportField(std::string_view name, Kind kind, Write write) : name_(name), kind_(kind) {
         length_ = static_cast<std::uint8_t>(write(digits_) - digits_);
     }
 
@@ -83,7 +84,8 @@ private:
 ReportField NumberField(std::string_view name, UInt128 value);
 // Refers to text.
 ReportField TextField(std::string_view name, std::string_view text);
-// Refers to text, which holds no character that JSON escapes or CSV quotes, nor ends in a space.
+// Text that holds no character that JSON escapes or CSV quotes, nor ends in a space; held in place
+// when it fits, as a label is often made for the field (a storage figure's value).
 ReportField LabelField(std::string_view name, std::string_view text);
 // Whether text can be a label.
 bool IsLabel(std::string_view text);

@@ -24,9 +24,23 @@ namespace {
 
 constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [...]}";
 
-enum class SiteKey { Version, Name, RetentionDays, Groups, Recorders };
-constexpr std::array<std::string_view, 5> kSiteKeys = {"morvane_site", "name", "retention_days",
-                                                       "groups", "recorders"};
+enum class SiteKey { Version, Name, RetentionDays, Units, Groups, Recorders };
+constexpr std::array<std::string_view, 6> kSiteKeys = {"morvane_site", "name",   "retention_days",
+                                                       "units",        "groups", "recorders"};
+
+constexpr std::string_view kDecimalUnits = "decimal";
+constexpr std::string_view kBinaryUnits = "binary";
+
+UnitBase ParseUnits(std::string_view field, std::string_view text) {
+    if (EqualsIgnoringCase(text, kDecimalUnits)) {
+        return UnitBase::Decimal;
+    }
+    if (!EqualsIgnoringCase(text, kBinaryUnits)) {
+        RefuseValue(field, text,
+                    "expected \"decimal\" (1 kB = 1000 bytes) or \"binary\" (1 KB = 1024 bytes)");
+    }
+    return UnitBase::Binary;
+}
 
 template <std::size_t N>
 std::string KeyList(const std::array<std::string_view, N>& keys) {
@@ -40,8 +54,9 @@ std::string KeyList(const std::array<std::string_view, N>& keys) {
 template <std::size_t N>
 std::optional<std::size_t> FindKey(const std::array<std::string_view, N>& keys,
                                    std::string_view key) {
-    const auto found = std::ranges::find_if(
-        keys, [key](std::string_view name) { return EqualsIgnoringCase(name, key); });
+    const auto found = std::find_if(keys.begin(), keys.end(), [key](std::string_view name) {
+        return EqualsIgnoringCase(name, key);
+    });
     if (found == keys.end()) {
         return std::nullopt;
     }
@@ -201,6 +216,11 @@ private:
                         Parsed(*days, path, [](std::string_view field, std::string_view text) {
                             return ParseWholeNumber(field, text, kRetentionDaysRange);
                         });
+                }
+                break;
+            case SiteKey::Units:
+                if (const auto units = ReadValue(escapes_, path)) {
+                    site_.units = Parsed(*units, path, ParseUnits);
                 }
                 break;
             case SiteKey::Groups:
@@ -527,6 +547,10 @@ std::string SiteDocumentText(const Site& site) {
                        ",\n  \"name\": " + Quoted(site.name) + ",\n";
     if (site.retentionDays) {
         text += "  \"retention_days\": " + std::to_string(*site.retentionDays) + ",\n";
+    }
+    if (site.units) {
+        text += "  \"units\": " +
+                Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits) + ",\n";
     }
     text += ArrayMember("groups", site.groups, GroupLine) + ",\n";
     text += ArrayMember("recorders", site.recorders, RecorderLine) + "\n}\n";

@@ -92,6 +92,24 @@ TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
         << written;
 }
 
+// The planner's unit choice is kept; a site without one writes none, as before.
+TEST(SiteDocument, KeepsTheUnitsASiteNames) {
+    for (const UnitBase units : {UnitBase::Decimal, UnitBase::Binary}) {
+        Site site = ParseSiteDocument(kTwoRecorders, "north.morvane");
+        site.units = units;
+        const std::string written = SiteDocumentText(site);
+        const char* key =
+            units == UnitBase::Decimal ? "\"units\": \"decimal\",\n" : "\"units\": \"binary\",\n";
+        EXPECT_NE(written.find("  \"retention_days\": 30,\n  " + std::string(key)),
+                  std::string::npos)
+            << written;
+        EXPECT_EQ(ParseSiteDocument(written, "saved.morvane"), site);
+    }
+    EXPECT_FALSE(ParseSiteDocument(kTwoRecorders, "north.morvane").units);
+    EXPECT_EQ(ParseSiteDocument(R"({"morvane_site": 1, "units": "Decimal"})", "a.morvane").units,
+              UnitBase::Decimal);
+}
+
 TEST(SiteDocument, AnEmptySiteRoundTrips) {
     Site site;
     const std::string written = SiteDocumentText(site);
@@ -206,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "cameras, and its resolution, quality and fps unless it gives its own bitrate"},
         BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
                 "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
-                "name: the keys are morvane_site, name, retention_days, groups, recorders"},
+                "name: the keys are morvane_site, name, retention_days, units, groups, recorders"},
+        BadSite{"UnknownUnits", "{\"morvane_site\": 1, \"units\": \"TB\"}",
+                "site.morvane:1:30: units: 'TB' is not accepted; expected \"decimal\" (1 kB = "
+                "1000 bytes) or \"binary\" (1 KB = 1024 bytes)"},
         BadSite{"UnknownKeyStartingAsTheOneBefore",
                 "{\"morvane_site\": 1, \"groups\": [{" + kGroup + "},\n {\"cameras2\": 2}]}",
                 "site.morvane:2:3: unknown key 'cameras2' in groups[1]; remove it or correct its "
