@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/catalogues.h"
+#include "planning/spreadsheet_text.h"
 
 namespace morvane {
 
@@ -204,10 +205,16 @@ char* WriteCsvField(char* first, std::string_view text) {
         return c <= ',' && (c == ',' || c == '"' || c == '\r' || c == '\n');
     });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
-    if (!splits && !trimmed) {
+    const bool quoted = splits || trimmed;
+    if (quoted) {
+        *first++ = '"';
+    }
+    if (StartsAsFormula(text)) {
+        *first++ = kTextMark;
+    }
+    if (!quoted) {
         return std::copy(text.begin(), text.end(), first);
     }
-    *first++ = '"';
     for (const char c : text) {
         *first++ = c;
         if (c == '"') {

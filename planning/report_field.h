@@ -324,12 +324,14 @@ void AppendFields(std::vector<ReportField>& fields, More&&... more) {
 
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);
-// The most a CSV field of this text takes: every character a quote, doubled, within quotes.
+// The most a CSV field of this text takes: every character a quote, doubled, within quotes,
+// after the mark that keeps a formula a text.
 constexpr std::size_t CsvFieldBound(std::string_view text) {
-    return 2 * text.size() + 2;
+    return 2 * text.size() + 3;
 }
-// A CSV field, quoted when a reader would otherwise split or trim it, written from first; returns
-// the end of what it wrote.
+// A CSV field, quoted when a reader would otherwise split or trim it, and marked as a text when a
+// spreadsheet would run it (see StartsAsFormula), written from first; returns the end of what it
+// wrote.
 char* WriteCsvField(char* first, std::string_view text);
 
 }  // namespace morvane
