@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "planning/input_error.h"
-#include "planning/large_pages.h"
 #include "planning/plan_formats.h"
 #include "text/byte_words.h"
 #include "text/quoted_argument.h"
@@ -202,10 +201,7 @@ std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind) 
         }
         room = static_cast<std::size_t>(status.st_size) + 1;
     }
-    std::string content;
-    content.reserve(room);
-    PreferLargePages(content.data(), room);
-    content.resize(room);
+    std::string content(room, '\0');
     std::size_t size = 0;
     while (true) {
         size += std::fread(content.data() + size, 1, content.size() - size, file);
