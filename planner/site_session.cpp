@@ -20,7 +20,6 @@ namespace morvane {
 struct SiteSession::State {
     Site site;
     SiteFigures figures;
-    UnitBase units = UnitBase::Decimal;
     QUndoStack undo;
     GroupTableModel* groups = nullptr;
     RecorderTableModel* recorders = nullptr;
@@ -155,6 +154,9 @@ void SiteSession::reset(Site site) {
             }
         }
     }
+    // A document that names its units is shown in them; any other keeps the units on screen.
+    const UnitBase shown = units();
+    site.units = site.units.value_or(shown);
     state_->groups->beginResetModel();
     state_->recorders->beginResetModel();
     state_->site = std::move(site);
@@ -163,6 +165,9 @@ void SiteSession::reset(Site site) {
     state_->groups->endResetModel();
     state_->undo.clear();
     emit siteChanged();
+    if (units() != shown) {
+        emit unitsChanged();
+    }
 }
 
 GroupTableModel* SiteSession::groups() const {
@@ -447,14 +452,14 @@ QString SiteSession::setRecorderField(int row, RecorderField field, const QStrin
 }
 
 UnitBase SiteSession::units() const {
-    return state_->units;
+    return state_->site.units.value_or(UnitBase::Decimal);
 }
 
 void SiteSession::setUnits(UnitBase units) {
-    if (units == state_->units) {
+    if (units == this->units()) {
         return;
     }
-    state_->units = units;
+    state_->site.units = units;
     refigure();
     state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
     emit unitsChanged();
@@ -473,7 +478,7 @@ void SiteSession::push(const QString& text, std::function<void()> redo, std::fun
 }
 
 void SiteSession::refigure() {
-    state_->figures = ComputeSiteFigures(state_->site, state_->units);
+    state_->figures = ComputeSiteFigures(state_->site, units());
 }
 
 void SiteSession::replaceGroups(const std::vector<GroupAt>& groups) {

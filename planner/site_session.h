@@ -79,7 +79,7 @@ public:
     QString setRecorderField(int row, RecorderField field, const QString& text);
     QString recorderFieldRefusal(int row, RecorderField field, const QString& text) const;
 
-    // How sizes are shown; a view setting, not a change of the site.
+    // How sizes are shown; a view setting, not a change of the site, though the site saves it.
     UnitBase units() const;
     void setUnits(UnitBase units);
 

@@ -94,7 +94,8 @@ TEST(RecorderTableModel, ARenamedRecorderKeepsItsGroups) {
 
 TEST(RecorderTableModel, ADeletedRecordersGroupsMoveToTheFirstLeft) {
     SiteSession session;
-    const Site opened = SiteOf(kSpread, {"A", "B", "C"});
+    Site opened = SiteOf(kSpread, {"A", "B", "C"});
+    opened.units = UnitBase::Binary;
     session.reset(opened);
     ModelCheck check(session.recorders());
 
