@@ -60,7 +60,7 @@ std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
     try {
         return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {
-        refusal = ToDisplayText(error.what());
+        refusal = RefusalText(error.what());
         return std::nullopt;
     }
 }
