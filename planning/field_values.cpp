@@ -56,7 +56,8 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
 std::vector<std::string_view> LabelsThenNames(int standard) {
     const std::span<const std::string_view> labels = ResolutionLabels(standard);
     std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
-    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
+    std::transform(labels.begin(), labels.end(), std::back_inserter(labelsThenNames),
+                   NameBeforeParenthesis);
     return labelsThenNames;
 }
 
@@ -221,7 +222,8 @@ std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::
     const std::string_view decimals =
         point < text.size() ? std::string_view(text).substr(point + 1) : std::string_view();
     const auto isDigits = [](std::string_view digits) {
-        return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     const bool wellFormed = !whole.empty() && whole.size() <= 9 && isDigits(whole) &&
                             decimals.size() <= kDecimals && isDigits(decimals) &&

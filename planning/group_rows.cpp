@@ -7,11 +7,31 @@
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/plan_file.h"
+#include "planning/spreadsheet_text.h"
 #include "planning/text_position.h"
 #include "text/ascii.h"
 
 namespace morvane {
 namespace {
+
+bool IsName(GroupField field) {
+    return field == GroupField::Name || field == GroupField::Recorder;
+}
+
+// A name a spreadsheet would run is marked as a text. So is one that starts with the mark, so
+// that pasting takes one mark off every name and gives each back as it was.
+std::string Copied(GroupField field, std::string text) {
+    if (IsName(field) && (StartsAsFormula(text) || text.starts_with(kTextMark))) {
+        text.insert(text.begin(), kTextMark);
+    }
+    return text;
+}
+
+void Pasted(std::string& name) {
+    if (name.starts_with(kTextMark)) {
+        name.erase(0, 1);
+    }
+}
 
 // A field holding a quote is quoted, as spreadsheets do, so it reads back as it was.
 void AppendField(std::string& line, const std::string& text) {
@@ -215,6 +235,8 @@ public:
         if (!record.cells[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(rows_.groups.size() + 1);
         }
+        Pasted(group.name);
+        Pasted(group.recorder);
         const std::optional<PlanCell>& recorder = record.cells[IndexOf(GroupField::Recorder)];
         rows_.recorderPositions.push_back(
             PositionIn(record, recorder ? recorder->offset : record.offset));
@@ -300,7 +322,7 @@ std::string GroupRowsText(std::span<const CameraGroup> groups, bool withHeader) 
             if (definition.field != GroupField::Name) {
                 text += '\t';
             }
-            AppendField(text, GroupFieldText(group, definition.field));
+            AppendField(text, Copied(definition.field, GroupFieldText(group, definition.field)));
         }
         text += '\n';
     }

@@ -54,8 +54,9 @@ std::string KeyList(const std::array<std::string_view, N>& keys) {
 template <std::size_t N>
 std::optional<std::size_t> FindKey(const std::array<std::string_view, N>& keys,
                                    std::string_view key) {
-    const auto found = std::ranges::find_if(
-        keys, [key](std::string_view name) { return EqualsIgnoringCase(name, key); });
+    const auto found = std::find_if(keys.begin(), keys.end(), [key](std::string_view name) {
+        return EqualsIgnoringCase(name, key);
+    });
     if (found == keys.end()) {
         return std::nullopt;
     }

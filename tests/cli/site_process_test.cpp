@@ -204,6 +204,28 @@ TEST_F(Sites, CsvGivesTheJsonFiguresOneLineEach) {
     EXPECT_EQ(cell(rows[5], "kilobytes"), report["total"]["kilobytes"].dump());
 }
 
+// The whole site's figure over its target, as JSON and CSV give it, is the one its table shows.
+TEST_F(Sites, TheTotalOverTheTargetIsTheTablesInEveryForm) {
+    const std::string site = Write("two.morvane", R"({"morvane_site": 1, "groups": [
+        {"cameras": 2, "resolution": 3, "quality": 1, "fps": 10},
+        {"name": "measured", "cameras": 1, "bitrate": "0.5"}]})");
+    for (const std::string days : {"1", "30"}) {
+        const ProcessResult table = RunEstimator({"--site", site, "--retention-days", days});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const std::string totalLine = table.out.substr(table.out.find("\ntotal"));
+        const Json total = Report({"--site", site, "--retention-days", days}, 0)["total"];
+        const std::string shown =
+            total["value"].get<std::string>() + " " + total["unit"].get<std::string>();
+        EXPECT_TRUE(totalLine.ends_with(" " + shown + "\n")) << shown << " in" << totalLine;
+        const ProcessResult csv = RunEstimator({"--site", site, "--retention-days", days, "--csv"});
+        const std::string csvTotal = csv.out.substr(csv.out.find("\ntotal,"));
+        EXPECT_NE(csvTotal.find("," + total["value"].get<std::string>() + "," +
+                                total["unit"].get<std::string>() + ",1024,"),
+                  std::string::npos)
+            << csvTotal;
+    }
+}
+
 TEST_F(Sites, ListGivesTheRangesOfSites) {
     const std::string list = RunEstimator({"--list"}).out;
     EXPECT_NE(list.find("Audio in kbit/s (--audio): 0 to 1024\n"), std::string::npos);

@@ -39,6 +39,31 @@ TEST(GroupRows, WriteTheHeaderAndOneTabSeparatedLineAGroup) {
     EXPECT_NE(text.find("\nYard\t2\t"), std::string::npos) << text;
 }
 
+// A copied name a spreadsheet would run is marked as a text, and pasting gives back every name as
+// it was, whether the rows come straight back or through a spreadsheet that dropped the mark.
+TEST(GroupRows, CopiedNamesAreNoFormulasAndPasteBackExactly) {
+    std::vector<CameraGroup> groups;
+    for (const char* name : {"=1+2", "+cmd|x", "@SUM(1+1)", "-2", "'t Hoekje", "''", "a=b"}) {
+        CameraGroup group;
+        group.name = name;
+        group.recorder = std::string("=") + name;
+        groups.push_back(group);
+    }
+    const std::string copied = GroupRowsText(groups, false);
+    EXPECT_EQ(copied.substr(0, copied.find('\t')), "'=1+2");
+    EXPECT_NE(copied.find("\n'-2\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\n''t Hoekje\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\na=b\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\t'=a=b\n"), std::string::npos) << copied;
+    EXPECT_EQ(ParseGroupRows(copied, "pasted"), groups);
+
+    const std::vector<CameraGroup> fromSpreadsheet =
+        ParseGroupRows("name\tcameras\n=1+2\t3\n'@x\t1\n", "pasted");
+    ASSERT_EQ(fromSpreadsheet.size(), 2u);
+    EXPECT_EQ(fromSpreadsheet[0].name, "=1+2");
+    EXPECT_EQ(fromSpreadsheet[1].name, "@x");
+}
+
 TEST(GroupRows, TakesASpreadsheetsRowsWithOrWithoutTheirHeader) {
     const std::vector<CameraGroup> withHeader =
         ParseGroupRows("Cameras\tName\tFPS\n6\tLobby\t12\n", "pasted");
