@@ -61,7 +61,7 @@ std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
         refusal = PlannerText("Planner.NotAFile").arg(path);
         return std::nullopt;
     } catch (const InputError& error) {
-        refusal = ToDisplayText(error.what());
+        refusal = RefusalText(error.what());
         return std::nullopt;
     }
 }
