@@ -123,12 +123,13 @@ int CheckedNumber(std::string_view field, std::string_view text, NumericRange ra
     const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
     if (otherRow && *otherRow < kResolutionRows) {
         RefuseValue(field, text,
-                    "that label belongs to the other video format; see --list for the " +
-                        standardName + " column");
+                    "that label belongs to the other video format, not to " + standardName +
+                        std::string(kListHint));
     }
     RefuseValue(field, text,
                 "expected a row 0 to 31, a " + standardName +
-                    " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+                    " label such as 1080P(1920x1080), or a name such as 1080P" +
+                    std::string(kListHint));
 }
 
 int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> labels,

@@ -44,6 +44,10 @@ RaidLevel ParseRaidLevel(std::string_view field, std::string_view text);
 // maxKbps.
 std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::uint64_t maxKbps);
 
+// Ends a refusal whose list the estimator's --list prints; a window, which has no --list,
+// leaves it out.
+inline constexpr std::string_view kListHint = " (see --list)";
+
 // "1 to 25": a range as messages and listings show it.
 std::string RangeText(NumericRange range);
 

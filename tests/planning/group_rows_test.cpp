@@ -95,5 +95,91 @@ TEST(GroupRows, RefusalsNameTheLineAndColumnAsPasted) {
     }
 }
 
+// A window's German: its captions, its quality names and its decimal comma.
+RowLanguage German() {
+    RowLanguage language;
+    language.captions[IndexOf(GroupField::Cameras)] = "Kameras";
+    language.captions[IndexOf(GroupField::Resolution)] = "Auflösung";
+    language.captions[IndexOf(GroupField::HoursPerDay)] = "Stunden/Tag";
+    language.qualityNames[3] = "Gut";
+    language.decimalComma = true;
+    return language;
+}
+
+struct Spelling {
+    GroupField field;
+    std::string pasted;
+    std::string read;  // as the site document writes it
+};
+
+TEST(GroupRows, TakeTheSpellingsPeoplePaste) {
+    const Spelling spellings[] = {
+        {GroupField::Codec, "H.265", "H265"},
+        {GroupField::Codec, "h265", "H265"},
+        {GroupField::Codec, "H.264+", "H264+"},
+        {GroupField::Resolution, "4MP", "4M(2560*1440)"},
+        {GroupField::Resolution, "4 MP", "4M(2560*1440)"},
+        {GroupField::Resolution, "1080p", "1080P(1920x1080)"},
+        {GroupField::Resolution, "720p", "720(1280x720)"},
+        {GroupField::Motion, "30%", "30"},
+        {GroupField::Motion, "30 %", "30"},
+        {GroupField::Quality, "gut", "Good"},
+        {GroupField::Bitrate, "3,2", "3.2"},
+        {GroupField::Bitrate, "3.2", "3.2"},
+    };
+    for (const Spelling& spelling : spellings) {
+        const std::string column(DefinitionOf(spelling.field).column);
+        const std::string rows = "Kameras\t" + column + "\n2\t" + spelling.pasted + "\n";
+        const GroupRows read = ReadGroupRows(rows, "pasted", German());
+        ASSERT_EQ(read.groups.size(), 1u) << spelling.pasted;
+        EXPECT_EQ(GroupFieldText(read.groups[0], spelling.field), spelling.read) << spelling.pasted;
+    }
+    // A decimal comma is the language's: in English "3,2" is no number.
+    EXPECT_THROW(ReadGroupRows("cameras\tbitrate\n2\t3,2\n", "pasted", RowLanguage{}),
+                 GroupRowsRefusal);
+}
+
+TEST(GroupRows, TakeTheWindowsCaptionsAndKeysInOneHeader) {
+    const GroupRows read =
+        ReadGroupRows("Name\tKAMERAS\tauflösung\tStunden/Tag\trecorder\nLobby\t6\t4K\t12\tnvr\n",
+                      "pasted", German());
+    ASSERT_EQ(read.groups.size(), 1u);
+    EXPECT_EQ(read.groups[0].cameras, 6);
+    EXPECT_EQ(read.groups[0].schedule.hoursPerDay, 12);
+    EXPECT_EQ(read.groups[0].recorder, "nvr");
+    EXPECT_EQ(read.recorderPositions[0].line, 2u);
+    EXPECT_EQ(read.recorderPositions[0].column, 15u);
+}
+
+TEST(GroupRows, NameEveryRefusedCellAndEveryUnknownColumn) {
+    try {
+        ReadGroupRows("Lobby\t0\tPAL\tMPEG\t4K\tGood\nHall\t2\tPAL\tH264\t4K\tBest\n", "pasted", German());
+        ADD_FAILURE() << "accepted";
+    } catch (const GroupRowsRefusal& refusal) {
+        ASSERT_EQ(refusal.Cells().size(), 3u);
+        const auto at = [&refusal](std::size_t i) {
+            const TextPosition position = refusal.Cells()[i].position;
+            return std::pair(position.line, position.column);
+        };
+        EXPECT_EQ(at(0), std::pair(1UL, 7UL));
+        EXPECT_EQ(at(1), std::pair(1UL, 13UL));
+        EXPECT_EQ(at(2), std::pair(2UL, 20UL));
+        EXPECT_EQ(refusal.Cells()[0].reason.rfind("Kameras: '0'", 0), 0u)
+            << refusal.Cells()[0].reason;
+        EXPECT_EQ(refusal.Cells()[1].reason.rfind("codec: 'MPEG'", 0), 0u);
+    }
+    try {
+        ReadGroupRows("Kameras\tFormat\tFarbe\n2\tPAL\tred\n", "pasted", German());
+        ADD_FAILURE() << "accepted";
+    } catch (const GroupRowsRefusal& refusal) {
+        ASSERT_EQ(refusal.Cells().size(), 2u);
+        EXPECT_EQ(refusal.Cells()[0].position.column, 9u);
+        EXPECT_EQ(refusal.Cells()[1].reason.rfind(
+                      "unknown column 'Farbe'; the columns are name, Kameras", 0),
+                  0u)
+            << refusal.Cells()[1].reason;
+    }
+}
+
 }  // namespace
 }  // namespace morvane
