@@ -78,7 +78,8 @@ void ParseGroupFields(Reader& reader, CameraGroup& group) {
     using enum GroupField;
     group.selection = ParseSelection(reader);
     group.cameras = reader.Read(Cameras, InRange(ParseWholeNumber, kCameraRange));
-    group.schedule.hoursPerDay = reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
+    group.schedule.hoursPerDay =
+        reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
     group.schedule.motionPercent = reader.Read(Motion, InRange(ParsePercent, kMotionRange));
     if (reader.Has(Bitrate)) {
         group.customKbps = reader.Read(Bitrate, [](std::string_view field, std::string_view text) {
@@ -154,8 +155,7 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
     return group;
 }
 
-PlanGroupParser::PlanGroupParser(const GroupTexts& defaults)
-    : defaults_(defaults) {
+PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         columns_[IndexOf(definition.field)] = definition.column;
     }

@@ -87,18 +87,16 @@ std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view t
     return std::nullopt;
 }
 
-[[noreturn]] void RefuseNotListed(
-    std::string_view field, std::string_view text, std::span<const std::string_view> labels,
-    std::string_view more = {}) {
+[[noreturn]] void RefuseNotListed(std::string_view field, std::string_view text,
+                                  std::span<const std::string_view> labels,
+                                  std::string_view more = {}) {
     RefuseValue(field, text, "expected one of " + Join(labels) + std::string(more));
 }
 
 // "expected a whole number from 1 to 25 for PAL": what, the range, then more.
-[[noreturn]] void RefuseOutOfRange(std::string_view field,
-                                                             std::string_view text,
-                                                             std::string_view what,
-                                                             NumericRange range,
-                                                             std::string_view more) {
+[[noreturn]] void RefuseOutOfRange(std::string_view field, std::string_view text,
+                                   std::string_view what, NumericRange range,
+                                   std::string_view more) {
     RefuseValue(
         field, text,
         "expected a whole " + std::string(what) + " from " + RangeText(range) + std::string(more));
@@ -114,8 +112,7 @@ int CheckedNumber(std::string_view field, std::string_view text, NumericRange ra
     return *value;
 }
 
-[[noreturn]] void RefuseResolution(std::string_view field,
-                                                             std::string_view text, int standard) {
+[[noreturn]] void RefuseResolution(std::string_view field, std::string_view text, int standard) {
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
                                   ? PositionOf(VideoStandard::Ntsc)

@@ -77,8 +77,9 @@ private:
         }
         bool& seen = given[IndexOf(*field)];
         if (seen) {
-            json_.Fail(key.offset, "the column " + std::string(DefinitionOf(*field).column) +
-                                       " is given twice in this camera group; give each column once");
+            json_.Fail(key.offset,
+                       "the column " + std::string(DefinitionOf(*field).column) +
+                           " is given twice in this camera group; give each column once");
         }
         seen = true;
         return *field;

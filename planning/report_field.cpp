@@ -129,7 +129,8 @@ void JsonMembers::Text(std::string_view name, std::string_view text) {
 }
 
 void JsonMembers::Decimal(std::string_view name, std::string_view text) {
-    Put(name, text.size(), [text](char* first) { return std::copy(text.begin(), text.end(), first); });
+    Put(name, text.size(),
+        [text](char* first) { return std::copy(text.begin(), text.end(), first); });
 }
 
 void JsonMembers::ExactMegabits(std::string_view name, std::uint64_t kilobitsPerSecond) {

@@ -40,6 +40,7 @@ public:
     std::string_view Text() const {
         return referred_.data() != nullptr ? referred_ : std::string_view(digits_, length_);
     }
+
 private:
     std::string_view name_;
     Kind kind_;
@@ -232,7 +233,7 @@ void VideoFields(const EstimateSelection& selection, Fields& fields) {
     fields.Label("resolution", ResolutionLabels(selection.standard)[selection.resolution]);
     fields.Number("resolution_row", static_cast<unsigned>(selection.resolution));
     fields.Label("quality", QualityNames()[selection.quality]);
-    fields.Number("fps", value(FrameRateRange(selection.standard), selection.fps));
+    fields.Number("fps", static_cast<unsigned>(FramesPerSecond(selection)));
     fields.Number("gap", value(kIntervalRange, selection.gap));
 }
 
