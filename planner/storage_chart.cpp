@@ -27,12 +27,12 @@ constexpr std::size_t kMostSegments = 8;
 constexpr std::size_t kMostRecorders = 12;
 // Capacity in slate, a short recorder's capacity in vermilion (its label says short in words as
 // well); the groups in colours that neither resembles and that stay apart for most colour
-// vision, the summed ones in grey.
+// vision, the summed ones in grey. A site of up to kMostSegments groups draws each of them.
 constexpr QRgb kCapacityColour = qRgb(0x45, 0x5a, 0x64);
 constexpr QRgb kShortColour = qRgb(0xd5, 0x5e, 0x00);
-constexpr std::array<QRgb, kMostSegments - 1> kGroupColours = {
+constexpr std::array<QRgb, kMostSegments> kGroupColours = {
     qRgb(0x00, 0x72, 0xb2), qRgb(0xe6, 0x9f, 0x00), qRgb(0x00, 0x9e, 0x73), qRgb(0x56, 0xb4, 0xe9),
-    qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31)};
+    qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31), qRgb(0x88, 0x22, 0x55)};
 constexpr QRgb kOtherColour = qRgb(0xbd, 0xbd, 0xbd);
 
 // What each group needs in bytes: for the target, or else what it writes a day.
