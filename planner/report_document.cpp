@@ -40,15 +40,14 @@ QString CatalogueText(std::string_view text) {
 QString Selection(const CameraGroup& group) {
     QString text;
     if (group.customKbps) {
-        text = PlannerText("Planner.Report.Measured")
-                   .arg(QString::fromStdString(ExactMegabitsText(*group.customKbps)));
+        text = PlannerText("Planner.Report.Measured").arg(ExactRateText(*group.customKbps));
     } else {
         const EstimateSelection& s = group.selection;
         text = PlannerText("Planner.Report.Selection")
                    .arg(CatalogueText(VideoStandardLabels()[s.standard]),
                         CatalogueText(CodecLabels()[s.codec]),
                         CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
-                        CatalogueText(QualityNames()[s.quality]))
+                        QualityNameText(s.quality))
                    .arg(FrameRateRange(s.standard).ValueAt(s.fps))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }
@@ -74,7 +73,7 @@ public:
     void Title() {
         Paragraph(PlannerText("Planner.Report.Title").arg(SiteTitle(site_)), 16, true);
         Paragraph(PlannerText("Planner.Report.MadeOn")
-                      .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
+                      .arg(PlannerLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                            QStringLiteral(MORVANE_VERSION)));
         Paragraph(site_.retentionDays
                       ? PlannerText("Planner.Report.Target").arg(*site_.retentionDays)
@@ -208,9 +207,8 @@ private:
         const RecorderFigures& figures = figures_.recorders[index];
         QString incoming = RateText(figures.incoming);
         if (recorder.maxKbps) {
-            incoming =
-                PlannerText("Planner.Report.RateOfLimit")
-                    .arg(incoming, QString::fromStdString(ExactMegabitsText(*recorder.maxKbps)));
+            incoming = PlannerText("Planner.Report.RateOfLimit")
+                           .arg(incoming, ExactRateText(*recorder.maxKbps));
         }
         Pairs pairs = {
             {PlannerText("Planner.Report.Disks"), ArrayShownText(recorder)},

@@ -34,7 +34,7 @@ QString RetentionCheckWords(const Site& site, const RecorderFigures& figures,
 }
 
 QString BandwidthCheckWords(const Recorder& recorder, bool passed) {
-    const QString limit = QString::fromStdString(ExactMegabitsText(recorder.maxKbps.value_or(0)));
+    const QString limit = ExactRateText(recorder.maxKbps.value_or(0));
     return PlannerText(passed ? "Planner.Check.WithinLimit" : "Planner.Check.OverLimit").arg(limit);
 }
 
@@ -104,7 +104,7 @@ QString CapacityShownText(const RecorderFigures& figures, UnitBase units) {
 
 QString ArrayShownText(const Recorder& recorder) {
     const std::string_view raid = RuleOf(recorder.array.raid).name;
-    const QString disk = ShownName(recorder.diskText);
+    const QString disk = LocalNumber(ShownName(recorder.diskText));
     QStringList parts;
     parts << (raid.empty() ? PlannerText("Planner.Array.Disks").arg(recorder.array.disks).arg(disk)
                            : PlannerText("Planner.Array.Raid")
