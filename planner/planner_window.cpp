@@ -60,7 +60,7 @@ std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
     try {
         return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {
-        refusal = ToDisplayText(error.what());
+        refusal = RefusalText(error.what());
         return std::nullopt;
     }
 }
@@ -195,6 +195,10 @@ void PlannerWindow::connectActions() {
             [this] { session_->setUnits(UnitBase::Decimal); });
     connect(binaryUnitsAction_, &QAction::triggered, this,
             [this] { session_->setUnits(UnitBase::Binary); });
+    connect(session_, &SiteSession::unitsChanged, this, [this] {
+        (session_->units() == UnitBase::Decimal ? decimalUnitsAction_ : binaryUnitsAction_)
+            ->setChecked(true);
+    });
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
     connect(session_->undoStack(), &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
     connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);

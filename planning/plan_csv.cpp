@@ -16,7 +16,7 @@ bool IsBlank(char c) {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return IsBlank(c); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsBlank(c); });
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -393,7 +393,8 @@ private:
             cellOf_.push_back(&record_.cells[IndexOf(column)]);
         }
         const auto positionOf = [this](GroupField field) {
-            return static_cast<std::size_t>(std::ranges::find(columns_, field) - columns_.begin());
+            return static_cast<std::size_t>(std::find(columns_.begin(), columns_.end(), field) -
+                                            columns_.begin());
         };
         namePosition_ = positionOf(GroupField::Name);
         camerasPosition_ = positionOf(GroupField::Cameras);

@@ -261,6 +261,30 @@ TEST_F(Planning, WrongDisksAreRefused) {
     }
 }
 
+// Names a spreadsheet would run are marked as texts in CSV reports only: JSON and site documents
+// keep them exactly.
+TEST_F(Planning, CsvReportsMarkNamesASpreadsheetWouldRun) {
+    const std::string plan =
+        Write("formulas.csv", "name,cameras,bitrate\n=1+2,2,4\n\"+cmd|x\",1,4\n-2,1,4\n");
+    const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "1", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n'=1+2,80.47,GB,1024,2,84375000,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n'+cmd|x,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n'-2,"), std::string::npos) << csv.out;
+
+    const ProcessResult json = RunEstimator({"--plan", plan, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(Json::parse(json.out)["groups"][0]["name"], "=1+2");
+
+    const std::string site = folder_.Path() + "formulas.morvane";
+    ASSERT_EQ(RunEstimator({"--plan", plan, "--write-site", site}).status, 0);
+    const ProcessResult siteCsv = RunEstimator({"--site", site, "--csv"});
+    ASSERT_EQ(siteCsv.status, 0) << siteCsv.err;
+    EXPECT_NE(siteCsv.out.find("\ngroup,'+cmd|x,"), std::string::npos) << siteCsv.out;
+    const ProcessResult siteJson = RunEstimator({"--site", site, "--json"});
+    EXPECT_NE(siteJson.out.find("\"name\":\"+cmd|x\""), std::string::npos) << siteJson.out;
+}
+
 TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
     const std::string plan = Write("site.csv", kSiteCsv);
     const std::uint64_t month = 30 * 86'400;

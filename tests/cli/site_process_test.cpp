@@ -132,6 +132,28 @@ TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
               Digits(EntrancesKilobytes(30 * kDay) + WarehouseKilobytes(30 * kDay)));
 }
 
+// A site's report shows the units the planner saved it in; --si still asks for decimal ones.
+TEST_F(Sites, TheReportFollowsTheUnitsTheSiteNames) {
+    const auto withUnits = [this](const std::string& units) {
+        std::string document = kSiteDocument;
+        const std::string target = "\"retention_days\": 30,";
+        document.insert(document.find(target) + target.size(), "\n  \"units\": " + units + ",");
+        return Write("units.morvane", document);
+    };
+    const auto text = [](const std::vector<std::string>& arguments) {
+        const ProcessResult result = RunEstimator(arguments);
+        EXPECT_EQ(result.status, 1) << result.err;
+        return result.out;
+    };
+    const std::string plain = Write("north.morvane", kSiteDocument);
+    const std::string binary = text({"--site", plain});
+    const std::string decimal = text({"--site", plain, "--si"});
+    ASSERT_NE(binary, decimal);
+    EXPECT_EQ(text({"--site", withUnits("\"decimal\"")}), decimal);
+    EXPECT_EQ(text({"--site", withUnits("\"binary\"")}), binary);
+    EXPECT_EQ(text({"--site", withUnits("\"binary\""), "--si"}), decimal);
+}
+
 TEST_F(Sites, DisksNeededStopAtTheExactBoundary) {
     // One 1080P camera for 1 day writes 44,236,800 KB: 45,298,483,200 bytes, which RAID 5 of 3
     // disks of half that size holds exactly. A byte less on each disk needs a fourth disk.
@@ -180,6 +202,28 @@ TEST_F(Sites, CsvGivesTheJsonFiguresOneLineEach) {
     EXPECT_EQ(cell(rows[4], "bandwidth_kept"), "false");
     EXPECT_EQ(cell(rows[5], "kind"), "total");
     EXPECT_EQ(cell(rows[5], "kilobytes"), report["total"]["kilobytes"].dump());
+}
+
+// The whole site's figure over its target, as JSON and CSV give it, is the one its table shows.
+TEST_F(Sites, TheTotalOverTheTargetIsTheTablesInEveryForm) {
+    const std::string site = Write("two.morvane", R"({"morvane_site": 1, "groups": [
+        {"cameras": 2, "resolution": 3, "quality": 1, "fps": 10},
+        {"name": "measured", "cameras": 1, "bitrate": "0.5"}]})");
+    for (const std::string days : {"1", "30"}) {
+        const ProcessResult table = RunEstimator({"--site", site, "--retention-days", days});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const std::string totalLine = table.out.substr(table.out.find("\ntotal"));
+        const Json total = Report({"--site", site, "--retention-days", days}, 0)["total"];
+        const std::string shown =
+            total["value"].get<std::string>() + " " + total["unit"].get<std::string>();
+        EXPECT_TRUE(totalLine.ends_with(" " + shown + "\n")) << shown << " in" << totalLine;
+        const ProcessResult csv = RunEstimator({"--site", site, "--retention-days", days, "--csv"});
+        const std::string csvTotal = csv.out.substr(csv.out.find("\ntotal,"));
+        EXPECT_NE(csvTotal.find("," + total["value"].get<std::string>() + "," +
+                                total["unit"].get<std::string>() + ",1024,"),
+                  std::string::npos)
+            << csvTotal;
+    }
 }
 
 TEST_F(Sites, ListGivesTheRangesOfSites) {

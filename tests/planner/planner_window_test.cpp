@@ -229,7 +229,9 @@ TEST_F(PlannerWindowTest, CancellingWhereToSaveKeepsTheSiteAndDiscardLetsItGo) {
 
     AnswerModals({PressButton(QMessageBox::Discard)});
     PressKeys(Qt::CTRL | Qt::Key_N);
-    EXPECT_EQ(window_.session()->site(), Site{});
+    Site empty;
+    empty.units = UnitBase::Decimal;
+    EXPECT_EQ(window_.session()->site(), empty);
     EXPECT_FALSE(window_.isWindowModified());
 }
 
@@ -322,6 +324,23 @@ TEST_F(PlannerWindowTest, UnitsAreDecimalUntilBinaryIsChosen) {
     EXPECT_EQ(window_.session()->units(), UnitBase::Binary);
     decimal->trigger();
     EXPECT_EQ(window_.session()->units(), UnitBase::Decimal);
+}
+
+TEST_F(PlannerWindowTest, TheUnitChoiceIsSavedWithTheSiteAndShownWhenOpened) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    Action("binaryUnitsAction")->trigger();
+    const QString saved = Path(QStringLiteral("binary.morvane"));
+    AnswerModals({ChooseFileName(saved)});
+    Action("saveAsAction")->trigger();
+    EXPECT_TRUE(FileBytes(saved).contains("\n  \"units\": \"binary\",\n"));
+
+    Action("decimalUnitsAction")->trigger();
+    ASSERT_TRUE(window_.openFile(saved));
+    EXPECT_EQ(window_.session()->units(), UnitBase::Binary);
+    EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
+    // A document that names no units keeps those on screen.
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
 }
 
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
