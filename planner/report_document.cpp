@@ -68,7 +68,11 @@ class ReportWriter {
 public:
     ReportWriter(QTextDocument& document, const Site& site, const SiteFigures& figures,
                  UnitBase units)
-        : cursor_(&document), site_(site), figures_(figures), units_(units) {}
+        : cursor_(&document),
+          site_(site),
+          figures_(figures),
+          checks_(ChecksByRecorder(figures)),
+          units_(units) {}
 
     void Title() {
         Paragraph(PlannerText("Planner.Report.Title").arg(SiteTitle(site_)), 16, true);
@@ -226,7 +230,8 @@ private:
             pairs.emplace_back(PlannerText("Planner.Results.DisksNeeded"),
                                DisksNeededText(recorder, *figures.target));
         }
-        if (const QString checks = RecorderChecksText(site_, figures_, index); !checks.isEmpty()) {
+        if (const QString checks = RecorderChecksText(site_, figures_, checks_[index]);
+            !checks.isEmpty()) {
             pairs.emplace_back(PlannerText("Planner.Results.Checks"), checks);
         }
         return pairs;
@@ -319,6 +324,7 @@ private:
     QTextCursor cursor_;
     const Site& site_;
     const SiteFigures& figures_;
+    std::vector<std::span<const SiteCheck>> checks_;
     UnitBase units_;
 };
 

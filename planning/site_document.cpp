@@ -6,11 +6,11 @@
 #include <unordered_map>
 
 #include "core/catalogues.h"
+#include "files/large_pages.h"
 #include "planning/camera_group_parser.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/json_reader.h"
-#include "planning/large_pages.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"

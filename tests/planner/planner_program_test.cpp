@@ -1,9 +1,11 @@
 // The planner program as a script runs it: no display, no window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -18,7 +20,7 @@ struct Finished {
 };
 
 // Runs the planner with no display at all, not even Qt's offscreen one.
-Finished RunPlanner(const QStringList& arguments) {
+Finished RunPlanner(const QStringList& arguments, const QString& folder = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -28,6 +30,7 @@ Finished RunPlanner(const QStringList& arguments) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
     process.start(kProgram, arguments);
     Finished run;
     if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
@@ -85,6 +88,41 @@ TEST(PlannerProgram, ExportsTheReportWithoutADisplay) {
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(report.read(5) == "%PDF-");
     EXPECT_GT(report.size(), 1000);
+}
+
+TEST(PlannerProgram, ADashWritesTheReportToStandardOutput) {
+    const QTemporaryDir folder;
+    const Finished run = RunPlanner(
+        {QStringLiteral("--export-pdf"), QStringLiteral("-"), kNorthCampus}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    EXPECT_TRUE(run.output.startsWith("%PDF-"));
+    EXPECT_GT(run.output.size(), 1000);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("-"))));
+}
+
+// A pipe or a read-only file in the report's place is left as it was, and nothing waits for it.
+TEST(PlannerProgram, AReportIsNotWrittenOverAPipeOrAReadOnlyFile) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString readOnly = folder.filePath(QStringLiteral("kept.pdf"));
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    ASSERT_TRUE(kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::pair<QString, QByteArray> cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {readOnly, "it is read-only"},
+    };
+    for (const auto& [target, reason] : cases) {
+        const Finished run = RunPlanner({QStringLiteral("--export-pdf"), target, kNorthCampus});
+        EXPECT_EQ(run.status, 1) << target.toStdString();
+        EXPECT_EQ(run.errors, "morvane-planner: Cannot write the report to " + target.toUtf8() +
+                                  ": " + reason + "\n");
+    }
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
 }
 
 TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {

@@ -22,9 +22,11 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
+#include "failing_file_calls.h"
 #include "planner/recent_files.h"
 #include "planner/site_file.h"
 #include "planner/site_session.h"
@@ -218,6 +220,45 @@ TEST_F(PlannerWindowTest, NewAsksFirstAndASaveThatFailsKeepsTheSite) {
     EXPECT_TRUE(refusal.contains(path)) << refusal.toStdString();
     EXPECT_EQ(window_.session()->site().name, "Unsaved");
     EXPECT_TRUE(window_.isWindowModified());
+}
+
+// Root may write any file: the window asks before it replaces one its owner may not write.
+TEST_F(PlannerWindowTest, SavingOverAReadOnlySiteAsksFirst) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    ASSERT_TRUE(window_.openFile(path));
+    window_.session()->setSiteName(QStringLiteral("Edited"));
+
+    QString question;
+    AnswerModals({PressButton(QMessageBox::Cancel, &question)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(question.contains(path)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("read-only"))) << question.toStdString();
+    EXPECT_EQ(FileBytes(path), FileBytes(kNorthCampus));
+    EXPECT_TRUE(window_.isWindowModified());
+
+    AnswerModals({PressButton(QMessageBox::Yes)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "Edited");
+    EXPECT_FALSE(window_.isWindowModified());
+    EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0);
+}
+
+// Bytes that never reached the disk are not saved: the old file stays, and so does the mark.
+TEST_F(PlannerWindowTest, AFailedFlushIsAFailedSave) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    window_.session()->setSiteName(QStringLiteral("Edited"));
+
+    const testing::FailingFileCalls failing(testing::FailingFileCalls::Step::Sync, EIO);
+    QString refusal;
+    AnswerModals({PressButton(QMessageBox::Ok, &refusal)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(refusal, path + QStringLiteral(": Input/output error"));
+    EXPECT_EQ(FileBytes(path), FileBytes(kNorthCampus));
+    EXPECT_TRUE(window_.isWindowModified());
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("north.morvane")}));
 }
 
 TEST_F(PlannerWindowTest, CancellingWhereToSaveKeepsTheSiteAndDiscardLetsItGo) {

@@ -13,7 +13,11 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
+#include "failing_file_calls.h"
 #include "planner/unit_text.h"
 #include "planning/site_document.h"
 #include "shipped_language_widgets.h"
@@ -318,6 +322,32 @@ TEST_F(SiteReportTest, RefusesAPathItCannotWriteAndLeavesNothing) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"plain.txt"}));
+}
+
+// A full disk or a failing one is named as such, and the report there before stays whole.
+TEST_F(SiteReportTest, AFullDiskOrAFailedFlushLeavesTheOldReport) {
+    const Site site = ReadSiteDocument(site_.toStdString());
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    const QString path = Pdf("report.pdf");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old report");
+    old.close();
+    const std::pair<testing::FailingFileCalls::Step, int> failures[] = {
+        {testing::FailingFileCalls::Step::Write, ENOSPC},
+        {testing::FailingFileCalls::Step::Sync, EIO},
+    };
+    for (const auto& [step, error] : failures) {
+        const testing::FailingFileCalls failing(step, error);
+        EXPECT_EQ(
+            ExportSiteReportPdf(site, figures, UnitBase::Decimal, path),
+            "Cannot write the report to " + path + ": " + QString::fromUtf8(std::strerror(error)));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old report");
+        old.close();
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"report.pdf"}));
 }
 
 }  // namespace
