@@ -46,10 +46,13 @@ constexpr OptionDefinition kOtherOptions[] = {
      "save what the other options describe as a site document (- for standard output) instead "
      "of reporting it: the groups, the duration's whole days as the target, the disks as one "
      "recorder"},
+    {"--force", "", "let --write-site replace a read-only file (one its owner may not write)"},
     {"--disk", "SIZE", "capacity of each disk as its label gives it, such as 8TB, 7.3TiB, 500GB"},
     {"--disks", "N", "number of such disks: 1-1000", "1"},
     {"--raid", "LEVEL", "the array the disks form: 0, 1, 5, 6 or 10 (default none)"},
-    {"--si", "", "print sizes in decimal units (1 kB = 1000 bytes)"},
+    {"--si", "",
+     "print sizes in decimal units (1 kB = 1000 bytes); a site's report follows the site's own "
+     "units unless --si is given"},
     {"--csv", "", "print the report as CSV"},
     {"--json", "", "print the report as one JSON object"},
     {"--list", "", "print every list the options accept (with --json: one JSON object)"},
@@ -95,7 +98,11 @@ std::string HelpText() {
            "own; for several it is the exact total, rounded half up to two decimals. --si\n"
            "prints the exact total in decimal units, as disk labels count:\n"
            "1 kB = 1000 bytes, 1 MB = 1000 kB, and so on. --disk reads sizes as labels\n"
-           "write them: TB is 10^12 bytes, TiB 2^40 bytes.\n"
+           "write them: TB is 10^12 bytes, TiB 2^40 bytes. A site's report uses the\n"
+           "units its document names (\"units\": \"decimal\" or \"binary\", which the\n"
+           "planner saves as its window showed them), so that both show the same\n"
+           "figures; a site without them is reported in binary units, and --si asks\n"
+           "for decimal ones.\n"
            "\n"
            "Schedule: a camera writes K kilobytes in the duration when it records all the\n"
            "time (the calculator's figure); on H hours a day and P percent motion it\n"
@@ -127,10 +134,11 @@ std::string HelpText() {
            "with \"...\", CSV and JSON keep it whole.\n"
            "\n"
            "A site document (--site, usually NAME.morvane) is one JSON object:\n"
-           "{\"morvane_site\": 1, \"name\": ..., \"retention_days\": D, \"groups\": [...],\n"
-           "\"recorders\": [...]}. A group has the plan's keys; it gives its cameras, and\n"
-           "its resolution, quality and fps unless it gives its bitrate. A recorder has\n"
-           "name, disk, disks, raid (0, 1, 5, 6 or 10; absent for none), hot_spares\n"
+           "{\"morvane_site\": 1, \"name\": ..., \"retention_days\": D, \"units\": ..., "
+           "\"groups\":\n"
+           "[...], \"recorders\": [...]}. A group has the plan's keys; it gives its cameras,\n"
+           "and its resolution, quality and fps unless it gives its bitrate. A recorder\n"
+           "has name, disk, disks, raid (0, 1, 5, 6 or 10; absent for none), hot_spares\n"
            "(0-100, holding no data), reserve (0-50 percent of the usable capacity, kept\n"
            "free) and max_mbps. Each recorder reports its bandwidth against max_mbps, its\n"
            "capacity less the reserve (rounded down) and the retention it gives; with a\n"
@@ -326,11 +334,17 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.mode = EstimatorMode::List;
         return request;
     }
+    if (given.Has("--force") && !given.Has("--write-site")) {
+        throw UsageError("--force: needs --write-site FILE, the file it lets replace");
+    }
     if (given.Has("--site")) {
         request.mode = given.Has("--write-site") ? EstimatorMode::WriteSite : EstimatorMode::Site;
         request.site = ParseSite(given);
         request.sitePath = given.Value("--write-site");
-        request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
+        request.replaceReadOnly = given.Has("--force");
+        // The units the planner saved the site in, as its figures were last seen.
+        request.unitBase =
+            given.Has("--si") ? UnitBase::Decimal : request.site.units.value_or(UnitBase::Binary);
         return request;
     }
     if (given.Has("--retention-days") && !given.Has("--write-site")) {
@@ -352,6 +366,7 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.mode = EstimatorMode::WriteSite;
         request.site = SiteOf(request, given);
         request.sitePath = given.Value("--write-site");
+        request.replaceReadOnly = given.Has("--force");
     }
     return request;
 }

@@ -38,7 +38,8 @@ std::span<const RaidRule> RaidRules() {
 }
 
 const RaidRule& RuleOf(RaidLevel level) {
-    const auto found = std::ranges::find(kRaidRules, level, &RaidRule::level);
+    const auto found = std::find_if(std::begin(kRaidRules), std::end(kRaidRules),
+                                    [level](const RaidRule& rule) { return rule.level == level; });
     return found == std::end(kRaidRules) ? kNoRaid : *found;
 }
 

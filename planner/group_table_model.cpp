@@ -61,8 +61,8 @@ QStringList ColumnHeaders() {
 // The calculator's own names of the grades, under its language keys.
 QStringList TranslatedQualityNames() {
     QStringList names;
-    for (const std::string_view name : QualityNames()) {
-        names.append(ToDisplayText(CMultiLanguage::TranslateText("Velnor." + std::string(name))));
+    for (int grade = 0; grade < kQualityLevels; ++grade) {
+        names.append(QualityNameText(grade));
     }
     return names;
 }

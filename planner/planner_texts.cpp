@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogues.h"
 #include "localisation/display_text.h"
 #include "localisation/multi_language.h"
+#include "planning/field_values.h"
 
 namespace morvane {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     // The window, its menus and files.
     {"Planner.Title", "Morvane Site Planner"},
+    // The locale whose numbers and dates the language writes, such as de_DE.
+    {"Planner.Locale", "en_GB"},
     {"Planner.Untitled", "Untitled site"},
     {"Planner.FileMenu", "&File"},
     {"Planner.New", "&New"},
@@ -58,6 +62,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.NotAFile", "%1 is no file but a pipe or a device."},
     {"Planner.RecentMissing", "%1 no longer exists; it is taken off the recent files."},
     {"Planner.SaveRefusedTitle", "Cannot save the site"},
+    {"Planner.ReadOnlyTitle", "Read-only file"},
+    {"Planner.ReadOnlyText", "%1 is read-only. Replace it anyway? The new file stays read-only."},
+    {"Planner.ReplaceButton", "&Replace"},
     {"Planner.ExportRefusedTitle", "Cannot export the report"},
     {"Planner.Opened", "Opened %1"},
     {"Planner.Saved", "Saved %1"},
@@ -119,6 +126,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Action.DeleteRecorder", "Delete rec&order"},
     {"Planner.PasteTitle", "Paste rows"},
     {"Planner.PasteRefused", "The rows were not pasted. Line %1, column %2: %3"},
+    {"Planner.PasteRefusedCells", "The rows were not pasted: %1 cells are refused."},
+    {"Planner.PasteRefusedCell", "Line %1, column %2: %3"},
+    {"Planner.PasteMoreRefused", "... and %1 more."},
     // The results and the chart.
     {"Planner.Results.Recorder", "Recorder"},
     {"Planner.Results.Cameras", "Cameras"},
@@ -255,6 +265,32 @@ QString PlannerText(std::string_view key) {
         return ToDisplayText(key);
     }
     return TextsOfTheLanguage()[static_cast<std::size_t>(found - kPlannerTexts.begin())];
+}
+
+QLocale PlannerLocale() {
+    // Made again only when another language is chosen: figures ask for it cell by cell.
+    static QString name;
+    static QLocale locale;
+    if (const QString chosen = PlannerText("Planner.Locale"); chosen != name) {
+        name = chosen;
+        locale = QLocale(name);
+    }
+    return locale;
+}
+
+QString LocalNumber(QString figure) {
+    const QString mark = PlannerLocale().decimalPoint();
+    return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString QualityNameText(int grade) {
+    return ToDisplayText(CMultiLanguage::TranslateText(
+        "Velnor." + std::string(QualityNames()[static_cast<std::size_t>(grade)])));
+}
+
+QString RefusalText(std::string_view message) {
+    return ToDisplayText(message).remove(
+        QString::fromLatin1(kListHint.data(), static_cast<qsizetype>(kListHint.size())));
 }
 
 }  // namespace morvane

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "localisation/display_text.h"
+#include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/shown_text.h"
@@ -32,6 +33,8 @@
 #include "planner/site_results_view.h"
 #include "planner/site_session.h"
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
+#include "planning/site_document.h"
 
 namespace morvane {
 namespace {
@@ -54,16 +57,14 @@ QString MenuText(QString text) {
 }
 
 std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
-    // A pipe or a device would keep the window waiting for its end.
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile() && !file.isDir()) {
+    try {
+        // A pipe or a device would keep the window waiting for its end.
+        return ReadSiteFile(QFile::encodeName(path).toStdString(), FileSources::RegularFilesOnly);
+    } catch (const NotAFileError&) {
         refusal = PlannerText("Planner.NotAFile").arg(path);
         return std::nullopt;
-    }
-    try {
-        return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {
-        refusal = ToDisplayText(error.what());
+        refusal = RefusalText(error.what());
         return std::nullopt;
     }
 }
@@ -200,6 +201,10 @@ void PlannerWindow::connectActions() {
             [this] { session_->setUnits(UnitBase::Decimal); });
     connect(binaryUnitsAction_, &QAction::triggered, this,
             [this] { session_->setUnits(UnitBase::Binary); });
+    connect(session_, &SiteSession::unitsChanged, this, [this] {
+        (session_->units() == UnitBase::Decimal ? decimalUnitsAction_ : binaryUnitsAction_)
+            ->setChecked(true);
+    });
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
     connect(session_->undoStack(), &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
     connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);
@@ -279,9 +284,12 @@ bool PlannerWindow::saveAs() {
 }
 
 bool PlannerWindow::saveTo(const QString& path) {
-    const QString failure = SaveSiteFile(session_->site(), path);
-    if (!failure.isEmpty()) {
-        refuse(PlannerText("Planner.SaveRefusedTitle"), failure);
+    const Replacement saved = ReplaceAsking(this, path, SiteDocumentText(session_->site()));
+    if (saved.outcome == Replacement::Outcome::Failed) {
+        refuse(PlannerText("Planner.SaveRefusedTitle"),
+               QStringLiteral("%1: %2").arg(path, ReasonText(saved.reason)));
+    }
+    if (saved.outcome != Replacement::Outcome::Replaced) {
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -306,10 +314,20 @@ void PlannerWindow::exportPdf() {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure =
-        ExportSiteReportPdf(session_->site(), session_->figures(), session_->units(), path);
+    QByteArray pdf;
+    QString failure = ReportPdf(session_->site(), session_->figures(), session_->units(), pdf);
+    if (failure.isEmpty()) {
+        const Replacement written =
+            ReplaceAsking(this, path, {pdf.constData(), static_cast<std::size_t>(pdf.size())});
+        if (written.outcome == Replacement::Outcome::ReadOnly) {
+            return;
+        }
+        if (written.outcome == Replacement::Outcome::Failed) {
+            failure = ReasonText(written.reason);
+        }
+    }
     if (!failure.isEmpty()) {
-        refuse(PlannerText("Planner.ExportRefusedTitle"), failure);
+        refuse(PlannerText("Planner.ExportRefusedTitle"), CannotWriteReport(path, failure));
         return;
     }
     statusBar()->showMessage(PlannerText("Planner.Exported").arg(path), kStatusMessageMs);

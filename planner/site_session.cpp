@@ -20,7 +20,6 @@ namespace morvane {
 struct SiteSession::State {
     Site site;
     SiteFigures figures;
-    UnitBase units = UnitBase::Decimal;
     QUndoStack undo;
     GroupTableModel* groups = nullptr;
     RecorderTableModel* recorders = nullptr;
@@ -35,7 +34,7 @@ QString RefusalOf(Edit edit) {
         edit();
         return {};
     } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
+        return RefusalText(refusal.what());
     }
 }
 
@@ -155,6 +154,9 @@ void SiteSession::reset(Site site) {
             }
         }
     }
+    // A document that names its units is shown in them; any other keeps the units on screen.
+    const UnitBase shown = units();
+    site.units = site.units.value_or(shown);
     state_->groups->beginResetModel();
     state_->recorders->beginResetModel();
     state_->site = std::move(site);
@@ -163,6 +165,9 @@ void SiteSession::reset(Site site) {
     state_->groups->endResetModel();
     state_->undo.clear();
     emit siteChanged();
+    if (units() != shown) {
+        emit unitsChanged();
+    }
 }
 
 GroupTableModel* SiteSession::groups() const {
@@ -226,20 +231,23 @@ void SiteSession::addGroups(int row, int count) {
     pushInsert(PlannerText("Planner.Undo.AddGroups"), row, std::move(groups));
 }
 
-std::optional<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<CameraGroup> groups) {
+std::vector<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<CameraGroup> groups) {
     const Site& site = state_->site;
+    std::vector<GroupsRefusal> refused;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (groups[i].recorder.empty() && site.recorders.size() > 1) {
             groups[i].recorder = site.recorders.front().name;
         }
-        if (QString refused = RefusalOf([&] { CheckGroupRecorder(site, groups[i].recorder); });
-            !refused.isEmpty()) {
-            return GroupsRefusal{i, std::move(refused)};
+        if (QString refusal = RefusalOf([&] { CheckGroupRecorder(site, groups[i].recorder); });
+            !refusal.isEmpty()) {
+            refused.push_back({i, std::move(refusal)});
         }
     }
-    row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
-    pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
-    return std::nullopt;
+    if (refused.empty()) {
+        row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
+        pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
+    }
+    return refused;
 }
 
 void SiteSession::duplicateGroups(std::vector<int> rows) {
@@ -447,14 +455,14 @@ QString SiteSession::setRecorderField(int row, RecorderField field, const QStrin
 }
 
 UnitBase SiteSession::units() const {
-    return state_->units;
+    return state_->site.units.value_or(UnitBase::Decimal);
 }
 
 void SiteSession::setUnits(UnitBase units) {
-    if (units == state_->units) {
+    if (units == this->units()) {
         return;
     }
-    state_->units = units;
+    state_->site.units = units;
     refigure();
     state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
     emit unitsChanged();
@@ -473,7 +481,7 @@ void SiteSession::push(const QString& text, std::function<void()> redo, std::fun
 }
 
 void SiteSession::refigure() {
-    state_->figures = ComputeSiteFigures(state_->site, state_->units);
+    state_->figures = ComputeSiteFigures(state_->site, units());
 }
 
 void SiteSession::replaceGroups(const std::vector<GroupAt>& groups) {

@@ -403,6 +403,9 @@ QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBas
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The axis's figures with the decimal mark of the user's language.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(PlannerLocale());
     FillChart(*chart, ContentOf(site, figures, units));
     return chart;
 }

@@ -36,7 +36,7 @@ bool CsvLines::SameNamesAsLastRow(const std::vector<ReportField>& fields) const 
 }
 
 void CsvLines::PlaceUnderColumns(const std::vector<ReportField>& fields) {
-    std::ranges::fill(fieldOfColumn_, kNoField);
+    std::fill(fieldOfColumn_.begin(), fieldOfColumn_.end(), kNoField);
     lastNames_.clear();
     // Fields mostly come in the columns' order: look from after the last one found.
     std::size_t next = 0;

@@ -48,7 +48,8 @@ std::optional<UInt128> UnitBytes(std::string_view name) {
 }
 
 std::string_view Digits(std::string_view& text) {
-    const auto end = std::ranges::find_if_not(text, [](char c) { return c >= '0' && c <= '9'; });
+    const auto end =
+        std::find_if_not(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::string_view digits = text.substr(0, static_cast<std::size_t>(end - text.begin()));
     text.remove_prefix(digits.size());
     return digits;

@@ -56,7 +56,8 @@ std::string_view NameBeforeParenthesis(std::string_view label) {
 std::vector<std::string_view> LabelsThenNames(int standard) {
     const std::span<const std::string_view> labels = ResolutionLabels(standard);
     std::vector<std::string_view> labelsThenNames(labels.begin(), labels.end());
-    std::ranges::transform(labels, std::back_inserter(labelsThenNames), NameBeforeParenthesis);
+    std::transform(labels.begin(), labels.end(), std::back_inserter(labelsThenNames),
+                   NameBeforeParenthesis);
     return labelsThenNames;
 }
 
@@ -124,12 +125,13 @@ int CheckedNumber(std::string_view field, std::string_view text, NumericRange ra
     const auto otherRow = FoundPosition(Indexes().resolutions[otherStandard], text);
     if (otherRow && *otherRow < kResolutionRows) {
         RefuseValue(field, text,
-                    "that label belongs to the other video format; see --list for the " +
-                        standardName + " column");
+                    "that label belongs to the other video format, not to " + standardName +
+                        std::string(kListHint));
     }
     RefuseValue(field, text,
                 "expected a row 0 to 31, a " + standardName +
-                    " label such as 1080P(1920x1080), or a name such as 1080P (see --list)");
+                    " label such as 1080P(1920x1080), or a name such as 1080P" +
+                    std::string(kListHint));
 }
 
 int IndexOf(const CaseBlindIndex& index, std::span<const std::string_view> labels,
@@ -220,7 +222,8 @@ std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::
     const std::string_view decimals =
         point < text.size() ? std::string_view(text).substr(point + 1) : std::string_view();
     const auto isDigits = [](std::string_view digits) {
-        return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     const bool wellFormed = !whole.empty() && whole.size() <= 9 && isDigits(whole) &&
                             decimals.size() <= kDecimals && isDigits(decimals) &&

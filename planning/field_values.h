@@ -72,6 +72,10 @@ struct WrittenNames {
 };
 const WrittenNames& ListNamesAsWritten();
 
+// Ends a refusal whose list the estimator's --list prints; a window, which has no --list,
+// leaves it out.
+inline constexpr std::string_view kListHint = " (see --list)";
+
 // "1 to 25": a range as messages and listings show it.
 std::string RangeText(NumericRange range);
 

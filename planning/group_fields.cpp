@@ -49,9 +49,9 @@ const GroupFieldDefinition& DefinitionOf(GroupField field) {
 }
 
 std::optional<GroupField> FindGroupField(std::string_view column) {
-    const auto found = std::ranges::find_if(kGroupFields, [column](const auto& definition) {
-        return EqualsIgnoringCase(definition.column, column);
-    });
+    const auto found = std::find_if(
+        std::begin(kGroupFields), std::end(kGroupFields),
+        [column](const auto& definition) { return EqualsIgnoringCase(definition.column, column); });
     if (found == std::end(kGroupFields)) {
         return std::nullopt;
     }

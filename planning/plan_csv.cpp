@@ -16,7 +16,7 @@ bool IsBlank(char c) {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return IsBlank(c); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsBlank(c); });
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -137,8 +137,9 @@ private:
         return false;
     }
 
-    // The next line that has any text in its fields, or more fields than the header names, its
-    // cells put in record_ as they are split; false at the end of the text.
+    // The next line that has any text in its fields, or other than one field (a blank line) or
+    // as many as the header names (a spreadsheet's empty row), its cells put in record_ as they
+    // are split; false at the end of the text.
     bool NextGroupLine() {
         std::string_view line;
         while (NextLineText(line)) {
@@ -148,7 +149,7 @@ private:
             fieldCount_ = 0;
             const bool anyText = SplitInto(line, [this](const CsvField& field) { Take(field); });
             // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
-            if (anyText || fieldCount_ > columns_.size()) {
+            if (anyText || (fieldCount_ != 1 && fieldCount_ != columns_.size())) {
                 return true;
             }
         }
@@ -392,7 +393,8 @@ private:
             cellOf_.push_back(&record_.cells[IndexOf(column)]);
         }
         const auto positionOf = [this](GroupField field) {
-            return static_cast<std::size_t>(std::ranges::find(columns_, field) - columns_.begin());
+            return static_cast<std::size_t>(std::find(columns_.begin(), columns_.end(), field) -
+                                            columns_.begin());
         };
         namePosition_ = positionOf(GroupField::Name);
         camerasPosition_ = positionOf(GroupField::Cameras);

@@ -1,7 +1,4 @@
 #include "planning/plan_group_list.h"
-
-#include <algorithm>
-
 namespace morvane {
 
 void PlanGroupList::Add(const CameraGroup& group) {
@@ -65,7 +62,9 @@ void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
 std::vector<CameraGroup> PlanGroupList::Unpacked() const {
     std::vector<CameraGroup> groups;
     groups.reserve(size());
-    std::ranges::copy(*this, std::back_inserter(groups));
+    for (const CameraGroup& group : *this) {
+        groups.push_back(group);
+    }
     return groups;
 }
 

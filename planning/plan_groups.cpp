@@ -28,7 +28,7 @@ void AddTo(PlanGroupList& groups, const CameraGroup& group, std::string_view nam
 // "group N", for a group the plan does not name, written into buffer.
 std::string_view NumberedName(std::size_t number, std::array<char, 32>& buffer) {
     constexpr std::string_view kPrefix = "group ";
-    char* const digits = std::ranges::copy(kPrefix, buffer.data()).out;
+    char* const digits = std::copy(kPrefix.begin(), kPrefix.end(), buffer.data());
     const char* const end = std::to_chars(digits, buffer.data() + buffer.size(), number).ptr;
     return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }

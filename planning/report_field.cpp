@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/catalogues.h"
+#include "planning/spreadsheet_text.h"
 
 namespace morvane {
 
@@ -14,7 +15,7 @@ ReportField::ReportField(std::string_view name, Kind kind, std::string_view text
     : name_(name), kind_(kind), referred_(text.data() != nullptr ? text : std::string_view("")) {}
 
 ReportField NumberField(std::string_view name, UInt128 value) {
-    return {name, [value](char* first) { return WriteWholeNumber(first, value); }};
+    return {name, Kind::Number, [value](char* first) { return WriteWholeNumber(first, value); }};
 }
 
 ReportField TextField(std::string_view name, std::string_view text) {
@@ -23,12 +24,18 @@ ReportField TextField(std::string_view name, std::string_view text) {
 
 ReportField LabelField(std::string_view name, std::string_view text) {
     assert(IsLabel(text));
-    return {name, Kind::Label, text};
+    if (text.size() > kDecimalTextCapacity) {
+        return {name, Kind::Label, text};
+    }
+    return {name, Kind::Label, [text](char* first) {
+                std::memcpy(first, text.data(), text.size());
+                return first + text.size();
+            }};
 }
 
 bool IsLabel(std::string_view text) {
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
-    return !trimmed && std::ranges::none_of(text, [](char c) {
+    return !trimmed && std::none_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\' || c == ',';
     });
 }
@@ -46,11 +53,11 @@ ReportField NullField(std::string_view name) {
 }
 
 ReportField MegabitsField(std::string_view name, StreamRate rate) {
-    return {name, [rate](char* first) { return WriteMegabits(first, rate); }};
+    return {name, Kind::Number, [rate](char* first) { return WriteMegabits(first, rate); }};
 }
 
 ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerSecond) {
-    return {name, [kilobitsPerSecond](char* first) {
+    return {name, Kind::Number, [kilobitsPerSecond](char* first) {
                 return WriteExactMegabits(first, kilobitsPerSecond);
             }};
 }
@@ -104,7 +111,7 @@ char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
             *first++ = '"';
             return first;
         case Kind::Null:
-            return std::ranges::copy(std::string_view("null"), first).out;
+            return std::copy_n("null", 4, first);
         case Kind::Number:
         case Kind::Bool:
             break;
@@ -192,16 +199,22 @@ void CsvCells::Plain(std::string_view text) {
 }
 
 char* WriteCsvField(char* first, std::string_view text) {
-    const bool splits = std::ranges::any_of(text, [](char c) {
+    const bool splits = std::any_of(text.begin(), text.end(), [](char c) {
         // Only punctuation and control characters can split a field: letters and digits are
         // passed over with one comparison.
         return c <= ',' && (c == ',' || c == '"' || c == '\r' || c == '\n');
     });
     const bool trimmed = !text.empty() && (text.front() == ' ' || text.back() == ' ');
-    if (!splits && !trimmed) {
-        return std::ranges::copy(text, first).out;
+    const bool quoted = splits || trimmed;
+    if (quoted) {
+        *first++ = '"';
     }
-    *first++ = '"';
+    if (StartsAsFormula(text)) {
+        *first++ = kTextMark;
+    }
+    if (!quoted) {
+        return std::copy(text.begin(), text.end(), first);
+    }
     for (const char c : text) {
         *first++ = c;
         if (c == '"') {

@@ -40,8 +40,9 @@ inline char* CopyText(char* first, std::string_view text) {
     return first + size;
 }
 
-// A field holds a number's text in place and refers to a text held elsewhere, so that a report
-// of a million rows allocates nothing per field; a text must outlive the fields made of it.
+// A field holds a number's or a label's text in place and refers to any other text held
+// elsewhere, so that a report of a million rows allocates nothing per field; such a text must
+// outlive the fields made of it.
 class ReportField {
 public:
     // A label is a text of the program's own, such as a list's entry or a unit, which neither
@@ -51,7 +52,7 @@ public:
     ReportField(std::string_view name, Kind kind, std::string_view text);
     // A field whose text write puts in place, at most kDecimalTextCapacity characters.
     template <std::invocable<char*> Write>
-    ReportField(std::string_view name, Write write) : name_(name), kind_(Kind::Number) {
+    ReportField(std::string_view name, Kind kind, Write write) : name_(name), kind_(kind) {
         length_ = static_cast<std::uint8_t>(write(digits_) - digits_);
     }
 
@@ -83,7 +84,8 @@ private:
 ReportField NumberField(std::string_view name, UInt128 value);
 // Refers to text.
 ReportField TextField(std::string_view name, std::string_view text);
-// Refers to text, which holds no character that JSON escapes or CSV quotes, nor ends in a space.
+// Text that holds no character that JSON escapes or CSV quotes, nor ends in a space; held in place
+// when it fits, as a label is often made for the field (a storage figure's value).
 ReportField LabelField(std::string_view name, std::string_view text);
 // Whether text can be a label.
 bool IsLabel(std::string_view text);
@@ -296,8 +298,21 @@ void StreamFields(const CameraGroup& group, Fields& fields) {
     fields.Number("audio", static_cast<unsigned>(group.audioKbps));
 }
 
-// The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
-// bytes. The fields refer to storage.
+// kilobytes and bytes as named, null when there is no figure (disks and no duration).
+template <typename Fields>
+void KilobyteFields(std::string_view kilobytesName, std::string_view bytesName, bool shown,
+                    UInt128 kilobytes, Fields& fields) {
+    if (shown) {
+        fields.Number(kilobytesName, kilobytes);
+        fields.Number(bytesName, kilobytes * 1024);
+    } else {
+        fields.Null(kilobytesName);
+        fields.Null(bytesName);
+    }
+}
+
+// The figure as shown, its unit base, the cameras, and its kilobytes and bytes; the figure and
+// its kilobytes are null when none is shown. The fields refer to storage.
 template <typename Fields>
 void StorageFields(const std::optional<StorageFigure>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, Fields& fields) {
@@ -310,8 +325,7 @@ void StorageFields(const std::optional<StorageFigure>& storage, UnitBase base,
     }
     fields.Number("unit_base", static_cast<unsigned>(base));
     fields.Number("cameras", cameras);
-    fields.Number("kilobytes", kilobytes);
-    fields.Number("bytes", kilobytes * 1024);
+    KilobyteFields("kilobytes", "bytes", storage.has_value(), kilobytes, fields);
 }
 
 // more after fields, moved.
@@ -322,12 +336,14 @@ void AppendFields(std::vector<ReportField>& fields, More&&... more) {
 
 // Each field as a member of the JSON object being written.
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields);
-// The most a CSV field of this text takes: every character a quote, doubled, within quotes.
+// The most a CSV field of this text takes: every character a quote, doubled, within quotes,
+// after the mark that keeps a formula a text.
 constexpr std::size_t CsvFieldBound(std::string_view text) {
-    return 2 * text.size() + 2;
+    return 2 * text.size() + 3;
 }
-// A CSV field, quoted when a reader would otherwise split or trim it, written from first; returns
-// the end of what it wrote.
+// A CSV field, quoted when a reader would otherwise split or trim it, and marked as a text when a
+// spreadsheet would run it (see StartsAsFormula), written from first; returns the end of what it
+// wrote.
 char* WriteCsvField(char* first, std::string_view text);
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 
 #include "core/catalogues.h"
 #include "core/disk_array.h"
+#include "core/exact_storage.h"
 #include "core/recording_plan.h"
 
 // A site as planned: camera groups recording on recorders, each with its own disks and limits,
@@ -34,6 +35,7 @@ struct Recorder {
 struct Site {
     std::string name;
     std::optional<int> retentionDays;  // the retention every recorder must keep
+    std::optional<UnitBase> units;     // the units its reports show sizes in, as last chosen
     std::vector<CameraGroup> groups;   // each names its recorder, or none with one recorder
     std::vector<Recorder> recorders;
 

@@ -49,7 +49,8 @@ Columns ColumnsFor(const Site& site, UnitBase base) {
     SiteTotalFields(figures, base, fields);
     Columns columns;
     for (const ReportField& field : fields) {
-        if (std::ranges::find(columns.names, field.Name()) == columns.names.end()) {
+        if (std::find(columns.names.begin(), columns.names.end(), field.Name()) ==
+            columns.names.end()) {
             columns.names.push_back(field.Name());
         }
     }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/catalogues.h"
+#include "files/large_pages.h"
 #include "planning/camera_group_parser.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/json_reader.h"
-#include "planning/large_pages.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"
@@ -24,9 +24,23 @@ namespace {
 
 constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [...]}";
 
-enum class SiteKey { Version, Name, RetentionDays, Groups, Recorders };
-constexpr std::array<std::string_view, 5> kSiteKeys = {"morvane_site", "name", "retention_days",
-                                                       "groups", "recorders"};
+enum class SiteKey { Version, Name, RetentionDays, Units, Groups, Recorders };
+constexpr std::array<std::string_view, 6> kSiteKeys = {"morvane_site", "name",   "retention_days",
+                                                       "units",        "groups", "recorders"};
+
+constexpr std::string_view kDecimalUnits = "decimal";
+constexpr std::string_view kBinaryUnits = "binary";
+
+UnitBase ParseUnits(std::string_view field, std::string_view text) {
+    if (EqualsIgnoringCase(text, kDecimalUnits)) {
+        return UnitBase::Decimal;
+    }
+    if (!EqualsIgnoringCase(text, kBinaryUnits)) {
+        RefuseValue(field, text,
+                    "expected \"decimal\" (1 kB = 1000 bytes) or \"binary\" (1 KB = 1024 bytes)");
+    }
+    return UnitBase::Binary;
+}
 
 template <std::size_t N>
 std::string KeyList(const std::array<std::string_view, N>& keys) {
@@ -40,8 +54,9 @@ std::string KeyList(const std::array<std::string_view, N>& keys) {
 template <std::size_t N>
 std::optional<std::size_t> FindKey(const std::array<std::string_view, N>& keys,
                                    std::string_view key) {
-    const auto found = std::ranges::find_if(
-        keys, [key](std::string_view name) { return EqualsIgnoringCase(name, key); });
+    const auto found = std::find_if(keys.begin(), keys.end(), [key](std::string_view name) {
+        return EqualsIgnoringCase(name, key);
+    });
     if (found == keys.end()) {
         return std::nullopt;
     }
@@ -203,6 +218,11 @@ private:
                         });
                 }
                 break;
+            case SiteKey::Units:
+                if (const auto units = ReadValue(escapes_, path)) {
+                    site_.units = Parsed(*units, path, ParseUnits);
+                }
+                break;
             case SiteKey::Groups:
                 ReadArray(path, "camera group", [this](std::size_t index) { ReadGroup(index); });
                 break;
@@ -216,19 +236,21 @@ private:
         const std::size_t at = json_.Offset();
         const std::optional<PlacedValue> version = ReadValue(escapes_, "morvane_site");
         const std::string text = version ? std::string(version->text) : "null";
-        if (text == std::to_string(kSiteFormatVersion)) {
+        const std::string current = std::to_string(kSiteFormatVersion);
+        if (text == current) {
             return;
         }
-        const bool newer = text.size() < 10 &&
-                           text.find_first_not_of("0123456789") == std::string::npos &&
-                           std::stoi(text) > 1;
-        json_.Fail(
-            at, newer
-                    ? "this site is in format " + text +
-                          ", saved by a newer Morvane; this one reads format " +
-                          std::to_string(kSiteFormatVersion) + ": open it with a newer Morvane"
-                    : "morvane_site: " + QuotedArgument(text) + " is not accepted; expected " +
-                          std::to_string(kSiteFormatVersion) + ", the version of the site format");
+        // Any whole number above this one, however many digits it has, is a later format.
+        const bool whole = !text.empty() && text[0] != '0' &&
+                           text.find_first_not_of("0123456789") == std::string::npos;
+        const bool newer = whole && (text.size() > current.size() ||
+                                     (text.size() == current.size() && text > current));
+        json_.Fail(at, newer ? "this site is in format " + text +
+                                   ", saved by a newer Morvane; this one reads format " + current +
+                                   ": open it with a newer Morvane"
+                             : "morvane_site: " + QuotedArgument(text) +
+                                   " is not accepted; expected " + current +
+                                   ", the version of the site format");
     }
 
     void ReadGroup(std::size_t index) {
@@ -391,26 +413,21 @@ private:
         }
     }
 
+    // Each name is looked up once among those before it, so that many recorders read in time
+    // linear in their number.
     void CheckNewName(const PlacedValue& name, const std::string& path) {
-        const auto same = std::ranges::find_if(site_.recorders, [&name](const Recorder& recorder) {
-            return recorder.name == name.text;
-        });
-        if (same != site_.recorders.end()) {
-            json_.Fail(
-                name.offset,
-                FieldPath(path, RecorderField::Name) + ": " + QuotedArgument(name.text) +
-                    " is the name of " +
-                    Indexed("recorders", static_cast<std::size_t>(same - site_.recorders.begin())) +
-                    " too; give each recorder a name of its own");
+        const auto [same, added] =
+            recorderIndex_.try_emplace(std::string(name.text), site_.recorders.size());
+        if (!added) {
+            json_.Fail(name.offset, FieldPath(path, RecorderField::Name) + ": " +
+                                        QuotedArgument(name.text) + " is the name of " +
+                                        Indexed("recorders", same->second) +
+                                        " too; give each recorder a name of its own");
         }
     }
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
     void CheckRecorderNames() {
-        std::unordered_set<std::string_view, NameHash> names;
-        for (const Recorder& recorder : site_.recorders) {
-            names.insert(recorder.name);
-        }
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
@@ -423,7 +440,7 @@ private:
                                                     "recorder each group names its own: " +
                                                     RecorderNames());
             }
-            if (!names.contains(recorder)) {
+            if (!recorderIndex_.contains(recorder)) {
                 json_.Fail(recorderOffsets_[i],
                            GroupPath(i) + ".recorder: " + QuotedArgument(recorder) +
                                " names no recorder of the site; " +
@@ -446,6 +463,8 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
+    // Each recorder's place by its name.
+    std::unordered_map<std::string, std::size_t, NameHash> recorderIndex_;
     GroupKeys groupKeys_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
     // Strings with escapes are decoded into these, kept from value to value.
@@ -528,6 +547,10 @@ std::string SiteDocumentText(const Site& site) {
                        ",\n  \"name\": " + Quoted(site.name) + ",\n";
     if (site.retentionDays) {
         text += "  \"retention_days\": " + std::to_string(*site.retentionDays) + ",\n";
+    }
+    if (site.units) {
+        text += "  \"units\": " +
+                Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits) + ",\n";
     }
     text += ArrayMember("groups", site.groups, GroupLine) + ",\n";
     text += ArrayMember("recorders", site.recorders, RecorderLine) + "\n}\n";

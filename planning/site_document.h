@@ -7,9 +7,11 @@
 
 // A site saved as one JSON object, read and written the same way by the estimator and the
 // planner:
-//   {"morvane_site": 1, "name": "...", "retention_days": 30, "groups": [...], "recorders": [...]}
+//   {"morvane_site": 1, "name": "...", "retention_days": 30, "units": "decimal", "groups": [...],
+//    "recorders": [...]}
 // Groups have the plan's fields (plus bitrate, audio and recorder); recorders have name, disk,
-// disks, raid, hot_spares, reserve and max_mbps.
+// disks, raid, hot_spares, reserve and max_mbps. units, "decimal" or "binary", is the unit choice
+// the planner saved with the site; a site without it leaves the choice to its reader.
 namespace morvane {
 
 inline constexpr int kSiteFormatVersion = 1;

@@ -134,7 +134,8 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
         AddChecks(position, figures.recorders.back(), figures.checks);
     }
     figures.total = TotalsOf(site, figures, base);
-    figures.checksPassed = std::ranges::all_of(figures.checks, &SiteCheck::passed);
+    figures.checksPassed = std::all_of(figures.checks.begin(), figures.checks.end(),
+                                       [](const SiteCheck& check) { return check.passed; });
     return figures;
 }
 

@@ -13,8 +13,9 @@ const std::string kEmptyCell;
 // A cell's width; most cells are numbers and plain names, a column a character, measured here
 // without a call for each.
 std::size_t CellWidth(const std::string& cell) {
-    const bool plain = std::ranges::all_of(
-        cell, [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
+    const bool plain = std::all_of(cell.begin(), cell.end(), [](char c) {
+        return static_cast<unsigned char>(c) - 0x20u < 0x5Fu;
+    });
     return plain ? cell.size() : DisplayWidth(cell);
 }
 

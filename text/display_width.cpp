@@ -58,7 +58,9 @@ constexpr bool InOrder(std::span<const CodeRange> ranges) {
 static_assert(InOrder(kZeroWidth) && InOrder(kDoubleWidth), "the search needs ranges in order");
 
 bool Contains(std::span<const CodeRange> ranges, char32_t codePoint) {
-    const auto found = std::ranges::lower_bound(ranges, codePoint, {}, &CodeRange::last);
+    const auto found =
+        std::lower_bound(ranges.begin(), ranges.end(), codePoint,
+                         [](const CodeRange& range, char32_t value) { return range.last < value; });
     return found != ranges.end() && found->first <= codePoint;
 }
 

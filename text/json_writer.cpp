@@ -138,7 +138,7 @@ char* JsonWriter::WriteQuoted(char* first, std::string_view text) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20) {
-            first = std::ranges::copy(std::string_view("\\u00"), first).out;
+            first = std::copy_n("\\u00", 4, first);
             *first++ = kHex[byte >> 4];
             *first++ = kHex[byte & 0xF];
             continue;

@@ -1,6 +1,7 @@
 // The planner program as a script runs it: no display, no window.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -21,9 +23,10 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the planner with no display at all, not even Qt's offscreen one, and with no more address
-// space than addressSpace bytes when that is given.
-Finished RunPlanner(const QStringList& arguments, rlim_t addressSpace = RLIM_INFINITY) {
+// Runs the planner with no display at all, not even Qt's offscreen one, in folder when one is
+// given, and with no more address space than addressSpace bytes when that is given.
+Finished RunPlanner(const QStringList& arguments, const QString& folder = {},
+                    rlim_t addressSpace = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -33,6 +36,7 @@ Finished RunPlanner(const QStringList& arguments, rlim_t addressSpace = RLIM_INF
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
     process.setChildProcessModifier([addressSpace] {
         const rlimit limit{addressSpace, addressSpace};
         setrlimit(RLIMIT_AS, &limit);
@@ -96,6 +100,41 @@ TEST(PlannerProgram, ExportsTheReportWithoutADisplay) {
     EXPECT_GT(report.size(), 1000);
 }
 
+TEST(PlannerProgram, ADashWritesTheReportToStandardOutput) {
+    const QTemporaryDir folder;
+    const Finished run = RunPlanner(
+        {QStringLiteral("--export-pdf"), QStringLiteral("-"), kNorthCampus}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    EXPECT_TRUE(run.output.startsWith("%PDF-"));
+    EXPECT_GT(run.output.size(), 1000);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("-"))));
+}
+
+// A pipe or a read-only file in the report's place is left as it was, and nothing waits for it.
+TEST(PlannerProgram, AReportIsNotWrittenOverAPipeOrAReadOnlyFile) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString readOnly = folder.filePath(QStringLiteral("kept.pdf"));
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    ASSERT_TRUE(kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::pair<QString, QByteArray> cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {readOnly, "it is read-only"},
+    };
+    for (const auto& [target, reason] : cases) {
+        const Finished run = RunPlanner({QStringLiteral("--export-pdf"), target, kNorthCampus});
+        EXPECT_EQ(run.status, 1) << target.toStdString();
+        EXPECT_EQ(run.errors, "morvane-planner: Cannot write the report to " + target.toUtf8() +
+                                  ": " + reason + "\n");
+    }
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+}
+
 TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {
     const QTemporaryDir folder;
     const QString bad = folder.filePath(QStringLiteral("bad.morvane"));
@@ -151,7 +190,8 @@ TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedInBoundedMemory) {
         file.write(SiteWithLongNames(characters));
         file.close();
         const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
-        const Finished run = RunPlanner({QStringLiteral("--export-pdf"), pdf, site}, addressSpace);
+        const Finished run =
+            RunPlanner({QStringLiteral("--export-pdf"), pdf, site}, {}, addressSpace);
         EXPECT_EQ(run.status, 0) << characters << " characters: " << run.errors.data();
         EXPECT_GT(QFile(pdf).size(), 1000) << characters << " characters";
     }

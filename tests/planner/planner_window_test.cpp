@@ -39,9 +39,11 @@
 #include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
+#include "failing_file_calls.h"
 #include "file_open_probe.h"
 #include "localisation/multi_language.h"
 #include "planner/group_table_model.h"
@@ -241,6 +243,45 @@ TEST_F(PlannerWindowTest, NewAsksFirstAndASaveThatFailsKeepsTheSite) {
     EXPECT_TRUE(window_.isWindowModified());
 }
 
+// Root may write any file: the window asks before it replaces one its owner may not write.
+TEST_F(PlannerWindowTest, SavingOverAReadOnlySiteAsksFirst) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    ASSERT_TRUE(window_.openFile(path));
+    window_.session()->setSiteName(QStringLiteral("Edited"));
+
+    QString question;
+    AnswerModals({PressButton(QMessageBox::Cancel, &question)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(question.contains(path)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("read-only"))) << question.toStdString();
+    EXPECT_EQ(FileBytes(path), FileBytes(kNorthCampus));
+    EXPECT_TRUE(window_.isWindowModified());
+
+    AnswerModals({PressButton(QMessageBox::Yes)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "Edited");
+    EXPECT_FALSE(window_.isWindowModified());
+    EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0);
+}
+
+// Bytes that never reached the disk are not saved: the old file stays, and so does the mark.
+TEST_F(PlannerWindowTest, AFailedFlushIsAFailedSave) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    window_.session()->setSiteName(QStringLiteral("Edited"));
+
+    const testing::FailingFileCalls failing(testing::FailingFileCalls::Step::Sync, EIO);
+    QString refusal;
+    AnswerModals({PressButton(QMessageBox::Ok, &refusal)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(refusal, path + QStringLiteral(": Input/output error"));
+    EXPECT_EQ(FileBytes(path), FileBytes(kNorthCampus));
+    EXPECT_TRUE(window_.isWindowModified());
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("north.morvane")}));
+}
+
 TEST_F(PlannerWindowTest, CancellingWhereToSaveKeepsTheSiteAndDiscardLetsItGo) {
     window_.session()->setSiteName(QStringLiteral("Unsaved"));
     AnswerModals({PressButton(QMessageBox::Save), CancelFileDialog()});
@@ -250,7 +291,9 @@ TEST_F(PlannerWindowTest, CancellingWhereToSaveKeepsTheSiteAndDiscardLetsItGo) {
 
     AnswerModals({PressButton(QMessageBox::Discard)});
     PressKeys(Qt::CTRL | Qt::Key_N);
-    EXPECT_EQ(window_.session()->site(), Site{});
+    Site empty;
+    empty.units = UnitBase::Decimal;
+    EXPECT_EQ(window_.session()->site(), empty);
     EXPECT_FALSE(window_.isWindowModified());
 }
 
@@ -343,6 +386,23 @@ TEST_F(PlannerWindowTest, UnitsAreDecimalUntilBinaryIsChosen) {
     EXPECT_EQ(window_.session()->units(), UnitBase::Binary);
     decimal->trigger();
     EXPECT_EQ(window_.session()->units(), UnitBase::Decimal);
+}
+
+TEST_F(PlannerWindowTest, TheUnitChoiceIsSavedWithTheSiteAndShownWhenOpened) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    Action("binaryUnitsAction")->trigger();
+    const QString saved = Path(QStringLiteral("binary.morvane"));
+    AnswerModals({ChooseFileName(saved)});
+    Action("saveAsAction")->trigger();
+    EXPECT_TRUE(FileBytes(saved).contains("\n  \"units\": \"binary\",\n"));
+
+    Action("decimalUnitsAction")->trigger();
+    ASSERT_TRUE(window_.openFile(saved));
+    EXPECT_EQ(window_.session()->units(), UnitBase::Binary);
+    EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
+    // A document that names no units keeps those on screen.
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
 }
 
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {

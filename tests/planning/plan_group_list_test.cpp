@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace morvane {
@@ -53,7 +52,11 @@ TEST(PlanGroupList, GivesBackEveryGroupWithThePlansDuration) {
     ASSERT_EQ(list.size(), expected.size());
     EXPECT_EQ(list.Unpacked(), expected);
     EXPECT_EQ(list.front(), expected.front());
-    EXPECT_TRUE(std::ranges::equal(list, expected));
+    std::vector<CameraGroup> iterated;
+    for (const CameraGroup& group : list) {
+        iterated.push_back(group);
+    }
+    EXPECT_EQ(iterated, expected);
 }
 
 }  // namespace

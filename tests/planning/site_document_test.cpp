@@ -92,6 +92,24 @@ TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
         << written;
 }
 
+// The planner's unit choice is kept; a site without one writes none, as before.
+TEST(SiteDocument, KeepsTheUnitsASiteNames) {
+    for (const UnitBase units : {UnitBase::Decimal, UnitBase::Binary}) {
+        Site site = ParseSiteDocument(kTwoRecorders, "north.morvane");
+        site.units = units;
+        const std::string written = SiteDocumentText(site);
+        const char* key =
+            units == UnitBase::Decimal ? "\"units\": \"decimal\",\n" : "\"units\": \"binary\",\n";
+        EXPECT_NE(written.find("  \"retention_days\": 30,\n  " + std::string(key)),
+                  std::string::npos)
+            << written;
+        EXPECT_EQ(ParseSiteDocument(written, "saved.morvane"), site);
+    }
+    EXPECT_FALSE(ParseSiteDocument(kTwoRecorders, "north.morvane").units);
+    EXPECT_EQ(ParseSiteDocument(R"({"morvane_site": 1, "units": "Decimal"})", "a.morvane").units,
+              UnitBase::Decimal);
+}
+
 TEST(SiteDocument, AnEmptySiteRoundTrips) {
     Site site;
     const std::string written = SiteDocumentText(site);
@@ -149,6 +167,25 @@ TEST(SiteDocument, ReadsAGroupTheSameWhetherItsKeysAreKnownOrNot) {
     }
 }
 
+// Recorders a document may hold in such numbers are read in time that grows with their number,
+// and a name given twice is still found among them all.
+TEST(SiteDocument, ReadsManyRecordersAndFindsANameGivenTwice) {
+    constexpr std::size_t kRecorders = 200'000;
+    std::string recorders;
+    for (std::size_t i = 0; i < kRecorders; ++i) {
+        recorders += "{\"name\":\"nvr-" + std::to_string(i) + "\",\"disk\":\"8TB\"},\n";
+    }
+    const auto document = [&recorders](std::string_view last) {
+        return R"({"morvane_site": 1, "groups": [{"cameras": 1, "bitrate": 4, "recorder": "nvr-7"}],
+"recorders": [)" +
+               recorders + "{\"name\":\"" + std::string(last) + "\",\"disk\":\"8TB\"}]}";
+    };
+    EXPECT_EQ(ParseSiteDocument(document("last"), "site.morvane").recorders.size(), kRecorders + 1);
+    EXPECT_EQ(Outcome(document("nvr-123456")),
+              "site.morvane:200002:9: recorders[200000].name: 'nvr-123456' is the name of "
+              "recorders[123456] too; give each recorder a name of its own");
+}
+
 struct BadSite {
     const char* what;
     std::string text;
@@ -187,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "cameras, and its resolution, quality and fps unless it gives its own bitrate"},
         BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
                 "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
-                "name: the keys are morvane_site, name, retention_days, groups, recorders"},
+                "name: the keys are morvane_site, name, retention_days, units, groups, recorders"},
+        BadSite{"UnknownUnits", "{\"morvane_site\": 1, \"units\": \"TB\"}",
+                "site.morvane:1:30: units: 'TB' is not accepted; expected \"decimal\" (1 kB = "
+                "1000 bytes) or \"binary\" (1 KB = 1024 bytes)"},
         BadSite{"UnknownKeyStartingAsTheOneBefore",
                 "{\"morvane_site\": 1, \"groups\": [{" + kGroup + "},\n {\"cameras2\": 2}]}",
                 "site.morvane:2:3: unknown key 'cameras2' in groups[1]; remove it or correct its "
@@ -196,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSite{"NewerVersion", "{\"morvane_site\": 2}",
                 "site.morvane:1:18: this site is in format 2, saved by a newer Morvane; this one "
                 "reads format 1: open it with a newer Morvane"},
+        BadSite{"FarNewerVersion", "{\"morvane_site\": 9999999999}",
+                "site.morvane:1:18: this site is in format 9999999999, saved by a newer Morvane; "
+                "this one reads format 1: open it with a newer Morvane"},
+        BadSite{"VersionZero", "{\"morvane_site\": 0}",
+                "site.morvane:1:18: morvane_site: '0' is not accepted; expected 1, the version of "
+                "the site format"},
         BadSite{"NoVersion", "{\"name\": \"x\"}",
                 "site.morvane:1:1: not a site document: morvane_site, the format's version, is "
                 "missing; a site document is written {\"morvane_site\": 1, \"groups\": [...]}"},

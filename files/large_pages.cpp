@@ -1,4 +1,4 @@
-#include "planning/large_pages.h"
+#include "files/large_pages.h"
 
 #include <sys/mman.h>
 
