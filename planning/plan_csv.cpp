@@ -107,15 +107,16 @@ private:
         return false;
     }
 
-    // The next line that has any text in its fields, or more fields than the header names, its
-    // cells put in record_ as they are split; false at the end of the text.
+    // The next line that has any text in its fields, or other than one field (a blank line) or
+    // as many as the header names (a spreadsheet's empty row), its cells put in record_ as they
+    // are split; false at the end of the text.
     bool NextGroupLine() {
         std::string_view line;
         while (NextLineText(line)) {
             fieldCount_ = 0;
             const bool anyText = SplitInto(line, [this](const CsvField& field) { Take(field); });
             // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
-            if (anyText || fieldCount_ > columns_.size()) {
+            if (anyText || (fieldCount_ != 1 && fieldCount_ != columns_.size())) {
                 return true;
             }
         }

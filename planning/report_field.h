@@ -268,8 +268,21 @@ void StreamFields(const CameraGroup& group, Fields& fields) {
     fields.Number("audio", static_cast<unsigned>(group.audioKbps));
 }
 
-// The figure as shown (null when none is), its unit base, the cameras, and its kilobytes and
-// bytes. The fields refer to storage.
+// kilobytes and bytes as named, null when there is no figure (disks and no duration).
+template <typename Fields>
+void KilobyteFields(std::string_view kilobytesName, std::string_view bytesName, bool shown,
+                    UInt128 kilobytes, Fields& fields) {
+    if (shown) {
+        fields.Number(kilobytesName, kilobytes);
+        fields.Number(bytesName, kilobytes * 1024);
+    } else {
+        fields.Null(kilobytesName);
+        fields.Null(bytesName);
+    }
+}
+
+// The figure as shown, its unit base, the cameras, and its kilobytes and bytes; the figure and
+// its kilobytes are null when none is shown. The fields refer to storage.
 template <typename Fields>
 void StorageFields(const std::optional<StorageFigure>& storage, UnitBase base,
                    std::uint64_t cameras, UInt128 kilobytes, Fields& fields) {
@@ -282,8 +295,7 @@ void StorageFields(const std::optional<StorageFigure>& storage, UnitBase base,
     }
     fields.Number("unit_base", static_cast<unsigned>(base));
     fields.Number("cameras", cameras);
-    fields.Number("kilobytes", kilobytes);
-    fields.Number("bytes", kilobytes * 1024);
+    KilobyteFields("kilobytes", "bytes", storage.has_value(), kilobytes, fields);
 }
 
 // more after fields, moved.
