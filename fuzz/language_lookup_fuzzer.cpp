@@ -175,31 +175,30 @@ std::string CheckedSolution(const std::string& exeDirectory, const std::vector<E
         path.substr(exeDirectory.size(), path.size() - exeDirectory.size() - 5);
     const Entry* config = Resolve(entries, "Config.ini");
     const std::string configPath = exeDirectory + (config ? config->name : "");
-    CheckCutOrFallback(solution, WholeValue(config, configPath, "themes", "Solution"),
-                       kSolutionBufferSize, "English", "the language named in Config.ini");
+    const std::string full = WholeValue(config, configPath, "themes", "Solution");
+    // A value whose kept part is a path counts as none.
+    const bool isPath =
+        full.substr(0, kSolutionBufferSize - 1).find_first_of(std::string_view("/\\\0", 3)) !=
+        std::string::npos;
+    if (!isPath) {
+        CheckCutOrFallback(solution, full, kSolutionBufferSize, "English",
+                           "the language named in Config.ini");
+    } else if (solution != "English") {
+        Fail("the language named by a path in Config.ini", Shown(solution));
+    }
     CheckNoLineBreak(solution, "the language named in Config.ini");
     return solution;
 }
 
 void CheckTexts(const std::string& exeDirectory, const std::vector<Entry>& entries,
                 const std::string& solution, const std::vector<std::string>& keys) {
-    // A name reaching outside the folder (a "/"), or cut short by a NUL byte when the file is
-    // opened, finds files the model does not know: then only the limits are checked.
-    const bool modelKnowsFile = solution.find_first_of(std::string("/\0", 2)) == std::string::npos;
     const Entry* language = Resolve(entries, solution + ".lang");
     const std::string languagePath = exeDirectory + (language ? language->name : "");
     for (const std::string& key : keys) {
         const std::string text = morvane::CMultiLanguage::TranslateText(key);
         const std::string what = "the text of key " + Shown(key);
-        if (modelKnowsFile) {
-            CheckCutOrFallback(text, WholeValue(language, languagePath, "String", key),
-                               kTextBufferSize, Fallback(key), what);
-        } else if (text != Fallback(key)) {
-            if (text.size() >= kTextBufferSize) {
-                Fail(what, "longer than the buffer allows");
-            }
-            CheckNoLineBreak(text, what);
-        }
+        CheckCutOrFallback(text, WholeValue(language, languagePath, "String", key), kTextBufferSize,
+                           Fallback(key), what);
     }
 }
 

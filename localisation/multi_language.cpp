@@ -17,12 +17,20 @@ std::string ReadValue(const std::string& filePath, std::string_view section, std
     return ReadProfileString(OpenMatchingFile(filePath), section, key, "", bufferSize);
 }
 
+// The setting names a language file in the program's folder. A path (with "/", or "\" from a
+// settings file made elsewhere) would load one from anywhere, and a NUL byte would end the name
+// early when the file is opened: such a value counts as no setting.
+bool IsLanguageName(std::string_view solution) {
+    return !solution.empty() &&
+           solution.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 }  // namespace
 
 void CMultiLanguage::LoadLanguageSetting(const std::string& exeDirectory) {
     std::string solution =
         ReadValue(exeDirectory + "Config.ini", "themes", "Solution", kSolutionBufferSize);
-    if (solution.empty()) {
+    if (!IsLanguageName(solution)) {
         solution = "English";
     }
     languageFilePath = exeDirectory + solution + ".lang";

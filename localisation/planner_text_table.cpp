@@ -9,6 +9,8 @@ namespace {
 constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     // The window, its menus and files.
     {"Planner.Title", "Morvane Site Planner"},
+    // The locale whose numbers and dates the language writes, such as de_DE.
+    {"Planner.Locale", "en_GB"},
     {"Planner.Untitled", "Untitled site"},
     {"Planner.FileMenu", "&File"},
     {"Planner.New", "&New"},
@@ -52,6 +54,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.NotAFile", "%1 is no file but a pipe or a device."},
     {"Planner.RecentMissing", "%1 no longer exists; it is taken off the recent files."},
     {"Planner.SaveRefusedTitle", "Cannot save the site"},
+    {"Planner.ReadOnlyTitle", "Read-only file"},
+    {"Planner.ReadOnlyText", "%1 is read-only. Replace it anyway? The new file stays read-only."},
+    {"Planner.ReplaceButton", "&Replace"},
     {"Planner.ExportRefusedTitle", "Cannot export the report"},
     {"Planner.Opened", "Opened %1"},
     {"Planner.Saved", "Saved %1"},
@@ -113,6 +118,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Action.DeleteRecorder", "Delete rec&order"},
     {"Planner.PasteTitle", "Paste rows"},
     {"Planner.PasteRefused", "The rows were not pasted. Line %1, column %2: %3"},
+    {"Planner.PasteRefusedCells", "The rows were not pasted: %1 cells are refused."},
+    {"Planner.PasteRefusedCell", "Line %1, column %2: %3"},
+    {"Planner.PasteMoreRefused", "... and %1 more."},
     // The results and the chart.
     {"Planner.Results.Recorder", "Recorder"},
     {"Planner.Results.Cameras", "Cameras"},

@@ -11,40 +11,43 @@
 namespace morvane {
 namespace {
 
-QString RefusalAt(std::size_t line, std::size_t column, const QString& reason) {
-    return PlannerText("Planner.PasteRefused").arg(line).arg(column).arg(reason);
+// A refusal names this many cells at the most; a whole wrong column would fill the screen.
+constexpr std::size_t kCellsShown = 12;
+
+// The window's own words for what a spreadsheet row holds, so that its captions paste back.
+RowLanguage WindowLanguage() {
+    RowLanguage language;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        language.captions[IndexOf(definition.field)] =
+            PlannerText("Planner.Column." + std::string(definition.column)).toStdString();
+    }
+    for (int grade = 0; grade < kQualityLevels; ++grade) {
+        language.qualityNames[static_cast<std::size_t>(grade)] =
+            QualityNameText(grade).toStdString();
+    }
+    language.decimalComma = PlannerLocale().decimalPoint() == QStringLiteral(",");
+    return language;
 }
 
-// Where the group-th pasted row gives its recorder: rows are the lines with text, after the
-// header line when there is one more of them than groups.
-QString RecorderRefusal(const QString& text, std::size_t groups, const GroupsRefusal& refusal) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    std::vector<qsizetype> rows;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines[i].trimmed().isEmpty()) {
-            rows.push_back(i);
-        }
+QString CellsRefusal(const std::vector<CellRefusal>& cells) {
+    const CellRefusal& first = cells.front();
+    if (cells.size() == 1) {
+        return PlannerText("Planner.PasteRefused")
+            .arg(first.position.line)
+            .arg(first.position.column)
+            .arg(RefusalText(first.reason));
     }
-    const bool header = rows.size() > groups;
-    const std::size_t at = refusal.group + (header ? 1 : 0);
-    if (at >= rows.size()) {
-        return refusal.message;
+    QStringList lines{PlannerText("Planner.PasteRefusedCells").arg(cells.size())};
+    for (const CellRefusal& cell : std::span(cells).first(std::min(cells.size(), kCellsShown))) {
+        lines.append(PlannerText("Planner.PasteRefusedCell")
+                         .arg(cell.position.line)
+                         .arg(cell.position.column)
+                         .arg(RefusalText(cell.reason)));
     }
-    qsizetype field = static_cast<qsizetype>(IndexOf(GroupField::Recorder));
-    if (header) {
-        const QStringList names = lines[rows.front()].split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (names[i].trimmed().compare(QStringLiteral("recorder"), Qt::CaseInsensitive) == 0) {
-                field = i;
-            }
-        }
+    if (cells.size() > kCellsShown) {
+        lines.append(PlannerText("Planner.PasteMoreRefused").arg(cells.size() - kCellsShown));
     }
-    const QStringList fields = lines[rows[at]].split(QLatin1Char('\t'));
-    std::size_t column = 1;
-    for (qsizetype i = 0; i < std::min(field, fields.size()); ++i) {
-        column += static_cast<std::size_t>(fields[i].size()) + 1;
-    }
-    return RefusalAt(static_cast<std::size_t>(rows[at]) + 1, column, refusal.message);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -61,20 +64,23 @@ QString CopiedGroupsText(const Site& site, std::vector<int> rows) {
 }
 
 QString PasteGroups(SiteSession& session, int row, const QString& text) {
-    std::vector<CameraGroup> groups;
+    GroupRows rows;
     try {
-        groups = ParseGroupRows(text.toStdString(), "clipboard");
+        rows = ReadGroupRows(text.toStdString(), "clipboard", WindowLanguage());
+    } catch (const GroupRowsRefusal& refusal) {
+        return CellsRefusal(refusal.Cells());
     } catch (const PlacedError& error) {
-        return RefusalAt(error.Position().line, error.Position().column,
-                         QString::fromStdString(error.Reason()));
+        return CellsRefusal({{error.Position(), error.Reason()}});
     } catch (const InputError& error) {
-        return QString::fromStdString(error.what());
+        return RefusalText(error.what());
     }
-    const std::size_t count = groups.size();
-    if (const std::optional<GroupsRefusal> refused = session.insertGroups(row, std::move(groups))) {
-        return RecorderRefusal(text, count, *refused);
+    const std::vector<TextPosition> recorders = std::move(rows.recorderPositions);
+    const std::vector<GroupsRefusal> refused = session.insertGroups(row, std::move(rows.groups));
+    std::vector<CellRefusal> cells;
+    for (const GroupsRefusal& refusal : refused) {
+        cells.push_back({recorders[refusal.group], refusal.message.toStdString()});
     }
-    return {};
+    return cells.empty() ? QString() : CellsRefusal(cells);
 }
 
 }  // namespace morvane

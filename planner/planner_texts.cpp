@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogues.h"
 #include "localisation/display_text.h"
 #include "localisation/multi_language.h"
+#include "planning/field_values.h"
 
 namespace morvane {
 namespace {
@@ -46,13 +48,39 @@ QString PlannerText(std::string_view key) {
     return TextsOfTheLanguage()[static_cast<std::size_t>(found - table.begin())];
 }
 
+QLocale PlannerLocale() {
+    // Made again only when another language is chosen: figures ask for it cell by cell.
+    static QString name;
+    static QLocale locale;
+    if (const QString chosen = PlannerText("Planner.Locale"); chosen != name) {
+        name = chosen;
+        locale = QLocale(name);
+    }
+    return locale;
+}
+
+QString LocalNumber(QString figure) {
+    const QString mark = PlannerLocale().decimalPoint();
+    return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString QualityNameText(int grade) {
+    return ToDisplayText(CMultiLanguage::TranslateText(
+        "Velnor." + std::string(QualityNames()[static_cast<std::size_t>(grade)])));
+}
+
+QString RefusalText(std::string_view message) {
+    return ToDisplayText(message).remove(
+        QString::fromLatin1(kListHint.data(), static_cast<qsizetype>(kListHint.size())));
+}
+
 QString PlannerText(const Words& words) {
     if (words.key.empty()) {
-        return QString::fromStdString(words.args.at(0));
+        return LocalNumber(QString::fromStdString(words.args.at(0)));
     }
     QString text = PlannerText(words.key);
     for (const std::string& arg : words.args) {
-        text = text.arg(QString::fromStdString(arg));
+        text = text.arg(LocalNumber(QString::fromStdString(arg)));
     }
     return text;
 }

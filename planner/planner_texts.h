@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <span>
 #include <string_view>
@@ -14,7 +15,17 @@ namespace morvane {
 // The text of key in the user's language. key is one of the table's; "&" marks a shortcut letter
 // and "%1", "%2" stand for figures filled in with QString::arg.
 QString PlannerText(std::string_view key);
-// The words in the user's language, their figures in place.
+// The words in the user's language, their figures with its decimal mark.
 QString PlannerText(const Words& words);
+
+// How the user's language writes numbers and dates, as its language file names its locale.
+QLocale PlannerLocale();
+// A figure written with a decimal point, such as "4.01 TB", with the language's decimal mark.
+QString LocalNumber(QString figure);
+// A quality grade's name in the user's language, as the calculator shows it.
+QString QualityNameText(int grade);
+// A refusal of the planning library as the window shows it: without the pointer to the
+// estimator's --list, which the window has not.
+QString RefusalText(std::string_view message);
 
 }  // namespace morvane

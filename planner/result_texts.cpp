@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planning/shown_figures.h"
 #include "text/quoted_argument.h"
 
@@ -17,7 +18,7 @@ QString Marked(bool passed, const QString& words) {
 }  // namespace
 
 QString ShownName(const std::string& name) {
-    return QString::fromStdString(PrintableText(name));
+    return Shortened(QString::fromStdString(PrintableText(name)));
 }
 
 QString SiteTitle(const Site& site) {
@@ -32,12 +33,24 @@ QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteC
     return Marked(check.passed, PlannerText(CheckWords(site, figures, check)));
 }
 
-QString RecorderChecksText(const Site& site, const SiteFigures& figures, std::size_t recorder) {
-    QStringList lines;
-    for (const SiteCheck& check : figures.checks) {
-        if (check.recorder == recorder) {
-            lines << CheckShownText(site, figures, check);
+std::vector<std::span<const SiteCheck>> ChecksByRecorder(const SiteFigures& figures) {
+    std::vector<std::span<const SiteCheck>> byRecorder(figures.recorders.size());
+    const std::span<const SiteCheck> checks = figures.checks;
+    // The checks go recorder by recorder.
+    for (std::size_t first = 0, last = 0; first < checks.size(); first = last) {
+        while (last < checks.size() && checks[last].recorder == checks[first].recorder) {
+            ++last;
         }
+        byRecorder[checks[first].recorder] = checks.subspan(first, last - first);
+    }
+    return byRecorder;
+}
+
+QString RecorderChecksText(const Site& site, const SiteFigures& figures,
+                           std::span<const SiteCheck> checks) {
+    QStringList lines;
+    for (const SiteCheck& check : checks) {
+        lines << CheckShownText(site, figures, check);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -34,7 +34,7 @@ QString RefusalOf(Edit edit) {
         edit();
         return {};
     } catch (const InputError& refusal) {
-        return QString::fromStdString(refusal.what());
+        return RefusalText(refusal.what());
     }
 }
 
@@ -168,20 +168,23 @@ void SiteSession::addGroups(int row, int count) {
     pushInsert(PlannerText("Planner.Undo.AddGroups"), row, std::move(groups));
 }
 
-std::optional<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<CameraGroup> groups) {
+std::vector<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<CameraGroup> groups) {
     const Site& site = state_->site;
+    std::vector<GroupsRefusal> refused;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (groups[i].recorder.empty() && site.recorders.size() > 1) {
             groups[i].recorder = site.recorders.front().name;
         }
-        if (QString refused = RefusalOf([&] { CheckGroupRecorder(site, groups[i].recorder); });
-            !refused.isEmpty()) {
-            return GroupsRefusal{i, std::move(refused)};
+        if (QString refusal = RefusalOf([&] { CheckGroupRecorder(site, groups[i].recorder); });
+            !refusal.isEmpty()) {
+            refused.push_back({i, std::move(refusal)});
         }
     }
-    row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
-    pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
-    return std::nullopt;
+    if (refused.empty()) {
+        row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
+        pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
+    }
+    return refused;
 }
 
 void SiteSession::duplicateGroups(std::vector<int> rows) {

@@ -21,7 +21,7 @@ namespace morvane {
 class GroupTableModel;
 class RecorderTableModel;
 
-// Groups that cannot join the site: the first one refused, by its position among them, and why.
+// A group that cannot join the site, by its position among those given, and why.
 struct GroupsRefusal {
     std::size_t group = 0;
     QString message;
@@ -58,8 +58,9 @@ public:
     // New groups record on the recorder of the row above them, or on the first recorder.
     void addGroups(int row, int count);
     // Groups from elsewhere, such as pasted rows; a group that names no recorder joins the first
-    // one. Refused whole, changing nothing, when one names a recorder the site lacks.
-    std::optional<GroupsRefusal> insertGroups(int row, std::vector<CameraGroup> groups);
+    // one. Refused whole, changing nothing, when any names a recorder the site lacks: every such
+    // group is returned.
+    std::vector<GroupsRefusal> insertGroups(int row, std::vector<CameraGroup> groups);
     // Copies of the rows, in their order, after the last of them.
     void duplicateGroups(std::vector<int> rows);
     void removeGroups(std::vector<int> rows);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "planning/document_text.h"
 #include "planning/group_fields.h"
 #include "planning/input_error.h"
 #include "planning/plan_groups.h"
@@ -12,17 +13,6 @@
 
 namespace morvane {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kWhiteSpace = " \t\r\n";
-
-bool IsSiteDocument(std::string_view content) {
-    if (content.starts_with(kByteOrderMark)) {
-        content.remove_prefix(kByteOrderMark.size());
-    }
-    const std::size_t first = content.find_first_not_of(kWhiteSpace);
-    return first != std::string_view::npos && content[first] == '{';
-}
 
 // A plan's groups go on no recorder yet: the names its recorder column gives are no recorders
 // of this site, as the estimator too reads them.
@@ -47,7 +37,7 @@ std::string RecorderNames(const Site& site) {
 }  // namespace
 
 OpenedSite ParseSiteOrPlan(std::string_view content, const std::string& source) {
-    if (IsSiteDocument(content)) {
+    if (IsSiteDocumentText(content)) {
         return {ParseSiteDocument(content, source), false};
     }
     return {SiteOfPlan(content, source), true};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "planning/plan_file.h"
+#include "planning/document_text.h"
 #include "planning/site.h"
 
 // The rules by which a planner edits a site, so that the site it saves is always one a document

@@ -261,6 +261,30 @@ TEST_F(Planning, WrongDisksAreRefused) {
     }
 }
 
+// Names a spreadsheet would run are marked as texts in CSV reports only: JSON and site documents
+// keep them exactly.
+TEST_F(Planning, CsvReportsMarkNamesASpreadsheetWouldRun) {
+    const std::string plan =
+        Write("formulas.csv", "name,cameras,bitrate\n=1+2,2,4\n\"+cmd|x\",1,4\n-2,1,4\n");
+    const ProcessResult csv = RunEstimator({"--plan", plan, "--days", "1", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n'=1+2,80.47,GB,1024,2,84375000,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n'+cmd|x,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\n'-2,"), std::string::npos) << csv.out;
+
+    const ProcessResult json = RunEstimator({"--plan", plan, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(Json::parse(json.out)["groups"][0]["name"], "=1+2");
+
+    const std::string site = folder_.Path() + "formulas.morvane";
+    ASSERT_EQ(RunEstimator({"--plan", plan, "--write-site", site}).status, 0);
+    const ProcessResult siteCsv = RunEstimator({"--site", site, "--csv"});
+    ASSERT_EQ(siteCsv.status, 0) << siteCsv.err;
+    EXPECT_NE(siteCsv.out.find("\ngroup,'+cmd|x,"), std::string::npos) << siteCsv.out;
+    const ProcessResult siteJson = RunEstimator({"--site", site, "--json"});
+    EXPECT_NE(siteJson.out.find("\"name\":\"+cmd|x\""), std::string::npos) << siteJson.out;
+}
+
 TEST_F(Planning, SitePlanGroupsAndTotalInEveryFormat) {
     const std::string plan = Write("site.csv", kSiteCsv);
     const std::uint64_t month = 30 * 86'400;
@@ -323,8 +347,12 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     const Json report = Json::parse(result.out);
     // Without a duration there is no storage figure, only the retention.
     for (const Json& figure : {report["groups"][0], report["total"]}) {
-        EXPECT_TRUE(figure["value"].is_null()) << figure;
-        EXPECT_TRUE(figure["unit"].is_null()) << figure;
+        for (const char* key : {"value", "unit", "kilobytes", "bytes"}) {
+            EXPECT_TRUE(figure[key].is_null()) << key << ": " << figure;
+        }
+    }
+    for (const char* key : {"kilobytes_per_camera", "bytes_per_camera"}) {
+        EXPECT_TRUE(report["groups"][0][key].is_null()) << key;
     }
     const Json& disk = report["disk"];
     const Wide usable = Wide{4} * 8'000'000'000'000;
@@ -342,8 +370,8 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     std::vector<std::string> asCsv = array;
     asCsv.push_back("--csv");
     const ProcessResult csv = RunEstimator(asCsv);
-    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,,,,,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,,,"), std::string::npos) << csv.out;
 }
 
 TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "localisation/profile_reader.h"
 #include "shipped_languages.h"
@@ -52,6 +54,25 @@ TEST(LanguageSetting, SolutionNamingAMissingFileFallsBack) {
     CMultiLanguage::LoadLanguageSetting(folder.Path());
     EXPECT_EQ(CMultiLanguage::LanguageFilePath(), folder.Path() + "German.lang");
     EXPECT_EQ(CMultiLanguage::TranslateText("Velnor.Title"), "Title");
+}
+
+// The setting names a language, never a file elsewhere: a path falls back to English.
+TEST(LanguageSetting, SolutionThatIsAPathMeansEnglish) {
+    testing::TempFolder base;
+    std::filesystem::create_directories(base.Path() + "program/lang");
+    base.Write("outside.lang", "[String]\nVelnor.Title=Outside title\n");
+    base.Write("program/English.lang", "[String]\nVelnor.Title=English title\n");
+    base.Write("program/lang/French.lang", "[String]\nVelnor.Title=Calcul du stockage\n");
+    const std::string folder = base.Path() + "program/";
+    const std::vector<std::string> solutions = {
+        "../outside",  "..\\outside",  base.Path() + "outside",
+        "lang/French", "lang\\French", std::string("../outside.lang\0", 16)};
+    for (const std::string& solution : solutions) {
+        base.Write("program/Config.ini", "[themes]\nSolution=" + solution + "\n");
+        CMultiLanguage::LoadLanguageSetting(folder);
+        EXPECT_EQ(CMultiLanguage::LanguageFilePath(), folder + "English.lang") << solution;
+        EXPECT_EQ(CMultiLanguage::TranslateText("Velnor.Title"), "English title") << solution;
+    }
 }
 
 TEST(LanguageSetting, SolutionIsCutTo63Bytes) {

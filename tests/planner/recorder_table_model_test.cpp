@@ -148,13 +148,15 @@ TEST(SiteSession, GroupsNamingAnUnknownRecorderAreRefusedWhole) {
     session.reset(SiteOf(kSpread, {"A", "B", "C"}));
     const Site before = session.site();
     const auto refused = session.insertGroups(
-        1, ParseGroupRows("name\tcameras\trecorder\nMast\t2\tA\nRoof\t1\tZ\n", "pasted"));
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->group, 1U);
-    EXPECT_TRUE(refused->message.contains("'Z'")) << refused->message.toStdString();
+        1,
+        ParseGroupRows("name\tcameras\trecorder\nMast\t2\tZ\nYard\t2\tA\nRoof\t1\tY\n", "pasted"));
+    ASSERT_EQ(refused.size(), 2U);
+    EXPECT_EQ(refused[0].group, 0U);
+    EXPECT_EQ(refused[1].group, 2U);
+    EXPECT_TRUE(refused[1].message.contains("'Y'")) << refused[1].message.toStdString();
     EXPECT_EQ(session.site(), before);
 
-    EXPECT_FALSE(session.insertGroups(1, ParseGroupRows("Mast\t2\n", "pasted")));
+    EXPECT_TRUE(session.insertGroups(1, ParseGroupRows("Mast\t2\n", "pasted")).empty());
     EXPECT_EQ(session.site().groups[1].recorder, "A") << "a group names its recorder";
 }
 

@@ -12,12 +12,15 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
 
 #include "planner/group_table_model.h"
 #include "planner/site_session.h"
+#include "planning/group_editing.h"
+#include "shipped_language_widgets.h"
 #include "site_fixture.h"
 
 namespace morvane {
@@ -157,7 +160,9 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "fast");
     EXPECT_TRUE(message().contains("bitrate")) << message().toStdString();
-    EXPECT_EQ(cell->toolTip(), message());
+    QTextDocument toolTip;  // a tool tip is rich text
+    toolTip.setHtml(cell->toolTip());
+    EXPECT_EQ(toolTip.toPlainText(), message());
     EXPECT_EQ(session_.site(), opened_);
 
     QTest::keyClick(cell, Qt::Key_Escape);
@@ -195,13 +200,47 @@ TEST_F(SiteEditorTest, PastedRowsGoAfterTheCurrentRowAsOneStep) {
 TEST_F(SiteEditorTest, ARefusedPasteSaysWhereAndLeavesTheSite) {
     const QString said = paste("Mast\t2\nRoof\t0\n");
     EXPECT_TRUE(said.contains("Line 2, column 6")) << said.toStdString();
-    EXPECT_TRUE(said.contains("cameras")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Cameras: '0'")) << said.toStdString();
 
     const QString unknown = paste("name\tcameras\trecorder\nMast\t2\tNorth\nRoof\t1\tWest\n");
     EXPECT_TRUE(unknown.contains("Line 3, column 8")) << unknown.toStdString();
     EXPECT_TRUE(unknown.contains("North, South")) << unknown.toStdString();
     EXPECT_EQ(session_.site(), opened_);
     EXPECT_EQ(session_.undoStack()->count(), 0);
+}
+
+// Rows as an installer pastes them from a spreadsheet made in German: the window's captions, its
+// quality names and decimal comma, and codecs and resolutions as people write them.
+TEST_F(SiteEditorTest, RowsHeadedWithTheShownCaptionsPasteInTheLanguageShown) {
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
+    ASSERT_TRUE(german.chosen());
+    EXPECT_EQ(paste("Name\tKameras\tCodec\tAuflösung\tQualität\tBitrate (Mbit/s)\tRekorder\n"
+                    "Mast\t2\tH.265\t4 MP\tGut\t3,2\tSouth\n"),
+              "");
+    ASSERT_EQ(session_.site().groups.size(), 4U);
+    const CameraGroup& mast = session_.site().groups[1];
+    EXPECT_EQ(mast.name, "Mast");
+    EXPECT_EQ(mast.customKbps, 3200U);
+    EXPECT_EQ(GroupFieldText(mast, GroupField::Codec), "H265");
+    EXPECT_EQ(GroupFieldText(mast, GroupField::Resolution), "4M(2560*1440)");
+    EXPECT_EQ(mast.recorder, "South");
+}
+
+TEST_F(SiteEditorTest, ARefusedPasteNamesEveryRefusedCellAndNoCommandLine) {
+    const QString said =
+        paste("Name\tCameras\tResolution\tRecorder\nMast\t0\t4MPX\tNorth\nRoof\t1\t4K\tWest\n");
+    EXPECT_TRUE(said.contains("Line 2, column 6: Cameras: '0'")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Line 2, column 8: Resolution: '4MPX'")) << said.toStdString();
+    EXPECT_FALSE(said.contains("--list")) << said.toStdString();
+    EXPECT_EQ(session_.site(), opened_);
+
+    const QString recorders =
+        paste("Mast\t2\t\t\t\t\t\t\t\t\t\t\tEast\nRoof\t1\t\t\t\t\t\t\t\t\t\t\tWest\n");
+    EXPECT_TRUE(recorders.contains("Line 1, column 18: recorder: 'East'"))
+        << recorders.toStdString();
+    EXPECT_TRUE(recorders.contains("Line 2, column 18: recorder: 'West'"))
+        << recorders.toStdString();
+    EXPECT_EQ(session_.site(), opened_);
 }
 
 TEST_F(SiteEditorTest, CopiedRowsPasteBackAsTheSameGroups) {

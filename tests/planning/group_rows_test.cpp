@@ -39,6 +39,31 @@ TEST(GroupRows, WriteTheHeaderAndOneTabSeparatedLineAGroup) {
     EXPECT_NE(text.find("\nYard\t2\t"), std::string::npos) << text;
 }
 
+// A copied name a spreadsheet would run is marked as a text, and pasting gives back every name as
+// it was, whether the rows come straight back or through a spreadsheet that dropped the mark.
+TEST(GroupRows, CopiedNamesAreNoFormulasAndPasteBackExactly) {
+    std::vector<CameraGroup> groups;
+    for (const char* name : {"=1+2", "+cmd|x", "@SUM(1+1)", "-2", "'t Hoekje", "''", "a=b"}) {
+        CameraGroup group;
+        group.name = name;
+        group.recorder = std::string("=") + name;
+        groups.push_back(group);
+    }
+    const std::string copied = GroupRowsText(groups, false);
+    EXPECT_EQ(copied.substr(0, copied.find('\t')), "'=1+2");
+    EXPECT_NE(copied.find("\n'-2\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\n''t Hoekje\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\na=b\t"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\t'=a=b\n"), std::string::npos) << copied;
+    EXPECT_EQ(ParseGroupRows(copied, "pasted"), groups);
+
+    const std::vector<CameraGroup> fromSpreadsheet =
+        ParseGroupRows("name\tcameras\n=1+2\t3\n'@x\t1\n", "pasted");
+    ASSERT_EQ(fromSpreadsheet.size(), 2u);
+    EXPECT_EQ(fromSpreadsheet[0].name, "=1+2");
+    EXPECT_EQ(fromSpreadsheet[1].name, "@x");
+}
+
 TEST(GroupRows, TakesASpreadsheetsRowsWithOrWithoutTheirHeader) {
     const std::vector<CameraGroup> withHeader =
         ParseGroupRows("Cameras\tName\tFPS\n6\tLobby\t12\n", "pasted");
@@ -67,6 +92,92 @@ TEST(GroupRows, RefusalsNameTheLineAndColumnAsPasted) {
         EXPECT_EQ(error.Position().column, 6u);
         EXPECT_EQ(std::string(error.what()).rfind("pasted text:2:6: cameras: 'many'", 0), 0u)
             << error.what();
+    }
+}
+
+// A window's German: its captions, its quality names and its decimal comma.
+RowLanguage German() {
+    RowLanguage language;
+    language.captions[IndexOf(GroupField::Cameras)] = "Kameras";
+    language.captions[IndexOf(GroupField::Resolution)] = "Auflösung";
+    language.captions[IndexOf(GroupField::HoursPerDay)] = "Stunden/Tag";
+    language.qualityNames[3] = "Gut";
+    language.decimalComma = true;
+    return language;
+}
+
+struct Spelling {
+    GroupField field;
+    std::string pasted;
+    std::string read;  // as the site document writes it
+};
+
+TEST(GroupRows, TakeTheSpellingsPeoplePaste) {
+    const Spelling spellings[] = {
+        {GroupField::Codec, "H.265", "H265"},
+        {GroupField::Codec, "h265", "H265"},
+        {GroupField::Codec, "H.264+", "H264+"},
+        {GroupField::Resolution, "4MP", "4M(2560*1440)"},
+        {GroupField::Resolution, "4 MP", "4M(2560*1440)"},
+        {GroupField::Resolution, "1080p", "1080P(1920x1080)"},
+        {GroupField::Resolution, "720p", "720(1280x720)"},
+        {GroupField::Motion, "30%", "30"},
+        {GroupField::Motion, "30 %", "30"},
+        {GroupField::Quality, "gut", "Good"},
+        {GroupField::Bitrate, "3,2", "3.2"},
+        {GroupField::Bitrate, "3.2", "3.2"},
+    };
+    for (const Spelling& spelling : spellings) {
+        const std::string column(DefinitionOf(spelling.field).column);
+        const std::string rows = "Kameras\t" + column + "\n2\t" + spelling.pasted + "\n";
+        const GroupRows read = ReadGroupRows(rows, "pasted", German());
+        ASSERT_EQ(read.groups.size(), 1u) << spelling.pasted;
+        EXPECT_EQ(GroupFieldText(read.groups[0], spelling.field), spelling.read) << spelling.pasted;
+    }
+    // A decimal comma is the language's: in English "3,2" is no number.
+    EXPECT_THROW(ReadGroupRows("cameras\tbitrate\n2\t3,2\n", "pasted", RowLanguage{}),
+                 GroupRowsRefusal);
+}
+
+TEST(GroupRows, TakeTheWindowsCaptionsAndKeysInOneHeader) {
+    const GroupRows read =
+        ReadGroupRows("Name\tKAMERAS\tauflösung\tStunden/Tag\trecorder\nLobby\t6\t4K\t12\tnvr\n",
+                      "pasted", German());
+    ASSERT_EQ(read.groups.size(), 1u);
+    EXPECT_EQ(read.groups[0].cameras, 6);
+    EXPECT_EQ(read.groups[0].schedule.hoursPerDay, 12);
+    EXPECT_EQ(read.groups[0].recorder, "nvr");
+    EXPECT_EQ(read.recorderPositions[0].line, 2u);
+    EXPECT_EQ(read.recorderPositions[0].column, 15u);
+}
+
+TEST(GroupRows, NameEveryRefusedCellAndEveryUnknownColumn) {
+    try {
+        ReadGroupRows("Lobby\t0\tPAL\tMPEG\t4K\tGood\nHall\t2\tPAL\tH264\t4K\tBest\n", "pasted", German());
+        ADD_FAILURE() << "accepted";
+    } catch (const GroupRowsRefusal& refusal) {
+        ASSERT_EQ(refusal.Cells().size(), 3u);
+        const auto at = [&refusal](std::size_t i) {
+            const TextPosition position = refusal.Cells()[i].position;
+            return std::pair(position.line, position.column);
+        };
+        EXPECT_EQ(at(0), std::pair(1UL, 7UL));
+        EXPECT_EQ(at(1), std::pair(1UL, 13UL));
+        EXPECT_EQ(at(2), std::pair(2UL, 20UL));
+        EXPECT_EQ(refusal.Cells()[0].reason.rfind("Kameras: '0'", 0), 0u)
+            << refusal.Cells()[0].reason;
+        EXPECT_EQ(refusal.Cells()[1].reason.rfind("codec: 'MPEG'", 0), 0u);
+    }
+    try {
+        ReadGroupRows("Kameras\tFormat\tFarbe\n2\tPAL\tred\n", "pasted", German());
+        ADD_FAILURE() << "accepted";
+    } catch (const GroupRowsRefusal& refusal) {
+        ASSERT_EQ(refusal.Cells().size(), 2u);
+        EXPECT_EQ(refusal.Cells()[0].position.column, 9u);
+        EXPECT_EQ(refusal.Cells()[1].reason.rfind(
+                      "unknown column 'Farbe'; the columns are name, Kameras", 0),
+                  0u)
+            << refusal.Cells()[1].reason;
     }
 }
 

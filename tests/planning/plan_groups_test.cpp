@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultRefusalCase{"cameras,standard\n1,PAL\n1,NTSC\n",
                            Options({{GroupField::Resolution, "D1(704x576)"}}),
                            "plan.csv:3:1: --resolution: 'D1(704x576)' is not accepted; that "
-                           "label belongs to the other video format; see --list for the NTSC "
-                           "column"}));
+                           "label belongs to the other video format, not to NTSC (see "
+                           "--list)"}));
 
 struct ValueCase {
     std::string_view cells;  // standard,codec,resolution,quality

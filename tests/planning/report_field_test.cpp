@@ -81,5 +81,33 @@ TEST(RowWriters, WriteTextsOfAnyLengthWholeAndStartEachRowAfresh) {
     EXPECT_EQ(row.Text(), "\"fits\":true");
 }
 
+// A name a spreadsheet would run as a formula is marked as a text; a number stays a number.
+TEST(RowWriters, MarkNamesASpreadsheetWouldRun) {
+    const struct {
+        std::string_view name;
+        std::string_view cell;
+    } cases[] = {
+        {"=1+2", "'=1+2"},
+        {"+cmd|x", "'+cmd|x"},
+        {"@SUM(1+1)", "'@SUM(1+1)"},
+        {"-2", "'-2"},
+        {"=A1,B1", "\"'=A1,B1\""},
+        {"=\"x\"", "\"'=\"\"x\"\"\""},
+        {"\rx", "\"'\rx\""},
+        {"\t=1", "'\t=1"},
+        {"a=b", "a=b"},
+        {" =1", "\" =1\""},
+        {"'=1", "'=1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        RowText row;
+        CsvCells cells(row);
+        cells.Text("name", c.name);
+        cells.Number("cameras", 2);
+        EXPECT_EQ(row.Text(), std::string(c.cell) + ",2") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace morvane
