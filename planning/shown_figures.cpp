@@ -12,8 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kSecondsPerHour = 3'600;
-
 // The binary units carry the "i" that tells them from the decimal ones.
 std::string Shown(const StorageEstimate& size, UnitBase base) {
     std::string unit = size.unit;
