@@ -46,6 +46,7 @@ constexpr OptionDefinition kOtherOptions[] = {
      "save what the other options describe as a site document (- for standard output) instead "
      "of reporting it: the groups, the duration's whole days as the target, the disks as one "
      "recorder"},
+    {"--force", "", "let --write-site replace a read-only file (one its owner may not write)"},
     {"--disk", "SIZE", "capacity of each disk as its label gives it, such as 8TB, 7.3TiB, 500GB"},
     {"--disks", "N", "number of such disks: 1-1000", "1"},
     {"--raid", "LEVEL", "the array the disks form: 0, 1, 5, 6 or 10 (default none)"},
@@ -333,10 +334,14 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.mode = EstimatorMode::List;
         return request;
     }
+    if (given.Has("--force") && !given.Has("--write-site")) {
+        throw UsageError("--force: needs --write-site FILE, the file it lets replace");
+    }
     if (given.Has("--site")) {
         request.mode = given.Has("--write-site") ? EstimatorMode::WriteSite : EstimatorMode::Site;
         request.site = ParseSite(given);
         request.sitePath = given.Value("--write-site");
+        request.replaceReadOnly = given.Has("--force");
         // The units the planner saved the site in, as its figures were last seen.
         request.unitBase =
             given.Has("--si") ? UnitBase::Decimal : request.site.units.value_or(UnitBase::Binary);
@@ -361,6 +366,7 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
         request.mode = EstimatorMode::WriteSite;
         request.site = SiteOf(request, given);
         request.sitePath = given.Value("--write-site");
+        request.replaceReadOnly = given.Has("--force");
     }
     return request;
 }

@@ -22,9 +22,10 @@ enum class ReportFormat { Text, Csv, Json };
 struct EstimateRequest : PlanEstimate {
     EstimatorMode mode = EstimatorMode::Estimate;
     ReportFormat format = ReportFormat::Text;
-    std::string printedText;  // what Help and Version print
-    Site site;                // what Site reports and WriteSite saves
-    std::string sitePath;     // where WriteSite saves it, "-" for standard output
+    std::string printedText;       // what Help and Version print
+    Site site;                     // what Site reports and WriteSite saves
+    std::string sitePath;          // where WriteSite saves it, "-" for standard output
+    bool replaceReadOnly = false;  // whether WriteSite may replace a read-only file
 };
 
 // Every option the estimator takes, with its default, in the order --help lists them.

@@ -8,9 +8,9 @@
 #include <malloc.h>
 #endif
 
-#include "cli/atomic_file.h"
 #include "cli/catalogue_listing.h"
 #include "cli/estimate_request.h"
+#include "files/file_replacement.h"
 #include "planning/plan_figures.h"
 #include "planning/plan_reports.h"
 #include "planning/site_document.h"
@@ -117,13 +117,18 @@ bool SaveSite(const morvane::EstimateRequest& request) {
     if (request.mode != morvane::EstimatorMode::WriteSite || request.sitePath == "-") {
         return true;
     }
-    const int error =
-        morvane::ReplaceFile(request.sitePath, morvane::SiteDocumentText(request.site));
-    if (error != 0) {
-        std::fprintf(stderr, "morvane-estimate: cannot write the site file %s: %s\n",
-                     morvane::QuotedArgument(request.sitePath).c_str(), std::strerror(error));
+    using Outcome = morvane::Replacement::Outcome;
+    const morvane::Replacement replacement = morvane::ReplaceFile(
+        request.sitePath, morvane::SiteDocumentText(request.site),
+        request.replaceReadOnly ? morvane::ReadOnlyFiles::Replace : morvane::ReadOnlyFiles::Refuse);
+    if (replacement.outcome == Outcome::Replaced) {
+        return true;
     }
-    return error == 0;
+    const char* hint = replacement.outcome == Outcome::ReadOnly ? "; --force replaces it" : "";
+    std::fprintf(stderr, "morvane-estimate: cannot write the site file %s: %s%s\n",
+                 morvane::QuotedArgument(request.sitePath).c_str(), replacement.reason.c_str(),
+                 hint);
+    return false;
 }
 
 int Run(const std::vector<std::string>& arguments) {

@@ -23,25 +23,31 @@
 #include <utility>
 
 #include "localisation/display_text.h"
+#include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
+#include "planner/shown_text.h"
 #include "planner/site_editor.h"
 #include "planner/site_file.h"
 #include "planner/site_report.h"
 #include "planner/site_results_view.h"
 #include "planner/site_session.h"
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
+#include "planning/site_document.h"
 
 namespace morvane {
 namespace {
 
 constexpr int kStatusMessageMs = 5000;
+constexpr int kAboutIconSize = 64;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
                       const QKeySequence& shortcut = {}) {
     auto* action = new QAction(PlannerText(textKey), owner);
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
+    KeepToolTipAsWritten(*action);
     return action;
 }
 
@@ -51,14 +57,12 @@ QString MenuText(QString text) {
 }
 
 std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
-    // A pipe or a device would keep the window waiting for its end.
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile() && !file.isDir()) {
+    try {
+        // A pipe or a device would keep the window waiting for its end.
+        return ReadSiteFile(QFile::encodeName(path).toStdString(), FileSources::RegularFilesOnly);
+    } catch (const NotAFileError&) {
         refusal = PlannerText("Planner.NotAFile").arg(path);
         return std::nullopt;
-    }
-    try {
-        return ReadSiteFile(QFile::encodeName(path).toStdString());
     } catch (const InputError& error) {
         refusal = RefusalText(error.what());
         return std::nullopt;
@@ -115,6 +119,8 @@ void PlannerWindow::createActions() {
     redoAction_ = history->createRedoAction(this, PlannerText("Planner.Redo"));
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    KeepToolTipAsWritten(*undoAction_);
+    KeepToolTipAsWritten(*redoAction_);
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -278,9 +284,12 @@ bool PlannerWindow::saveAs() {
 }
 
 bool PlannerWindow::saveTo(const QString& path) {
-    const QString failure = SaveSiteFile(session_->site(), path);
-    if (!failure.isEmpty()) {
-        refuse(PlannerText("Planner.SaveRefusedTitle"), failure);
+    const Replacement saved = ReplaceAsking(this, path, SiteDocumentText(session_->site()));
+    if (saved.outcome == Replacement::Outcome::Failed) {
+        refuse(PlannerText("Planner.SaveRefusedTitle"),
+               QStringLiteral("%1: %2").arg(path, ReasonText(saved.reason)));
+    }
+    if (saved.outcome != Replacement::Outcome::Replaced) {
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -305,10 +314,20 @@ void PlannerWindow::exportPdf() {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure =
-        ExportSiteReportPdf(session_->site(), session_->figures(), session_->units(), path);
+    QByteArray pdf;
+    QString failure = ReportPdf(session_->site(), session_->figures(), session_->units(), pdf);
+    if (failure.isEmpty()) {
+        const Replacement written =
+            ReplaceAsking(this, path, {pdf.constData(), static_cast<std::size_t>(pdf.size())});
+        if (written.outcome == Replacement::Outcome::ReadOnly) {
+            return;
+        }
+        if (written.outcome == Replacement::Outcome::Failed) {
+            failure = ReasonText(written.reason);
+        }
+    }
     if (!failure.isEmpty()) {
-        refuse(PlannerText("Planner.ExportRefusedTitle"), failure);
+        refuse(PlannerText("Planner.ExportRefusedTitle"), CannotWriteReport(path, failure));
         return;
     }
     statusBar()->showMessage(PlannerText("Planner.Exported").arg(path), kStatusMessageMs);
@@ -324,9 +343,13 @@ void PlannerWindow::print() {
 }
 
 void PlannerWindow::showAbout() {
-    QMessageBox::about(
-        this, PlannerText("Planner.AboutTitle"),
-        PlannerText("Planner.AboutText").arg(QCoreApplication::applicationVersion()));
+    QMessageBox box(QMessageBox::NoIcon, PlannerText("Planner.AboutTitle"),
+                    PlannerText("Planner.AboutText").arg(QCoreApplication::applicationVersion()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(windowIcon().pixmap(kAboutIconSize));
+    box.exec();
 }
 
 bool PlannerWindow::mayDiscardSite() {
@@ -337,6 +360,7 @@ bool PlannerWindow::mayDiscardSite() {
                     PlannerText("Planner.UnsavedText"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("unsavedChangesBox"));
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Save)->setText(PlannerText("Planner.SaveButton"));
     box.button(QMessageBox::Discard)->setText(PlannerText("Planner.DiscardButton"));
     box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
@@ -358,9 +382,10 @@ void PlannerWindow::setFilePath(const QString& path) {
 }
 
 void PlannerWindow::updateTitle() {
-    const QString name =
-        filePath_.isEmpty() ? PlannerText("Planner.Untitled") : QFileInfo(filePath_).fileName();
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, PlannerText("Planner.Title")));
+    const QString name = filePath_.isEmpty() ? TitleCaption(PlannerText("Planner.Untitled"))
+                                             : QFileInfo(filePath_).fileName();
+    setWindowTitle(
+        QStringLiteral("%1[*] — %2").arg(name, TitleCaption(PlannerText("Planner.Title"))));
     setWindowModified(!session_->undoStack()->isClean());
 }
 
@@ -380,6 +405,7 @@ void PlannerWindow::fillRecentMenu() {
 void PlannerWindow::refuse(const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("refusalBox"));
+    box.setTextFormat(Qt::PlainText);  // a refusal quotes names and values from outside
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_reading.h"
 #include "planning/site.h"
 
 // What the planner opens and saves: its own site documents, and the estimator's plans, which give
@@ -20,15 +21,11 @@ struct OpenedSite {
 // white space: '{' opens a site, anything else is a plan. path names the file in messages. Throws
 // InputError (a PlacedError at the fault's line and column) naming the file and what is accepted.
 OpenedSite ParseSiteFile(std::string_view content, const std::string& path);
-// The same, read from the file at path, which is taken as a file even when it is "-".
-OpenedSite ReadSiteFile(const std::string& path);
+// The same, read from the file at path, which is taken as a file even when it is "-". A window
+// reads FileSources::RegularFilesOnly, which throws NotAFileError for a pipe or a device.
+OpenedSite ReadSiteFile(const std::string& path, FileSources sources = FileSources::AnyReadable);
 
 // The name a site is saved under: a name without an extension gets ".morvane".
 QString WithSiteExtension(const QString& path);
-
-// Writes the site document to path through a temporary file that then takes its place, so a full
-// disk or a crash leaves the old file whole. Returns an empty text, or a message naming the file
-// and the reason.
-QString SaveSiteFile(const Site& site, const QString& path);
 
 }  // namespace morvane

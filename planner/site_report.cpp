@@ -1,16 +1,21 @@
 #include "planner/site_report.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QtCharts/QChart>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/report_document.h"
 #include "planner/result_texts.h"
@@ -93,8 +98,13 @@ QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase unit
     return painter.end() ? QString() : PlannerText("Planner.Report.CannotFinish");
 }
 
-QString CannotWrite(const QString& path, const QString& reason) {
-    return PlannerText("Planner.Report.CannotWrite").arg(QDir::toNativeSeparators(path), reason);
+// 0, or the error that kept the bytes from standard output.
+int WriteToStandardOutput(const QByteArray& bytes) {
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        return errno;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -117,28 +127,36 @@ QString PrintSiteReport(const Site& site, const SiteFigures& figures, UnitBase u
     return problem.isEmpty() ? problem : PlannerText("Planner.Report.CannotPrint").arg(problem);
 }
 
+QString ReportPdf(const Site& site, const SiteFigures& figures, UnitBase units, QByteArray& pdf) {
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(SiteTitle(site));
+    writer.setCreator(QStringLiteral("Morvane " MORVANE_VERSION));
+    SetReportPageLayout(writer, QLocale::system());
+    return LayOutReport(site, figures, units, writer);
+}
+
+QString CannotWriteReport(const QString& path, const QString& reason) {
+    return PlannerText("Planner.Report.CannotWrite").arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBase units,
                             const QString& path) {
-    // Written beside and renamed once complete, so a failure never leaves half a report.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return CannotWrite(path, file.errorString());
+    QByteArray pdf;
+    if (const QString problem = ReportPdf(site, figures, units, pdf); !problem.isEmpty()) {
+        return CannotWriteReport(path, problem);
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(SiteTitle(site));
-        writer.setCreator(QStringLiteral("Morvane " MORVANE_VERSION));
-        SetReportPageLayout(writer, QLocale::system());
-        if (const QString problem = LayOutReport(site, figures, units, writer);
-            !problem.isEmpty()) {
-            file.cancelWriting();
-            return CannotWrite(path, problem);
-        }
+    if (path == QStringLiteral("-")) {
+        const int error = WriteToStandardOutput(pdf);
+        return error == 0 ? QString() : CannotWriteReport(path, ReasonText(std::strerror(error)));
     }
-    if (!file.commit()) {
-        return CannotWrite(path, file.errorString());
-    }
-    return {};
+    const Replacement written = ReplaceFile(QFile::encodeName(path).toStdString(),
+                                            {pdf.constData(), std::size_t(pdf.size())});
+    return written.outcome == Replacement::Outcome::Replaced
+               ? QString()
+               : CannotWriteReport(path, ReasonText(written.reason));
 }
 
 }  // namespace morvane

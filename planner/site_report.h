@@ -8,6 +8,7 @@
 #include "planning/site.h"
 #include "planning/site_figures.h"
 
+class QByteArray;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -27,8 +28,17 @@ void SetReportPageLayout(QPagedPaintDevice& device, const QLocale& locale = QLoc
 QString PrintSiteReport(const Site& site, const SiteFigures& figures, UnitBase units,
                         QPrinter& printer);
 
-// Writes the report as a PDF file at path, without a display. Returns an empty text on success,
-// else a one-line message naming the file and the reason; the file is then left as it was.
+// Lays the report out as a PDF document into pdf. Returns an empty text on success, else why
+// it could not be laid out.
+QString ReportPdf(const Site& site, const SiteFigures& figures, UnitBase units, QByteArray& pdf);
+
+// "Cannot write the report to PATH: REASON", in the person's language.
+QString CannotWriteReport(const QString& path, const QString& reason);
+
+// Writes the report as a PDF file at path, "-" meaning standard output, without a display. The
+// file is replaced as the site's files are (see ReplaceFile); a read-only one is refused. Returns
+// an empty text on success, else a one-line message naming the file and the reason; the file is
+// then left as it was.
 QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBase units,
                             const QString& path);
 

@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reading.h"
+#include "planning/document_text.h"
 #include "planning/group_fields.h"
+#include "planning/input_error.h"
+#include "planning/plan_syntax_error.h"
 #include "planning/text_position.h"
 
 // Reads a plan of camera groups, as CSV or JSON, into the texts of its cells and where each stands.
@@ -35,17 +39,6 @@ struct PlanRecord {
 // The line and column of an offset in the record's text.
 TextPosition PositionIn(const PlanRecord& record, std::size_t offset);
 
-// A fault in the plan text: where, and a complete one-line message saying what is wrong and what
-// would be accepted.
-class PlanSyntaxError : public std::runtime_error {
-public:
-    PlanSyntaxError(TextPosition position, const std::string& message);
-    TextPosition Position() const { return position_; }
-
-private:
-    TextPosition position_;
-};
-
 // A site has far fewer; the bound keeps a huge file from exhausting memory.
 inline constexpr std::size_t kMaxPlanGroups = 1'000'000;
 
@@ -64,20 +57,17 @@ void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 // name and a disk of 32 characters in quotes) make 767,900,381 bytes in all, under 768 MiB.
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{768} << 20;
 
-// What a file holds, as messages name it.
-struct DocumentKind {
-    std::string_view noun;  // "plan"
-    std::string_view form;  // "a plan is CSV or JSON text in UTF-8"
+// A name that stands for a pipe or a device where only a file is read.
+class NotAFileError : public InputError {
+public:
+    using InputError::InputError;
 };
-inline constexpr DocumentKind kPlanKind{"plan", "a plan is CSV or JSON text in UTF-8"};
-inline constexpr DocumentKind kSiteKind{"site", "a site document is JSON text in UTF-8"};
 
-// The text without its UTF-8 byte order mark. Throws PlanSyntaxError for UTF-16 text and for
-// bytes that are not UTF-8 text.
-std::string_view CheckedText(std::string_view content, const DocumentKind& kind);
-
-// The whole file, "-" meaning standard input, as ReadPlanFile reads a plan.
-std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind);
+// The whole file, "-" meaning standard input, as ReadPlanFile reads a plan. With
+// FileSources::RegularFilesOnly, throws NotAFileError for a pipe or a device, which it never waits
+// for.
+std::string ReadDocumentFile(const std::string& path, const DocumentKind& kind,
+                             FileSources sources = FileSources::AnyReadable);
 
 // The whole file, "-" meaning standard input. Throws InputError naming the file and the reason when
 // it cannot be read or is larger than kMaxPlanFileSize, which is refused before it is read whole.

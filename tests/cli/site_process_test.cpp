@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -214,14 +215,12 @@ TEST_F(Sites, TheTotalOverTheTargetIsTheTablesInEveryForm) {
         ASSERT_EQ(table.status, 0) << table.err;
         const std::string totalLine = table.out.substr(table.out.find("\ntotal"));
         const Json total = Report({"--site", site, "--retention-days", days}, 0)["total"];
-        const std::string shown =
-            total["value"].get<std::string>() + " " + total["unit"].get<std::string>();
-        EXPECT_TRUE(totalLine.ends_with(" " + shown + "\n")) << shown << " in" << totalLine;
+        const std::string value = total["value"].get<std::string>();
+        const std::string unit = total["unit"].get<std::string>();
+        EXPECT_TRUE(totalLine.ends_with(" " + value + " " + unit + "\n")) << totalLine;
         const ProcessResult csv = RunEstimator({"--site", site, "--retention-days", days, "--csv"});
         const std::string csvTotal = csv.out.substr(csv.out.find("\ntotal,"));
-        EXPECT_NE(csvTotal.find("," + total["value"].get<std::string>() + "," +
-                                total["unit"].get<std::string>() + ",1024,"),
-                  std::string::npos)
+        EXPECT_NE(csvTotal.find("," + value + "," + unit + ",1024,"), std::string::npos)
             << csvTotal;
     }
 }
@@ -309,6 +308,49 @@ TEST_F(Sites, ASavedSiteKeepsThePermissionsAndTheLinkOfTheFileItReplaces) {
     EXPECT_EQ(Report({"--site", site}, 0)["groups"][0]["name"], "group 1");
 }
 
+// What is no plain file of its own is left as it was, in one line with status 3.
+TEST_F(Sites, ASiteIsNotSavedOverAPipeALinkedOrAReadOnlyFile) {
+    const std::string pipe = folder_.Path() + "pipe.morvane";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string linked = Write("linked.morvane", "old");
+    ASSERT_EQ(::link(linked.c_str(), (folder_.Path() + "other.morvane").c_str()), 0);
+    const std::string readOnly = Write("read-only.morvane", "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {linked,
+         "it has 2 names (hard links), which replacing it would split apart; save it under "
+         "another name"},
+        {readOnly, "it is read-only; --force replaces it"},
+    };
+    for (const auto& target : cases) {
+        const ProcessResult result = RunEstimator({"--cameras", "2", "--write-site", target.path});
+        EXPECT_EQ(result.status, 3) << target.path;
+        EXPECT_EQ(result.err, "morvane-estimate: cannot write the site file '" + target.path +
+                                  "': " + target.reason + "\n");
+    }
+    for (const std::string& file : {linked, readOnly}) {
+        std::ifstream kept(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old") << file;
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(Sites, ForceReplacesAReadOnlySiteWhichStaysReadOnly) {
+    const std::string site = Write("read-only.morvane", "old");
+    ASSERT_EQ(::chmod(site.c_str(), 0444), 0);
+    ASSERT_EQ(RunEstimator({"--cameras", "2", "--write-site", site, "--force"}).status, 0);
+    EXPECT_EQ(Report({"--site", site}, 0)["groups"][0]["cameras"], 2);
+    struct stat status {};
+    ASSERT_EQ(::stat(site.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0444u);
+}
+
 TEST_F(Sites, APlanNamingRecordersIsSavedOnTheOneRecorderOfItsDisks) {
     const std::string plan = Write("named.csv", "name,cameras,bitrate,recorder\nA,2,3,rec1\n");
     const std::string site = folder_.Path() + "named.morvane";
@@ -354,6 +396,9 @@ TEST_F(Sites, WrongCombinationsAndFilesAreRefusedInOneLine) {
          3,
          "morvane-estimate: cannot write the site file '" + folder_.Path() +
              "missing/site.morvane': No such file or directory\n"},
+        {{"--cameras", "2", "--force"},
+         2,
+         "morvane-estimate: --force: needs --write-site FILE, the file it lets replace\n"},
     };
     for (const Case& c : cases) {
         const ProcessResult result = RunEstimator(c.arguments);

@@ -1,9 +1,15 @@
 // The planner program as a script runs it: no display, no window.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -17,8 +23,10 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the planner with no display at all, not even Qt's offscreen one.
-Finished RunPlanner(const QStringList& arguments) {
+// Runs the planner with no display at all, not even Qt's offscreen one, in folder when one is
+// given, and with no more address space than addressSpace bytes when that is given.
+Finished RunPlanner(const QStringList& arguments, const QString& folder = {},
+                    rlim_t addressSpace = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -28,6 +36,11 @@ Finished RunPlanner(const QStringList& arguments) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([addressSpace] {
+        const rlimit limit{addressSpace, addressSpace};
+        setrlimit(RLIMIT_AS, &limit);
+    });
     process.start(kProgram, arguments);
     Finished run;
     if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
@@ -87,6 +100,41 @@ TEST(PlannerProgram, ExportsTheReportWithoutADisplay) {
     EXPECT_GT(report.size(), 1000);
 }
 
+TEST(PlannerProgram, ADashWritesTheReportToStandardOutput) {
+    const QTemporaryDir folder;
+    const Finished run = RunPlanner(
+        {QStringLiteral("--export-pdf"), QStringLiteral("-"), kNorthCampus}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors.data();
+    EXPECT_TRUE(run.output.startsWith("%PDF-"));
+    EXPECT_GT(run.output.size(), 1000);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("-"))));
+}
+
+// A pipe or a read-only file in the report's place is left as it was, and nothing waits for it.
+TEST(PlannerProgram, AReportIsNotWrittenOverAPipeOrAReadOnlyFile) {
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString readOnly = folder.filePath(QStringLiteral("kept.pdf"));
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    ASSERT_TRUE(kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::pair<QString, QByteArray> cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {readOnly, "it is read-only"},
+    };
+    for (const auto& [target, reason] : cases) {
+        const Finished run = RunPlanner({QStringLiteral("--export-pdf"), target, kNorthCampus});
+        EXPECT_EQ(run.status, 1) << target.toStdString();
+        EXPECT_EQ(run.errors, "morvane-planner: Cannot write the report to " + target.toUtf8() +
+                                  ": " + reason + "\n");
+    }
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+}
+
 TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {
     const QTemporaryDir folder;
     const QString bad = folder.filePath(QStringLiteral("bad.morvane"));
@@ -109,6 +157,44 @@ TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {
     EXPECT_TRUE(failed.errors.startsWith("morvane-planner: ")) << failed.errors.data();
     EXPECT_TRUE(failed.errors.contains(unwritable.toUtf8())) << failed.errors.data();
     EXPECT_EQ(failed.errors.count('\n'), 1);
+}
+
+// A group and a recorder with a name of that many characters.
+QByteArray SiteWithLongNames(qsizetype characters) {
+    const QString name(characters, QLatin1Char('N'));
+    const QJsonObject group{{"name", name}, {"cameras", 4}, {"bitrate", 4}, {"recorder", name}};
+    const QJsonObject recorder{{"name", name}, {"disk", "8TB"}, {"disks", 4}};
+    return QJsonDocument(QJsonObject{{"morvane_site", 1},
+                                     {"retention_days", 30},
+                                     {"groups", QJsonArray{group}},
+                                     {"recorders", QJsonArray{recorder}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The chart and the report show the start of a long name: the whole of it would take the
+// toolkit gigabytes (ten for a hundred thousand characters) and end the planner.
+TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedInBoundedMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer reserves more address space than the bound";
+#endif
+    constexpr rlim_t kMiB = 1024 * 1024;
+    const struct {
+        qsizetype characters;
+        rlim_t addressSpace;  // the site's document and its copies take some of it
+    } cases[] = {{100'000, 512 * kMiB}, {20'000'000, 1024 * kMiB}};
+    const QTemporaryDir folder;
+    for (const auto& [characters, addressSpace] : cases) {
+        const QString site = folder.filePath(QStringLiteral("long.morvane"));
+        QFile file(site);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SiteWithLongNames(characters));
+        file.close();
+        const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+        const Finished run =
+            RunPlanner({QStringLiteral("--export-pdf"), pdf, site}, {}, addressSpace);
+        EXPECT_EQ(run.status, 0) << characters << " characters: " << run.errors.data();
+        EXPECT_GT(QFile(pdf).size(), 1000) << characters << " characters";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "planner/site_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <iterator>
 
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
+#include "planning/site_document.h"
 #include "temp_folder.h"
 
 namespace morvane {
@@ -20,53 +23,11 @@ std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-TEST(SiteFile, SavingThenReopeningGivesTheSameDocumentByteForByte) {
-    const testing::TempFolder folder;
+TEST(SiteFile, WritingThenReopeningGivesTheSameDocumentByteForByte) {
     const OpenedSite opened = ReadSiteFile(kNorthCampus);
-    ASSERT_FALSE(opened.fromPlan);
+    EXPECT_FALSE(opened.fromPlan);
     ASSERT_EQ(opened.site.recorders.size(), 2U);
-
-    const std::string saved = folder.Path() + "copy.morvane";
-    ASSERT_EQ(SaveSiteFile(opened.site, QString::fromStdString(saved)), QString());
-    EXPECT_EQ(FileBytes(saved), FileBytes(kNorthCampus));
-    EXPECT_EQ(ReadSiteFile(saved).site, opened.site);
-}
-
-TEST(SiteFile, SavingReplacesTheOldFileWhole) {
-    const testing::TempFolder folder;
-    const std::string path = folder.Write("site.morvane", std::string(100'000, 'x'));
-    Site site;
-    site.name = "Small";
-    ASSERT_EQ(SaveSiteFile(site, QString::fromStdString(path)), QString());
-    EXPECT_EQ(ReadSiteFile(path).site, site);
-}
-
-// People keep sites in shared folders behind links, with the permissions they chose.
-TEST(SiteFile, SavingThroughALinkWritesTheFileItNamesKeepingItsPermissions) {
-    const testing::TempFolder folder;
-    const std::string target = folder.Write("shared.morvane", "old");
-    std::filesystem::permissions(target, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_write |
-                                             std::filesystem::perms::group_read);
-    const std::string link = folder.Path() + "link.morvane";
-    std::filesystem::create_symlink(target, link);
-
-    Site site;
-    site.name = "Shared";
-    ASSERT_EQ(SaveSiteFile(site, QString::fromStdString(link)), QString());
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadSiteFile(target).site, site);
-    EXPECT_EQ(std::filesystem::status(target).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                  std::filesystem::perms::group_read);
-}
-
-TEST(SiteFile, AFailedSaveNamesTheFileAndLeavesNoneBehind) {
-    const testing::TempFolder folder;
-    const QString path = QString::fromStdString(folder.Path() + "no such folder/site.morvane");
-    const QString failure = SaveSiteFile(Site{}, path);
-    EXPECT_TRUE(failure.startsWith(path + QStringLiteral(": "))) << failure.toStdString();
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(SiteDocumentText(opened.site), FileBytes(kNorthCampus));
 }
 
 struct PlanCase {
@@ -144,6 +105,20 @@ TEST(SiteFile, AFileThatCannotBeReadIsRefusedByName) {
     } catch (const InputError& error) {
         EXPECT_NE(std::string(error.what()).find("missing.morvane"), std::string::npos)
             << error.what();
+    }
+}
+
+// The window reads what it opened, and never waits for a pipe's writer that may never come.
+TEST(SiteFile, AWindowsReadRefusesAPipeWithoutWaiting) {
+    const testing::TempFolder folder;
+    const std::string pipe = folder.Path() + "site.morvane";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    try {
+        ReadSiteFile(pipe, FileSources::RegularFilesOnly);
+        ADD_FAILURE() << "read";
+    } catch (const NotAFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot read the site or plan file '" + pipe +
+                                                 "': it is a named pipe, not a file");
     }
 }
 

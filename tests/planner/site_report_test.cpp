@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,9 +13,14 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
+#include "failing_file_calls.h"
 #include "planner/unit_text.h"
 #include "planning/site_document.h"
+#include "shipped_language_widgets.h"
 
 namespace morvane {
 namespace {
@@ -191,6 +197,36 @@ TEST_F(SiteReportTest, FiguresAreTheEstimators) {
     }
 }
 
+// A customer who reads German gets the whole report in German: the grades' names, the date and
+// the figures' decimal comma.
+TEST_F(SiteReportTest, IsInTheLanguageChosen) {
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
+    ASSERT_TRUE(german.chosen());
+    const QString text = Exported(site_, UnitBase::Decimal, Pdf("bericht.pdf"));
+    const ReportText report(text);
+    // A group's selection wraps in its column: the grade starts the line after the resolution.
+    EXPECT_TRUE(report.HasLine({"Gut, 25 fps"})) << text.toStdString();
+    EXPECT_TRUE(report.HasLine({"Ausgezeichnet, 25 fps"}));
+    EXPECT_TRUE(report.HasLine({"Mittel, 15 fps"}));
+    EXPECT_TRUE(report.HasLine({"Gemessen 4,5 Mbit/s"}));
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(report.HasLine({QLocale(QLocale::German).toString(today, QLocale::LongFormat)}));
+    for (const QString& english :
+         {QStringLiteral("Good"), QStringLiteral("General"), QStringLiteral("Excellent"),
+          QLocale(QLocale::English).monthName(today.month())}) {
+        EXPECT_FALSE(text.contains(english)) << english.toStdString();
+    }
+    const QJsonObject json = EstimatorReport(site_, UnitBase::Decimal);
+    for (const QJsonValue& value : json["groups"].toArray()) {
+        const QJsonObject group = value.toObject();
+        const QString rate = Rate(group["megabits_per_second"]).replace('.', ',');
+        QString storage = Storage(group, UnitBase::Decimal).replace('.', ',');
+        EXPECT_TRUE(report.HasLine({group["name"].toString(), rate, storage}))
+            << group["name"].toString().toStdString() << " " << rate.toStdString() << " "
+            << storage.toStdString();
+    }
+}
+
 TEST_F(SiteReportTest, RepeatsTheTableHeaderOnEveryPage) {
     Site site = ReadSiteDocument(site_.toStdString());
     const std::vector<CameraGroup> four = site.groups;
@@ -286,6 +322,32 @@ TEST_F(SiteReportTest, RefusesAPathItCannotWriteAndLeavesNothing) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({"plain.txt"}));
+}
+
+// A full disk or a failing one is named as such, and the report there before stays whole.
+TEST_F(SiteReportTest, AFullDiskOrAFailedFlushLeavesTheOldReport) {
+    const Site site = ReadSiteDocument(site_.toStdString());
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    const QString path = Pdf("report.pdf");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old report");
+    old.close();
+    const std::pair<testing::FailingFileCalls::Step, int> failures[] = {
+        {testing::FailingFileCalls::Step::Write, ENOSPC},
+        {testing::FailingFileCalls::Step::Sync, EIO},
+    };
+    for (const auto& [step, error] : failures) {
+        const testing::FailingFileCalls failing(step, error);
+        EXPECT_EQ(
+            ExportSiteReportPdf(site, figures, UnitBase::Decimal, path),
+            "Cannot write the report to " + path + ": " + QString::fromUtf8(std::strerror(error)));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old report");
+        old.close();
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"report.pdf"}));
 }
 
 }  // namespace
