@@ -5,6 +5,7 @@
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planner/unit_text.h"
 #include "planning/report_field.h"
 #include "text/quoted_argument.h"
@@ -41,7 +42,7 @@ QString BandwidthCheckWords(const Recorder& recorder, bool passed) {
 }  // namespace
 
 QString ShownName(const std::string& name) {
-    return QString::fromStdString(PrintableText(name));
+    return Shortened(QString::fromStdString(PrintableText(name)));
 }
 
 QString SiteTitle(const Site& site) {

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
@@ -159,7 +160,9 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "fast");
     EXPECT_TRUE(message().contains("bitrate")) << message().toStdString();
-    EXPECT_EQ(cell->toolTip(), message());
+    QTextDocument toolTip;  // a tool tip is rich text
+    toolTip.setHtml(cell->toolTip());
+    EXPECT_EQ(toolTip.toPlainText(), message());
     EXPECT_EQ(session_.site(), opened_);
 
     QTest::keyClick(cell, Qt::Key_Escape);
