@@ -43,13 +43,14 @@ std::vector<ShippedLanguage> ShippedLanguages() {
 void ChooseRememberedLanguage() {
     const QString remembered = PlannerSettings().value(kLanguageKey).toString();
     if (!remembered.isEmpty() && IsShipped(remembered)) {
-        CMultiLanguage::ChooseLanguage(ProgramDirectory(), QFile::encodeName(remembered).toStdString());
+        CMultiLanguage::ChooseLanguage(ProgramDirectory(),
+                                       QFile::encodeName(remembered).toStdString());
     }
 }
 
 bool ChooseLanguage(const QString& name) {
-    if (!IsShipped(name) ||
-        !CMultiLanguage::ChooseLanguage(ProgramDirectory(), QFile::encodeName(name).toStdString())) {
+    if (!IsShipped(name) || !CMultiLanguage::ChooseLanguage(
+                                ProgramDirectory(), QFile::encodeName(name).toStdString())) {
         return false;
     }
     PlannerSettings().setValue(kLanguageKey, name);
