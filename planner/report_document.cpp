@@ -48,7 +48,7 @@ QString Selection(const CameraGroup& group) {
                         CatalogueText(CodecLabels()[s.codec]),
                         CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
                         QualityNameText(s.quality))
-                   .arg(FrameRateRange(s.standard).ValueAt(s.fps))
+                   .arg(FramesPerSecond(s))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }
     if (group.audioKbps > 0) {
