@@ -28,6 +28,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.ViewMenu", "&View"},
     {"Planner.DecimalUnits", "&Decimal units (kB, MB, GB, TB)"},
     {"Planner.BinaryUnits", "&Binary units (KiB, MiB, GiB, TiB)"},
+    {"Planner.LanguageMenu", "&Language"},
+    // Each language's name for itself, which the Language menu reads from every language file.
+    {"Planner.LanguageName", "English"},
     {"Planner.HelpMenu", "&Help"},
     {"Planner.About", "&About"},
     {"Planner.AboutTitle", "About Morvane Site Planner"},

@@ -1,5 +1,9 @@
 #include "planner/planner_texts.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -46,6 +50,46 @@ QString PlannerText(std::string_view key) {
         return ToDisplayText(key);
     }
     return TextsOfTheLanguage()[static_cast<std::size_t>(found - table.begin())];
+}
+
+namespace {
+
+constexpr char kTextKeyProperty[] = "plannerTextKey";
+
+void ShowText(QObject* object, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+        menu->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setWindowTitle(text);
+    }
+}
+
+void ShowKeptText(QObject* object) {
+    const QByteArray key = object->property(kTextKeyProperty).toByteArray();
+    if (!key.isEmpty()) {
+        ShowText(object, PlannerText(std::string_view(key.constData(), key.size())));
+    }
+}
+
+}  // namespace
+
+void ShowPlannerText(QObject* object, std::string_view key) {
+    object->setProperty(kTextKeyProperty,
+                        QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    ShowKeptText(object);
+}
+
+void ShowPlannerTexts(QObject* root) {
+    ShowKeptText(root);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        ShowKeptText(object);
+    }
 }
 
 QLocale PlannerLocale() {

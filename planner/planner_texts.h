@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QString>
+
+class QObject;
 #include <span>
 #include <string_view>
 
@@ -17,6 +19,12 @@ namespace morvane {
 QString PlannerText(std::string_view key);
 // The words in the user's language, their figures with its decimal mark.
 QString PlannerText(const Words& words);
+
+// Shows key's text on object (an action's, a button's or a label's text, a menu's title, another
+// widget's window title) and keeps the key with it, so that ShowPlannerTexts shows it again.
+void ShowPlannerText(QObject* object, std::string_view key);
+// Every text ShowPlannerText gave root or an object under it, in the language now chosen.
+void ShowPlannerTexts(QObject* root);
 
 // How the user's language writes numbers and dates, as its language file names its locale.
 QLocale PlannerLocale();
