@@ -30,7 +30,40 @@ install_web_packages() {
     cp web/package-lock.json "$stamp"
 }
 
+# The library in WebAssembly (further arguments go to its build, such as --target
+# morvane_library for the library alone), then the page over it.
 build_web() {
-    run_stage "Build the library in WebAssembly" tools/build-wasm.sh
+    run_stage "Build the library in WebAssembly" tools/build-wasm.sh "$@"
     run_stage "Build the web page" npm --prefix web run build
+}
+
+# ./run.sh web [--port N]: builds the page and serves build-web/site/ until interrupted.
+serve_web() {
+    local port=8420
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --port)
+            port=${2:-}
+            shift 2 || true
+            ;;
+        --port=*)
+            port=${1#--port=}
+            shift
+            ;;
+        *)
+            echo "usage: ./run.sh web [--port N]" >&2
+            exit 2
+            ;;
+        esac
+    done
+    if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+        echo "./run.sh web: --port takes a port number from 1 to 65535" >&2
+        exit 2
+    fi
+    start_log web
+    install_packages tools/packages-web.txt
+    install_web_packages
+    build_web --target morvane_library
+    echo "Serving build-web/site/ at http://127.0.0.1:$port/ (Ctrl+C stops)"
+    exec npm --prefix web run --silent serve -- --port "$port"
 }

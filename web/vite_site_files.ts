@@ -1,6 +1,6 @@
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join, relative, sep } from "node:path";
 import type { Plugin } from "vite";
 
 // The files the page needs besides its bundle: the shipped language files, the icon, and the
@@ -14,6 +14,7 @@ export function siteFiles(repositoryRoot: string): Plugin {
     .map((name) => name.slice(0, -".lang".length))
     .sort();
   const languagesModule = "virtual:languages";
+  let outDir = "";
 
   return {
     name: "morvane-site-files",
@@ -25,7 +26,7 @@ export function siteFiles(repositoryRoot: string): Plugin {
         ? `export const languageNames = ${JSON.stringify(languageNames)};`
         : undefined;
     },
-    generateBundle(_options, bundle) {
+    generateBundle() {
       for (const name of languageNames) {
         this.emitFile({
           type: "asset",
@@ -43,19 +44,31 @@ export function siteFiles(repositoryRoot: string): Plugin {
         fileName: "icon-128.png",
         source: readFileSync(join(iconFolder, "morvane-planner-128.png")),
       });
-      // The worker's own text changes whenever any file does, so the browser installs the new
-      // version and drops the old cache.
-      const kept = ["./", ...Object.keys(bundle).filter((name) => name !== "sw.js").sort()];
+    },
+    configResolved(config) {
+      outDir = config.build.outDir;
+    },
+    // Once every file is written, the worker lists them all. Its own text changes whenever any
+    // file does, so the browser installs the new version and drops the old cache.
+    closeBundle() {
+      const kept = filesUnder(outDir).filter((name) => name !== "sw.js" && name !== "index.html");
       const hash = createHash("sha256");
-      for (const name of kept.slice(1)) {
-        const file = bundle[name];
+      for (const name of ["index.html", ...kept]) {
         hash.update(name);
-        hash.update(file.type === "chunk" ? file.code : file.source);
+        hash.update(readFileSync(join(outDir, name)));
       }
       const worker = readFileSync(join(import.meta.dirname, "app", "service_worker.js"), "utf8")
         .replace("__CACHE_NAME__", `morvane-${hash.digest("hex").slice(0, 16)}`)
-        .replace("__KEPT_FILES__", JSON.stringify(kept));
-      this.emitFile({ type: "asset", fileName: "sw.js", source: worker });
+        .replace("__KEPT_FILES__", JSON.stringify(["./", ...kept]));
+      writeFileSync(join(outDir, "sw.js"), worker);
     },
   };
+}
+
+// The files under folder, as paths relative to it with "/" between names, sorted.
+function filesUnder(folder: string): string[] {
+  return readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(folder, join(entry.parentPath, entry.name)).split(sep).join("/"))
+    .sort();
 }

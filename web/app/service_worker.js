@@ -28,7 +28,8 @@ self.addEventListener("activate", (event) => {
 });
 
 // The kept copy first: the files of one version belong together, and a new version arrives as a
-// new worker. The page's address with a query or fragment is still the page.
+// new worker. The page's address with a query or fragment is still the page; a server's Vary
+// header (on Origin, for the module scripts) does not make a kept file another one.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
@@ -38,7 +39,7 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(
     caches
       .open(cacheName)
-      .then((cache) => cache.match(lookup, { ignoreSearch: true }))
+      .then((cache) => cache.match(lookup, { ignoreSearch: true, ignoreVary: true }))
       .then((kept) => kept ?? fetch(request)),
   );
 });

@@ -14,6 +14,8 @@ export function fill(text: string, ...words: string[]): string {
   });
 }
 
+import type { Choice, Words } from "morvane-library";
+
 export class Captions {
   constructor(private readonly texts: ReadonlyMap<string, string>) {}
 
@@ -21,5 +23,16 @@ export class Captions {
   // page's fault: showing it makes that plain.
   get(key: string, ...words: string[]): string {
     return fill(withoutShortcut(this.texts.get(key) ?? key), ...words);
+  }
+
+  // A text the library put together: its key with the figures and names that fill it, or a
+  // text of its own (an empty key) as it is.
+  words(words: Words): string {
+    return words.key === "" ? (words.args[0] ?? "") : this.get(words.key, ...words.args);
+  }
+
+  // What a list shows for one of its entries.
+  choice(choice: Choice): string {
+    return choice.caption === undefined ? choice.value : this.words(choice.caption);
   }
 }

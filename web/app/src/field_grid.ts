@@ -10,14 +10,17 @@ export interface GridColumn {
   kind: FieldKind;
 }
 
+export interface GridChoice {
+  value: string;
+  caption: string;
+}
+
 export interface GridSource {
   rowCount(): number;
   // The field's text as the site document saves it.
   fieldText(row: number, key: string): string;
   // The entries a choice offers in this row (the resolutions of the row's standard).
-  choices(row: number, key: string): readonly string[];
-  // What a choice's entry is shown as; the entry itself when it has no caption of its own.
-  choiceCaption(key: string, entry: string): string;
+  choices(row: number, key: string): readonly GridChoice[];
   // The figures after the fields, as the library gives them.
   figures(row: number): readonly string[];
   // Sets a field; gives the library's reason when it refuses the text.
@@ -47,7 +50,7 @@ export class FieldGrid {
   private current = -1;
 
   constructor(
-    private readonly name: string,
+    name: string,
     private readonly source: GridSource,
     private readonly rowLabel: (row: number) => string,
     private readonly onCurrentChange: () => void = () => {},
@@ -155,7 +158,12 @@ export class FieldGrid {
     this.refresh();
     if (rows.length > 0) {
       const key = focusKey ?? this.columns[0]?.key;
-      this.rows.get(rows[0])?.querySelector<HTMLElement>(`[data-key="${key}"]`)?.focus();
+      const editor = this.rows.get(rows[0])?.querySelector<HTMLElement>(`[data-key="${key}"]`);
+      editor?.focus();
+      // As Tab does, so that typing replaces the new row's value.
+      if (editor instanceof HTMLInputElement) {
+        editor.select();
+      }
     }
   }
 
@@ -270,10 +278,10 @@ export class FieldGrid {
   // A choice offers the row's entries, and a value the library gave that is not among them.
   private fillChoices(select: HTMLSelectElement, index: number, key: string, shown: string): void {
     const entries = [...this.source.choices(index, key)];
-    if (!entries.includes(shown)) {
-      entries.unshift(shown);
+    if (!entries.some((entry) => entry.value === shown)) {
+      entries.unshift({ value: shown, caption: shown });
     }
-    const signature = entries.join("\n");
+    const signature = entries.map((entry) => `${entry.value}\t${entry.caption}`).join("\n");
     if (select.dataset.entries === signature) {
       return;
     }
@@ -281,8 +289,8 @@ export class FieldGrid {
     select.replaceChildren(
       ...entries.map((entry) => {
         const option = document.createElement("option");
-        option.value = entry;
-        option.textContent = this.source.choiceCaption(key, entry);
+        option.value = entry.value;
+        option.textContent = entry.caption;
         return option;
       }),
     );
@@ -290,7 +298,8 @@ export class FieldGrid {
 
   private buildEditor(index: number, column: GridColumn, rowLabel: string): HTMLElement {
     let editor: HTMLInputElement | HTMLSelectElement;
-    if (column.kind === "choice") {
+    // A text field whose row offers a list (the site's recorders) is chosen from that list.
+    if (column.kind === "choice" || this.source.choices(index, column.key).length > 0) {
       editor = document.createElement("select");
     } else {
       const input = document.createElement("input");
@@ -305,8 +314,8 @@ export class FieldGrid {
     editor.dataset.key = column.key;
     editor.setAttribute("aria-label", `${column.caption}, ${rowLabel}`);
     editor.addEventListener("change", () => this.commit(index, column.key, editor));
-    editor.addEventListener("keydown", (event) => {
-      if (event.key === "Escape" && editor instanceof HTMLInputElement) {
+    editor.addEventListener("keydown", (event: Event) => {
+      if ((event as KeyboardEvent).key === "Escape" && editor instanceof HTMLInputElement) {
         // Back to the value the site holds.
         this.refusals.delete(refusalKey(index, column.key));
         editor.value = this.source.fieldText(index, column.key);

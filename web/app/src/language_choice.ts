@@ -53,13 +53,16 @@ export function rememberLanguage(language: string): void {
   }
 }
 
-// The language's own name, for the list to choose from; the page's code for it, for lang="".
-export const languageDetails: Readonly<Record<string, { ownName: string; tag: string }>> = {
-  English: { ownName: "English", tag: "en" },
-  German: { ownName: "Deutsch", tag: "de" },
-  French: { ownName: "Français", tag: "fr" },
-  Spanish: { ownName: "Español", tag: "es" },
-  BrazilianPortuguese: { ownName: "Português (Brasil)", tag: "pt-BR" },
-  Russian: { ownName: "Русский", tag: "ru" },
-  SimplifiedChinese: { ownName: "简体中文", tag: "zh-Hans" },
+// The language's own name, for the list to choose from, its code for lang="", and its word for
+// "language", the list's label: the desktop planner has no such list, so its files lack it.
+export const languageDetails: Readonly<
+  Record<string, { ownName: string; tag: string; languageWord: string }>
+> = {
+  English: { ownName: "English", tag: "en", languageWord: "Language" },
+  German: { ownName: "Deutsch", tag: "de", languageWord: "Sprache" },
+  French: { ownName: "Français", tag: "fr", languageWord: "Langue" },
+  Spanish: { ownName: "Español", tag: "es", languageWord: "Idioma" },
+  BrazilianPortuguese: { ownName: "Português (Brasil)", tag: "pt-BR", languageWord: "Idioma" },
+  Russian: { ownName: "Русский", tag: "ru", languageWord: "Язык" },
+  SimplifiedChinese: { ownName: "简体中文", tag: "zh-Hans", languageWord: "语言" },
 };
