@@ -26,6 +26,7 @@
 #include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
+#include "planner/shown_text.h"
 #include "planner/site_editor.h"
 #include "planner/site_file.h"
 #include "planner/site_report.h"
@@ -39,12 +40,14 @@ namespace morvane {
 namespace {
 
 constexpr int kStatusMessageMs = 5000;
+constexpr int kAboutIconSize = 64;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
                       const QKeySequence& shortcut = {}) {
     auto* action = new QAction(PlannerText(textKey), owner);
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
+    KeepToolTipAsWritten(*action);
     return action;
 }
 
@@ -116,6 +119,8 @@ void PlannerWindow::createActions() {
     redoAction_ = history->createRedoAction(this, PlannerText("Planner.Redo"));
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    KeepToolTipAsWritten(*undoAction_);
+    KeepToolTipAsWritten(*redoAction_);
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -338,9 +343,13 @@ void PlannerWindow::print() {
 }
 
 void PlannerWindow::showAbout() {
-    QMessageBox::about(
-        this, PlannerText("Planner.AboutTitle"),
-        PlannerText("Planner.AboutText").arg(QCoreApplication::applicationVersion()));
+    QMessageBox box(QMessageBox::NoIcon, PlannerText("Planner.AboutTitle"),
+                    PlannerText("Planner.AboutText").arg(QCoreApplication::applicationVersion()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(windowIcon().pixmap(kAboutIconSize));
+    box.exec();
 }
 
 bool PlannerWindow::mayDiscardSite() {
@@ -351,6 +360,7 @@ bool PlannerWindow::mayDiscardSite() {
                     PlannerText("Planner.UnsavedText"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("unsavedChangesBox"));
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Save)->setText(PlannerText("Planner.SaveButton"));
     box.button(QMessageBox::Discard)->setText(PlannerText("Planner.DiscardButton"));
     box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
@@ -372,9 +382,10 @@ void PlannerWindow::setFilePath(const QString& path) {
 }
 
 void PlannerWindow::updateTitle() {
-    const QString name =
-        filePath_.isEmpty() ? PlannerText("Planner.Untitled") : QFileInfo(filePath_).fileName();
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, PlannerText("Planner.Title")));
+    const QString name = filePath_.isEmpty() ? TitleCaption(PlannerText("Planner.Untitled"))
+                                             : QFileInfo(filePath_).fileName();
+    setWindowTitle(
+        QStringLiteral("%1[*] — %2").arg(name, TitleCaption(PlannerText("Planner.Title"))));
     setWindowModified(!session_->undoStack()->isClean());
 }
 
@@ -394,6 +405,7 @@ void PlannerWindow::fillRecentMenu() {
 void PlannerWindow::refuse(const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("refusalBox"));
+    box.setTextFormat(Qt::PlainText);  // a refusal quotes names and values from outside
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include "planner/planner_texts.h"
 #include "planner/result_texts.h"
+#include "planner/shown_text.h"
 #include "planner/unit_text.h"
 
 namespace morvane {
@@ -14,10 +15,8 @@ namespace {
 // Failed checks are also marked by a symbol and words; the colour only adds to them.
 constexpr QRgb kFailedColour = qRgb(0xb7, 0x1c, 0x1c);
 
-bool ChecksPassed(const SiteFigures& figures, std::size_t recorder) {
-    return std::ranges::all_of(figures.checks, [recorder](const SiteCheck& check) {
-        return check.recorder != recorder || check.passed;
-    });
+bool ChecksPassed(std::span<const SiteCheck> checks) {
+    return std::ranges::all_of(checks, &SiteCheck::passed);
 }
 
 }  // namespace
@@ -26,16 +25,17 @@ void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figur
                                       UnitBase units) {
     std::vector<Row> rows;
     rows.reserve(site.recorders.size());
+    const std::vector<std::span<const SiteCheck>> checks = ChecksByRecorder(figures);
     for (std::size_t index = 0; index < site.recorders.size(); ++index) {
         const Recorder& recorder = site.recorders[index];
         const RecorderFigures& figure = figures.recorders[index];
         const auto& target = figure.target;
-        rows.push_back({{ShownName(recorder.name), RecorderChecksText(site, figures, index),
+        rows.push_back({{ShownName(recorder.name), RecorderChecksText(site, figures, checks[index]),
                          QString::number(figure.cameras), RateText(figure.incoming),
                          CapacityShownText(figure, units), RetentionShownText(figure),
                          target ? CapacityText(target->neededBytes, units) : QString(),
                          target ? DisksNeededText(recorder, *target) : QString()},
-                        ChecksPassed(figures, index)});
+                        ChecksPassed(checks[index])});
     }
     const bool headerChanges = retentionDays_ != site.retentionDays;
     retentionDays_ = site.retentionDays;
@@ -78,9 +78,10 @@ QVariant RecorderResultsModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return row.texts[index.column()];
+        case Qt::ToolTipRole:
+            return ToolTipText(row.texts[index.column()]);
         case Qt::TextAlignmentRole:
             return index.column() == Name || index.column() == Checks
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

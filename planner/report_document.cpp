@@ -40,16 +40,15 @@ QString CatalogueText(std::string_view text) {
 QString Selection(const CameraGroup& group) {
     QString text;
     if (group.customKbps) {
-        text = PlannerText("Planner.Report.Measured")
-                   .arg(QString::fromStdString(ExactMegabitsText(*group.customKbps)));
+        text = PlannerText("Planner.Report.Measured").arg(ExactRateText(*group.customKbps));
     } else {
         const EstimateSelection& s = group.selection;
         text = PlannerText("Planner.Report.Selection")
                    .arg(CatalogueText(VideoStandardLabels()[s.standard]),
                         CatalogueText(CodecLabels()[s.codec]),
                         CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
-                        CatalogueText(QualityNames()[s.quality]))
-                   .arg(FrameRateRange(s.standard).ValueAt(s.fps))
+                        QualityNameText(s.quality))
+                   .arg(FramesPerSecond(s))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }
     if (group.audioKbps > 0) {
@@ -69,12 +68,16 @@ class ReportWriter {
 public:
     ReportWriter(QTextDocument& document, const Site& site, const SiteFigures& figures,
                  UnitBase units)
-        : cursor_(&document), site_(site), figures_(figures), units_(units) {}
+        : cursor_(&document),
+          site_(site),
+          figures_(figures),
+          checks_(ChecksByRecorder(figures)),
+          units_(units) {}
 
     void Title() {
         Paragraph(PlannerText("Planner.Report.Title").arg(SiteTitle(site_)), 16, true);
         Paragraph(PlannerText("Planner.Report.MadeOn")
-                      .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
+                      .arg(PlannerLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                            QStringLiteral(MORVANE_VERSION)));
         Paragraph(site_.retentionDays
                       ? PlannerText("Planner.Report.Target").arg(*site_.retentionDays)
@@ -208,9 +211,8 @@ private:
         const RecorderFigures& figures = figures_.recorders[index];
         QString incoming = RateText(figures.incoming);
         if (recorder.maxKbps) {
-            incoming =
-                PlannerText("Planner.Report.RateOfLimit")
-                    .arg(incoming, QString::fromStdString(ExactMegabitsText(*recorder.maxKbps)));
+            incoming = PlannerText("Planner.Report.RateOfLimit")
+                           .arg(incoming, ExactRateText(*recorder.maxKbps));
         }
         Pairs pairs = {
             {PlannerText("Planner.Report.Disks"), ArrayShownText(recorder)},
@@ -228,7 +230,8 @@ private:
             pairs.emplace_back(PlannerText("Planner.Results.DisksNeeded"),
                                DisksNeededText(recorder, *figures.target));
         }
-        if (const QString checks = RecorderChecksText(site_, figures_, index); !checks.isEmpty()) {
+        if (const QString checks = RecorderChecksText(site_, figures_, checks_[index]);
+            !checks.isEmpty()) {
             pairs.emplace_back(PlannerText("Planner.Results.Checks"), checks);
         }
         return pairs;
@@ -321,6 +324,7 @@ private:
     QTextCursor cursor_;
     const Site& site_;
     const SiteFigures& figures_;
+    std::vector<std::span<const SiteCheck>> checks_;
     UnitBase units_;
 };
 

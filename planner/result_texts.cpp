@@ -5,6 +5,7 @@
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planner/unit_text.h"
 #include "planning/report_field.h"
 #include "text/quoted_argument.h"
@@ -34,14 +35,14 @@ QString RetentionCheckWords(const Site& site, const RecorderFigures& figures,
 }
 
 QString BandwidthCheckWords(const Recorder& recorder, bool passed) {
-    const QString limit = QString::fromStdString(ExactMegabitsText(recorder.maxKbps.value_or(0)));
+    const QString limit = ExactRateText(recorder.maxKbps.value_or(0));
     return PlannerText(passed ? "Planner.Check.WithinLimit" : "Planner.Check.OverLimit").arg(limit);
 }
 
 }  // namespace
 
 QString ShownName(const std::string& name) {
-    return QString::fromStdString(PrintableText(name));
+    return Shortened(QString::fromStdString(PrintableText(name)));
 }
 
 QString SiteTitle(const Site& site) {
@@ -71,12 +72,24 @@ QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteC
     return Marked(check.passed, words);
 }
 
-QString RecorderChecksText(const Site& site, const SiteFigures& figures, std::size_t recorder) {
-    QStringList lines;
-    for (const SiteCheck& check : figures.checks) {
-        if (check.recorder == recorder) {
-            lines << CheckShownText(site, figures, check);
+std::vector<std::span<const SiteCheck>> ChecksByRecorder(const SiteFigures& figures) {
+    std::vector<std::span<const SiteCheck>> byRecorder(figures.recorders.size());
+    const std::span<const SiteCheck> checks = figures.checks;
+    // The checks go recorder by recorder.
+    for (std::size_t first = 0, last = 0; first < checks.size(); first = last) {
+        while (last < checks.size() && checks[last].recorder == checks[first].recorder) {
+            ++last;
         }
+        byRecorder[checks[first].recorder] = checks.subspan(first, last - first);
+    }
+    return byRecorder;
+}
+
+QString RecorderChecksText(const Site& site, const SiteFigures& figures,
+                           std::span<const SiteCheck> checks) {
+    QStringList lines;
+    for (const SiteCheck& check : checks) {
+        lines << CheckShownText(site, figures, check);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -104,7 +117,7 @@ QString CapacityShownText(const RecorderFigures& figures, UnitBase units) {
 
 QString ArrayShownText(const Recorder& recorder) {
     const std::string_view raid = RuleOf(recorder.array.raid).name;
-    const QString disk = ShownName(recorder.diskText);
+    const QString disk = LocalNumber(ShownName(recorder.diskText));
     QStringList parts;
     parts << (raid.empty() ? PlannerText("Planner.Array.Disks").arg(recorder.array.disks).arg(disk)
                            : PlannerText("Planner.Array.Raid")

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "core/exact_storage.h"
 #include "planning/site.h"
@@ -11,7 +13,8 @@
 // the screen and the paper say the same thing.
 namespace morvane {
 
-// A recorder's or a group's name as shown: control characters escaped.
+// A recorder's or a group's name as shown: control characters escaped, and a long one shortened
+// to what one place on screen or paper shows.
 QString ShownName(const std::string& name);
 // The site's name as shown, or "Untitled site".
 QString SiteTitle(const Site& site);
@@ -19,8 +22,12 @@ QString SiteTitle(const Site& site);
 QString RetentionShownText(const RecorderFigures& figures);
 // "✗ Short by 2 disks", "✓ Within 200 Mbit/s": a symbol and words, never colour alone.
 QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteCheck& check);
-// Every check of one recorder, one a line; empty when it has none.
-QString RecorderChecksText(const Site& site, const SiteFigures& figures, std::size_t recorder);
+// The checks of each recorder, in the order of the site's recorders, found in one pass over
+// them all: looking up each recorder's among every check would cost the square of the recorders.
+std::vector<std::span<const SiteCheck>> ChecksByRecorder(const SiteFigures& figures);
+// The checks of one recorder (its part of ChecksByRecorder), one a line; empty when it has none.
+QString RecorderChecksText(const Site& site, const SiteFigures& figures,
+                           std::span<const SiteCheck> checks);
 // "4", or "4 (5 bays)" with hot spares; "More than 1000" when no array keeps the target.
 QString DisksNeededText(const Recorder& recorder, const RecorderTarget& target);
 // "29.10 TB (27.65 TB for recordings)", or only the capacity when no reserve is kept.

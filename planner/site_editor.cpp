@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -22,6 +21,7 @@
 #include "planner/group_table_model.h"
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
+#include "planner/shown_text.h"
 #include "planner/site_session.h"
 
 namespace morvane {
@@ -29,9 +29,7 @@ namespace {
 
 // What a screen reader calls a control: its caption without the shortcut mark.
 QString Spoken(const QString& caption) {
-    QString spoken = caption;
-    spoken.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    spoken.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    QString spoken = WithoutShortcutMarks(caption);
     if (spoken.endsWith(QLatin1Char(':'))) {
         spoken.chop(1);
     }
@@ -40,6 +38,7 @@ QString Spoken(const QString& caption) {
 
 QLabel* CaptionFor(QWidget* control, const char* key) {
     auto* label = new QLabel(PlannerText(key));
+    label->setTextFormat(Qt::PlainText);
     label->setBuddy(control);
     control->setAccessibleName(Spoken(label->text()));
     return label;
@@ -93,6 +92,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
     retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
+    message_->setTextFormat(Qt::PlainText);  // a refusal quotes what was typed or pasted
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setAccessibleName(PlannerText("Planner.EditMessage"));
@@ -277,7 +277,11 @@ void SiteEditor::pasteGroups() {
     const int before = session_->groups()->rowCount();
     const QString refused = PasteGroups(*session_, row, QApplication::clipboard()->text());
     if (!refused.isEmpty()) {
-        QMessageBox::warning(this, PlannerText("Planner.PasteTitle"), refused);
+        QMessageBox box(QMessageBox::Warning, PlannerText("Planner.PasteTitle"), refused,
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("pasteRefusalBox"));
+        box.setTextFormat(Qt::PlainText);  // it quotes what was pasted
+        box.exec();
         return;
     }
     const int pasted = session_->groups()->rowCount() - before;

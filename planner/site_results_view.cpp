@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "planner/planner_texts.h"
 #include "planner/recorder_results_model.h"
@@ -96,6 +97,17 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
                 widenColumns(first.row(), last.row());
+            });
+    // A heading that names the target changes with it. The header repaints a changed heading
+    // where it would be unscrolled, so scrolled sideways it kept showing the old one.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation, int first, int last) {
+                QHeaderView* header = table_->horizontalHeader();
+                for (int column = first; column <= last; ++column) {
+                    header->resizeSection(column, std::max(header->sectionSize(column),
+                                                           header->sectionSizeHint(column)));
+                }
+                header->viewport()->update();
             });
     showResults();
 }

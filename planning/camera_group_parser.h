@@ -15,8 +15,6 @@
 
 namespace morvane {
 
-struct WrittenNames;
-
 // One value of a group as written, and whom a refusal blames: an option ("--fps"), a plan's
 // column ("fps") or a document's path ("groups[3].fps"). Both are the caller's, kept while the
 // group is parsed.
@@ -60,7 +58,6 @@ private:
     using ParsedDefault = std::variant<std::monostate, std::uint64_t, GroupValueRefusal>;
 
     GroupTexts defaults_;
-    const WrittenNames& names_;                // the lists' names as written, looked up once a plan
     PerGroupField<std::string_view> columns_;  // what a cell's refusal blames
     PerGroupField<std::array<ParsedDefault, kStandardCount>> parsedDefaults_;
 };

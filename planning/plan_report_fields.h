@@ -32,8 +32,8 @@ template <typename Fields>
 void GroupFields(const GroupFigures& group, UnitBase base, Fields& fields) {
     const auto cameras = static_cast<std::uint64_t>(group.group->cameras);
     StorageFields(group.storage, base, cameras, group.kilobytes, fields);
-    fields.Number("kilobytes_per_camera", group.kilobytesPerCamera);
-    fields.Number("bytes_per_camera", group.kilobytesPerCamera * 1024);
+    KilobyteFields("kilobytes_per_camera", "bytes_per_camera", group.storage.has_value(),
+                   group.kilobytesPerCamera, fields);
     if (!group.group->customKbps && group.group->audioKbps == 0) {
         const auto rate = static_cast<unsigned>(EffectiveRateKbps(group.group->selection));
         fields.Number("kilobits_per_second", rate);

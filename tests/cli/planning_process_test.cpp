@@ -347,8 +347,12 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     const Json report = Json::parse(result.out);
     // Without a duration there is no storage figure, only the retention.
     for (const Json& figure : {report["groups"][0], report["total"]}) {
-        EXPECT_TRUE(figure["value"].is_null()) << figure;
-        EXPECT_TRUE(figure["unit"].is_null()) << figure;
+        for (const char* key : {"value", "unit", "kilobytes", "bytes"}) {
+            EXPECT_TRUE(figure[key].is_null()) << key << ": " << figure;
+        }
+    }
+    for (const char* key : {"kilobytes_per_camera", "bytes_per_camera"}) {
+        EXPECT_TRUE(report["groups"][0][key].is_null()) << key;
     }
     const Json& disk = report["disk"];
     const Wide usable = Wide{4} * 8'000'000'000'000;
@@ -366,8 +370,8 @@ TEST_F(Planning, RetentionOfTheSiteOnRaid6IsRightToTheSecond) {
     std::vector<std::string> asCsv = array;
     asCsv.push_back("--csv");
     const ProcessResult csv = RunEstimator(asCsv);
-    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\nEntrances,,,1024,8,,,,,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\ntotal,,,1024,40,,,"), std::string::npos) << csv.out;
 }
 
 TEST_F(Planning, APlanOfOneGroupEqualsTheSameOptions) {

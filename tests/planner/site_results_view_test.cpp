@@ -5,7 +5,9 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -16,6 +18,19 @@
 
 namespace morvane {
 namespace {
+
+// Collects what a widget is asked to paint.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    QRegion region;
+};
 
 class SiteResultsViewTest : public ::testing::Test {
 protected:
@@ -105,6 +120,27 @@ TEST_F(SiteResultsViewTest, FollowsTheTargetAndAnEmptySite) {
     EXPECT_EQ(table_->model()->rowCount(), 0);
     EXPECT_TRUE(totals_->text().contains("0 cameras"));
     EXPECT_TRUE(chart_->chart()->series().isEmpty());
+}
+
+// The heading of what the recorders need names the target as soon as it changes, also when the
+// table is scrolled sideways to it: what is painted there is the new text, not the old.
+TEST_F(SiteResultsViewTest, RepaintsTheNeededHeadingWhenTheTargetChanges) {
+    view_->resize(260, view_->height());
+    QHeaderView* header = table_->horizontalHeader();
+    table_->scrollTo(table_->model()->index(0, Column::DisksNeeded));
+    QCoreApplication::processEvents();
+    ASSERT_GT(header->offset(), 0);
+    PaintedRegion painted(header->viewport());
+    for (const int days : {90, 45}) {
+        painted.region = QRegion();
+        session_.setRetentionDays(days);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table_->model()->headerData(Column::Needed, Qt::Horizontal).toString(),
+                  QString("Needed for %1 days").arg(days));
+        const QRect shown(header->sectionViewportPosition(Column::Needed), 0,
+                          header->sectionSize(Column::Needed), header->height());
+        EXPECT_TRUE(painted.region.contains(shown)) << days;
+    }
 }
 
 }  // namespace
