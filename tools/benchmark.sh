@@ -13,7 +13,10 @@
 #     site of 10,000 groups against the estimator's text report of the same file, and one edit
 #     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
-#     and the heaviest translation units of each.
+#     and the heaviest translation units of each;
+#   - the web planner in headless Chromium: its first figures from navigation, one edit of a
+#     1,000-group site and opening one of 10,000 groups, each against a floor in the same browser
+#     and against its target (150 ms, a frame of 60 Hz, one second).
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
 # N (default 7) is the number of timed starts of each program and of rounds of the plan reports,
 # at most 3 of them at a million groups. --plans-only measures the plan and site reports alone,
@@ -436,6 +439,23 @@ if [ "$plans_only" = 0 ]; then
     ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
         "$(median <"$work/planner.sum")" ""
     ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
+fi
+
+if [ "$plans_only" = 0 ]; then
+    section "The web planner in headless Chromium (web/tools/benchmark_page.mjs)"
+    source tools/web.sh
+    install_packages tools/packages-web.txt
+    install_web_packages
+    build_web --target morvane_library
+    write_groups site 1000 >"$work/site-1k.json"
+    [ -f "$work/site-10k.json" ] || write_groups site 10000 >"$work/site-10k.json"
+    node web/tools/benchmark_page.mjs "$work/site-1k.json" "$work/site-10k.json" "$runs" \
+        >"$work/web-page"
+    ratio_header
+    while read -r name measured floor target; do
+        ratio_line "$name/floor" "$measured" "$floor" ""
+        ratio_line "$name/target" "$measured" "$target" 1
+    done <"$work/web-page"
 fi
 
 section "Summary: ratios to floors built in this run"

@@ -33,7 +33,7 @@ interface Refusal {
 }
 
 const rowHeight = 40;
-const rowsBeyondView = 8;
+const rowsBeyondView = 4;
 
 export class FieldGrid {
   readonly element: HTMLElement;
@@ -48,6 +48,10 @@ export class FieldGrid {
   private columns: GridColumn[] = [];
   private figureCaptions: string[] = [];
   private current = -1;
+  // The box's height and scroll position, kept as they change so that showing the rows never
+  // makes the browser lay the page out in the middle of an edit.
+  private viewHeight = 0;
+  private scrollTop = 0;
 
   constructor(
     name: string,
@@ -71,7 +75,16 @@ export class FieldGrid {
     this.reason.className = "refusal";
     this.reason.id = `${name}-refusal`;
     this.reason.setAttribute("role", "alert");
-    this.element.addEventListener("scroll", () => this.renderRows());
+    this.element.addEventListener("scroll", () => {
+      this.scrollTop = this.element.scrollTop;
+      this.renderRows();
+    });
+    new ResizeObserver(([entry]) => {
+      if (entry.contentRect.height !== this.viewHeight) {
+        this.viewHeight = entry.contentRect.height;
+        this.renderRows();
+      }
+    }).observe(this.element);
   }
 
   // The element to place after the table's box: the reason a value was refused.
@@ -169,21 +182,18 @@ export class FieldGrid {
 
   private scrollToRow(row: number): void {
     const top = row * rowHeight;
-    const box = this.element;
-    const headHeight = this.table.tHead?.offsetHeight ?? 0;
-    if (top < box.scrollTop || top + rowHeight > box.scrollTop + box.clientHeight - headHeight) {
-      box.scrollTop = Math.max(0, top - rowHeight);
+    if (top < this.scrollTop || top + 2 * rowHeight > this.scrollTop + this.viewHeight) {
+      this.element.scrollTop = Math.max(0, top - rowHeight);
+      this.scrollTop = this.element.scrollTop;
     }
   }
 
   private renderRows(): void {
     const count = this.source.rowCount();
-    const box = this.element;
-    // A box without a height of its own (a short table, or printing) shows every row up to
-    // what a screen would hold.
-    const viewHeight = box.clientHeight > 0 ? box.clientHeight : 30 * rowHeight;
-    const first = Math.max(0, Math.floor(box.scrollTop / rowHeight) - rowsBeyondView);
-    const last = Math.min(count, Math.ceil((box.scrollTop + viewHeight) / rowHeight) + rowsBeyondView);
+    // Before the box is laid out, as many rows as a screen holds.
+    const viewHeight = this.viewHeight > 0 ? this.viewHeight : 30 * rowHeight;
+    const first = Math.max(0, Math.floor(this.scrollTop / rowHeight) - rowsBeyondView);
+    const last = Math.min(count, Math.ceil((this.scrollTop + viewHeight) / rowHeight) + rowsBeyondView);
     for (const [index, row] of this.rows) {
       if (index < first || index >= last) {
         row.remove();

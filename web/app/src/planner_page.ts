@@ -5,7 +5,7 @@ import { FieldGrid } from "./field_grid";
 import { languageDetails } from "./language_choice";
 import type { Library } from "./library";
 import { buildReport } from "./print_report";
-import { resultsTable, totalsElement } from "./results_view";
+import { showResults, totalsElement } from "./results_view";
 import { acceptDroppedFiles, documentName, pickFileToOpen, saveText, type OpenedFile } from "./site_files";
 import { EditedSite } from "./site_session";
 import { drawStorageChart } from "./storage_chart";
@@ -32,6 +32,9 @@ export class PlannerPage {
   private readonly status = document.getElementById("status")!;
   private readonly fileInput = document.getElementById("file-input") as HTMLInputElement;
   private readonly resultsBox = document.createElement("div");
+  private readonly resultsTable = document.createElement("table");
+  private readonly resultsTableBox = scrollBox(this.resultsTable);
+  private readonly noRecorders = document.createElement("p");
   private readonly chartBox = document.createElement("div");
   private readonly siteName = document.createElement("input");
   private readonly retention = document.createElement("input");
@@ -251,12 +254,16 @@ export class PlannerPage {
     }
     const summary = JSON.parse(site.summary()) as SiteSummary;
     const recorderRows = this.recorders.allRows();
-    this.resultsBox.replaceChildren(
-      recorderRows.length === 0
-        ? paragraph(c.get("Planner.Results.NoRecorders"))
-        : scrollBox(resultsTable(c, this.library.tables, summary, recorderRows)),
-      totalsElement(c, summary),
-    );
+    showResults(this.resultsTable, c, this.library.tables, summary, recorderRows);
+    this.noRecorders.textContent = c.get("Planner.Results.NoRecorders");
+    const shown = recorderRows.length === 0 ? this.noRecorders : this.resultsTableBox;
+    const totals = totalsElement(c, summary);
+    // The table stays in place, so that only its changed rows are laid out again.
+    if (this.resultsBox.firstChild === shown) {
+      this.resultsBox.lastChild!.replaceWith(totals);
+    } else {
+      this.resultsBox.replaceChildren(shown, totals);
+    }
     drawStorageChart(this.chartBox, chartContent(c, summary.chart));
     const title = c.words(summary.title);
     const file = this.edited.fileName ?? c.get("Planner.Untitled");
@@ -515,10 +522,4 @@ function scrollBox(content: HTMLElement): HTMLElement {
   box.className = "table-box";
   box.append(content);
   return box;
-}
-
-function paragraph(text: string): HTMLParagraphElement {
-  const made = document.createElement("p");
-  made.textContent = text;
-  return made;
 }

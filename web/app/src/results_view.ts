@@ -46,45 +46,68 @@ export function resultCaptions(captions: Captions, tables: FieldTables, summary:
   );
 }
 
-export function resultsTable(
+// Shows the recorders' results in table, which keeps the rows whose results are the same as
+// before: an edit changes one recorder's row, and the page lays out only that one again.
+export function showResults(
+  table: HTMLTableElement,
   captions: Captions,
   tables: FieldTables,
   summary: SiteSummary,
   rows: RecorderRow[],
-): HTMLTableElement {
-  const table = document.createElement("table");
+): void {
   table.className = "results";
-  const caption = document.createElement("caption");
-  caption.className = "visually-hidden";
-  caption.textContent = captions.get("Planner.Results.Accessible");
-  const headRow = document.createElement("tr");
-  for (const text of resultCaptions(captions, tables, summary)) {
-    const cell = document.createElement("th");
-    cell.scope = "col";
-    cell.textContent = text;
-    headRow.append(cell);
+  const headings = resultCaptions(captions, tables, summary);
+  if (table.dataset.headings !== headings.join("\n")) {
+    table.dataset.headings = headings.join("\n");
+    const caption = document.createElement("caption");
+    caption.className = "visually-hidden";
+    caption.textContent = captions.get("Planner.Results.Accessible");
+    const headRow = document.createElement("tr");
+    for (const text of headings) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = text;
+      headRow.append(cell);
+    }
+    const head = document.createElement("thead");
+    head.append(headRow);
+    table.replaceChildren(caption, head, document.createElement("tbody"));
   }
-  const head = document.createElement("thead");
-  head.append(headRow);
-  const body = document.createElement("tbody");
-  for (const row of rows) {
-    const line = document.createElement("tr");
-    resultCells(captions, tables, row).forEach((content, index) => {
-      const cell = document.createElement(index === 0 ? "th" : "td");
-      if (index === 0) {
-        (cell as HTMLTableCellElement).scope = "row";
-      }
-      if (typeof content === "string") {
-        cell.textContent = content;
-      } else {
-        cell.append(...content);
-      }
-      line.append(cell);
-    });
-    body.append(line);
+  const body = table.tBodies[0];
+  rows.forEach((row, index) => {
+    const signature = JSON.stringify(row.results);
+    const shown = body.rows[index];
+    if (shown?.dataset.signature === signature) {
+      return;
+    }
+    const line = resultRow(captions, tables, row);
+    line.dataset.signature = signature;
+    if (shown === undefined) {
+      body.append(line);
+    } else {
+      shown.replaceWith(line);
+    }
+  });
+  while (body.rows.length > rows.length) {
+    body.rows[body.rows.length - 1].remove();
   }
-  table.append(caption, head, body);
-  return table;
+}
+
+function resultRow(captions: Captions, tables: FieldTables, row: RecorderRow): HTMLTableRowElement {
+  const line = document.createElement("tr");
+  resultCells(captions, tables, row).forEach((content, index) => {
+    const cell = document.createElement(index === 0 ? "th" : "td");
+    if (index === 0) {
+      (cell as HTMLTableCellElement).scope = "row";
+    }
+    if (typeof content === "string") {
+      cell.textContent = content;
+    } else {
+      cell.append(...content);
+    }
+    line.append(cell);
+  });
+  return line;
 }
 
 // The totals line and the summary of the checks.

@@ -115,6 +115,37 @@ describe("editing", () => {
   });
 });
 
+describe("the page's settings", () => {
+  it("shows sizes in binary units, labelled as such, with the estimator's binary figures", async () => {
+    await withExampleSite(async (page) => {
+      await page.locator("#units").selectOption("binary");
+      const expected = JSON.parse(estimate("--site", exampleSite, "--json")) as {
+        groups: Array<{ value: string; unit: string }>;
+      };
+      const shown = await shownSite(page);
+      expect(shown.groups.map((figures) => figures[2])).toEqual(
+        expected.groups.map((group) => `${group.value} ${group.unit.replace(/B$/, "iB")}`),
+      );
+      // A choice of units is no change of the site.
+      expect(await page.title()).not.toContain("*");
+    });
+  });
+
+  it("asks before New throws away unsaved changes, and keeps them when cancelled", async () => {
+    await withExampleSite(async (page) => {
+      await typeInto(page, groupCell(page, 0, "cameras"), "7");
+      await page.locator("#new").click();
+      const dialog = page.locator("#unsaved-dialog");
+      await dialog.getByRole("button", { name: "Cancel" }).click();
+      expect(await groupCell(page, 0, "cameras").inputValue()).toBe("7");
+      await page.locator("#new").click();
+      await dialog.getByRole("button", { name: "Discard changes" }).click();
+      await expect.poll(async () => (await shownSite(page)).groups.length).toBe(0);
+      expect(await page.title()).not.toContain("*");
+    });
+  });
+});
+
 describe("files", () => {
   it("opens an estimator's plan as the desktop planner does, unsaved and under no file name", async () => {
     const folder = scratchFolder();
