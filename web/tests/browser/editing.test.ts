@@ -1,23 +1,10 @@
-import type { Browser, Page } from "playwright-core";
-import type { PreviewServer } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { estimate, exampleSite, launchBrowser, openPlanner, serveSite } from "./harness";
-import { openFile, saveDocument, scratchFolder, writeScratch } from "./harness_files";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { estimate, exampleSite, openPlanner, servedPlanner } from "./harness";
+import { openAndWait, openFile, saveDocument, scratchFolder, writeScratch } from "./harness_files";
 import { shownSite } from "./page_figures";
 
-let server: PreviewServer;
-let address: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, address } = await serveSite());
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPlanner();
 
 function groupCell(page: Page, row: number, key: string) {
   return page.locator("#groups-table tbody tr:not(.spacer)").nth(row).locator(`[data-key="${key}"]`);
@@ -32,9 +19,8 @@ async function typeInto(page: Page, cell: ReturnType<typeof groupCell>, text: st
 }
 
 async function withExampleSite(run: (page: Page) => Promise<void>): Promise<void> {
-  const { context, page } = await openPlanner(browser, address);
-  await openFile(page, exampleSite);
-  await page.locator("#status", { hasText: "example-site.morvane" }).waitFor();
+  const { context, page } = await openPlanner(served.browser, served.address);
+  await openAndWait(page, exampleSite);
   try {
     await run(page);
   } finally {
@@ -154,7 +140,7 @@ describe("files", () => {
       "depot.csv",
       "name,cameras,resolution,quality,fps\nEntrances,8,1080P,Good,25\nOffices,20,720,General,12\n",
     );
-    const { context, page } = await openPlanner(browser, address);
+    const { context, page } = await openPlanner(served.browser, served.address);
     await openFile(page, plan);
     await expect.poll(() => groupCell(page, 1, "name").inputValue()).toBe("Offices");
     expect(await page.title()).toContain("*");

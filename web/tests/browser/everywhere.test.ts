@@ -2,30 +2,16 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
-import type { Browser } from "playwright-core";
-import type { PreviewServer } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { estimate, exampleSite, launchBrowser, openPlanner, repositoryRoot, serveSite } from "./harness";
-import { openFile, scratchFolder } from "./harness_files";
+import { describe, expect, it } from "vitest";
+import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
+import { openAndWait, scratchFolder } from "./harness_files";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
 
-let server: PreviewServer;
-let address: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, address } = await serveSite());
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPlanner();
 
 describe("offline", () => {
   it("reloads and opens a site with the network off after the first visit", async () => {
-    const { context, page } = await openPlanner(browser, address);
+    const { context, page } = await openPlanner(served.browser, served.address);
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The first visit's page was loaded before its worker took over; once it controls the page,
     // every file is kept.
@@ -35,8 +21,7 @@ describe("offline", () => {
     await context.setOffline(true);
     await page.reload();
     await page.locator("main[aria-busy=false]").waitFor();
-    await openFile(page, exampleSite);
-    await expect.poll(async () => (await shownSite(page)).groups.length).toBe(6);
+    await openAndWait(page, exampleSite);
     const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
     expect((await shownSite(page)).groups[0][0]).toBe(rate(expected.groups[0].megabits_per_second));
     await context.close();
@@ -45,9 +30,8 @@ describe("offline", () => {
 
 describe("a phone", () => {
   it("never scrolls the page sideways and keeps every action in reach, with inputs the phone does not zoom", async () => {
-    const { context, page } = await openPlanner(browser, address, { viewport: { width: 390, height: 844 } });
-    await openFile(page, exampleSite);
-    await page.locator("#status", { hasText: "example-site.morvane" }).waitFor();
+    const { context, page } = await openPlanner(served.browser, served.address, { viewport: { width: 390, height: 844 } });
+    await openAndWait(page, exampleSite);
     const widths = await page.evaluate(() => ({
       page: document.documentElement.scrollWidth,
       view: document.documentElement.clientWidth,
@@ -69,9 +53,8 @@ describe("a phone", () => {
 
 describe("accessibility", () => {
   it("has no serious or critical axe violation, and shows focus", async () => {
-    const { context, page } = await openPlanner(browser, address);
-    await openFile(page, exampleSite);
-    await page.locator("#status", { hasText: "example-site.morvane" }).waitFor();
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, exampleSite);
     const results = await new AxeBuilder({ page }).analyze();
     const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
     expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
@@ -93,7 +76,7 @@ describe("languages", () => {
   const shown = (text: string) => text.replace(/&(&?)/g, "$1");
 
   it("speaks the browser's language, each shipped one from its file when chosen, and remembers the choice", async () => {
-    const { context, page } = await openPlanner(browser, address, { locale: "de-DE" });
+    const { context, page } = await openPlanner(served.browser, served.address, { locale: "de-DE" });
     expect(await page.locator("#save").textContent()).toBe(shown(captions("German")["Planner.Save"]));
     expect(await page.getAttribute("html", "lang")).toBe("de");
     for (const language of ["English", "French", "Spanish", "BrazilianPortuguese", "Russian", "SimplifiedChinese", "German"]) {
@@ -115,9 +98,8 @@ describe("languages", () => {
 
 describe("the printed report", () => {
   it("holds every group, recorder and total figure of the estimator, and none of the editing page", async () => {
-    const { context, page } = await openPlanner(browser, address);
-    await openFile(page, exampleSite);
-    await page.locator("#status", { hasText: "example-site.morvane" }).waitFor();
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, exampleSite);
     await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
     const folder = scratchFolder();
     const pdf = join(folder, "report.pdf");

@@ -1,23 +1,10 @@
-import type { Browser, Page } from "playwright-core";
-import type { PreviewServer } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { estimate, exampleSite, launchBrowser, openPlanner, serveSite } from "./harness";
-import { openFile, saveDocument, scratchFolder } from "./harness_files";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { estimate, exampleSite, openPlanner, servedPlanner } from "./harness";
+import { openAndWait, saveDocument, scratchFolder } from "./harness_files";
 import { decimalSize, rate, readJson, retention, shownSite, type EstimatorSite } from "./page_figures";
 
-let server: PreviewServer;
-let address: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, address } = await serveSite());
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPlanner();
 
 // Every figure of the page against the estimator's report of the same document.
 async function expectEstimatorFigures(page: Page, documentPath: string): Promise<void> {
@@ -66,9 +53,8 @@ async function expectEstimatorFigures(page: Page, documentPath: string): Promise
 
 describe("the page's figures", () => {
   it("are the estimator's for the example site, and Save writes what --write-site writes", async () => {
-    const { context, page } = await openPlanner(browser, address);
-    await openFile(page, exampleSite);
-    await expect.poll(() => page.locator("#status").textContent()).toContain("example-site.morvane");
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, exampleSite);
     await expectEstimatorFigures(page, exampleSite);
 
     const folder = scratchFolder();
@@ -97,7 +83,7 @@ async function press(page: Page, button: string): Promise<void> {
 
 describe("a site built by keyboard", () => {
   it("shows the estimator's figures for the document it saves", async () => {
-    const { context, page } = await openPlanner(browser, address);
+    const { context, page } = await openPlanner(served.browser, served.address);
     await page.locator("#site-name").focus();
     await typeRow(page, ["Depot", "30"]);
     await press(page, "add-recorder");

@@ -2,6 +2,7 @@ import { execFileSync } from "node:child_process";
 import { resolve } from "node:path";
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
 import { preview, type PreviewServer } from "vite";
+import { afterAll, beforeAll } from "vitest";
 
 export const repositoryRoot = resolve(import.meta.dirname, "../../..");
 export const exampleSite = resolve(repositoryRoot, "docs/example-site.morvane");
@@ -18,6 +19,21 @@ export async function serveSite(): Promise<{ server: PreviewServer; address: str
     throw new Error("the page's server gave no address");
   }
   return { server, address };
+}
+
+// The built page served and a browser for the tests of one file, started before them and
+// stopped after them.
+export function servedPlanner(): { readonly address: string; readonly browser: Browser } {
+  const served = {} as { server: PreviewServer; address: string; browser: Browser };
+  beforeAll(async () => {
+    Object.assign(served, await serveSite());
+    served.browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
 }
 
 // Debian's Chromium, headless; MORVANE_CHROMIUM names another build.

@@ -1,6 +1,6 @@
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import type { Page } from "playwright-core";
 
 // Files in and out of the page as a person moves them: Open's file input, and Save's download.
@@ -21,6 +21,12 @@ export async function openFile(page: Page, path: string): Promise<void> {
   await page.locator("#open").focus();
   await page.keyboard.press("Enter");
   await (await chooser).setFiles(path);
+}
+
+// Opens a file and waits until the page says it did.
+export async function openAndWait(page: Page, path: string): Promise<void> {
+  await openFile(page, path);
+  await page.locator("#status", { hasText: basename(path) }).waitFor();
 }
 
 // Saves with Ctrl+S and gives the path and bytes of what the browser downloaded.
