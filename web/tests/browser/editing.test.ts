@@ -1,3 +1,4 @@
+import { readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, servedPlanner } from "./harness";
@@ -147,6 +148,20 @@ describe("files", () => {
     const saved = await saveDocument(page, folder);
     expect(saved.name).toBe("depot.morvane");
     expect(saved.bytes.toString("utf8")).toBe(estimate("--site", saved.path, "--write-site", "-"));
+    await context.close();
+  });
+
+  it("opens a file dropped on the page", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], "dropped.morvane", { type: "application/json" }));
+      for (const type of ["dragover", "drop"]) {
+        document.body.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+      }
+    }, readFileSync(exampleSite, "utf8"));
+    await expect.poll(() => groupCell(page, 0, "name").inputValue()).toBe("Gates");
+    expect(await page.title()).toContain("dropped.morvane");
     await context.close();
   });
 
