@@ -193,7 +193,8 @@ std::string WebSiteSession::DocumentText() const {
 
 std::string WebSiteSession::Report(const std::string& format, const std::string& units) const {
     const UnitBase base = UnitsNamed(units);
-    const SiteFigures figures = ComputeSiteFigures(site_, base);
+    // The figures on screen serve when the report is in the units shown.
+    const SiteFigures figures = base == ShownUnits() ? figures_ : ComputeSiteFigures(site_, base);
     std::string text;
     const TextSink sink = [&text](std::string_view piece) { text.append(piece); };
     if (format == "json") {
