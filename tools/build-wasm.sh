@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 build_dir=build-web/wasm
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    emcmake cmake -S web -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON
+    emcmake cmake -S web -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 fi
 cmake --build "$build_dir" -j"${MORVANE_JOBS:-3}" "$@"
