@@ -14,6 +14,8 @@
 #     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
 #     and the heaviest translation units of each;
+#   - the library's report of a site of 10,000 groups in WebAssembly under node against the
+#     native estimator's, each held to the other byte for byte;
 #   - the web planner in headless Chromium: its first figures from navigation, one edit of a
 #     1,000-group site and opening one of 10,000 groups, each against a floor in the same browser
 #     and against its target (150 ms, a frame of 60 Hz, one second).
@@ -449,6 +451,23 @@ if [ "$plans_only" = 0 ]; then
     build_web --target morvane_library
     write_groups site 1000 >"$work/site-1k.json"
     [ -f "$work/site-10k.json" ] || write_groups site 10000 >"$work/site-10k.json"
+    # The library's site report in WebAssembly against the native one: the estimator's CPU
+    # seconds, its start included, against the same work in node once the module is loaded.
+    for _ in $(seq "$runs"); do
+        read -r seconds _ _ < <("$bin/morvane-process-cost" "$bin/morvane-estimate" \
+            --site "$work/site-10k.json" --json --si)
+        echo "$seconds" >>"$work/estimator.json-10k"
+    done
+    wasm_report_seconds=$(node web/binding/benchmark/site_report.mjs "$work/site-10k.json" \
+        "$runs" "$work/wasm-report.json")
+    # A site that fails a check exits with 1 and still reports.
+    "$bin/morvane-estimate" --site "$work/site-10k.json" --json --si >"$work/native-report.json" ||
+        true
+    cmp -s "$work/native-report.json" "$work/wasm-report.json" ||
+        { echo "the WebAssembly site report differs from the estimator's" >&2; exit 1; }
+    ratio_header
+    ratio_line "wasm/native site report" "$wasm_report_seconds" \
+        "$(median <"$work/estimator.json-10k")" 2.5
     node web/tools/benchmark_page.mjs "$work/site-1k.json" "$work/site-10k.json" "$runs" \
         >"$work/web-page"
     ratio_header
