@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "planner/field_table_model.h"
+#include "planner/shown_text.h"
 
 namespace morvane {
 namespace {
@@ -73,7 +74,7 @@ QWidget* FieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         case CellEditor::Kind::List: {
             auto* list = new QComboBox(parent);
             for (qsizetype i = 0; i < cell.labels.size(); ++i) {
-                list->addItem(cell.labels[i], cell.values.value(i));
+                list->addItem(Shortened(cell.labels[i]), cell.values.value(i));
             }
             editor = list;
             break;
@@ -131,14 +132,20 @@ bool FieldDelegate::refusedAtEditor(QWidget* editor) {
         return false;
     }
     const QString message = model->refusal(cell, EditorText(editor));
-    editor->setToolTip(message);
+    // The message quotes what was typed, which a tool tip would read as markup.
+    editor->setToolTip(ToolTipText(message));
     editor->setAccessibleDescription(message);
     if (message.isEmpty()) {
         return false;
     }
-    QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), message, editor);
+    QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), editor->toolTip(), editor);
     emit refused(message);
     return true;
+}
+
+void FieldDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = Shortened(option->text);
 }
 
 bool FieldDelegate::eventFilter(QObject* object, QEvent* event) {

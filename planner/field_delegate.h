@@ -24,6 +24,9 @@ signals:
     void refused(const QString& message);
 
 protected:
+    // A cell shows the start of a long text: measuring and drawing a name of millions of
+    // characters whole would take the toolkit gigabytes.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:

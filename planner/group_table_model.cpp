@@ -6,6 +6,7 @@
 #include "localisation/display_text.h"
 #include "localisation/multi_language.h"
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planner/unit_text.h"
 #include "planning/group_editing.h"
@@ -170,7 +171,9 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
 QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
         section >= 0 && section < ColumnCount) {
-        return headers_.value(section);
+        // Captions come from a language file, which a tool tip would read as markup.
+        return role == Qt::ToolTipRole ? ToolTipText(headers_.value(section))
+                                       : headers_.value(section);
     }
     return FieldTableModel::headerData(section, orientation, role);
 }
@@ -270,6 +273,12 @@ QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) 
         return {};
     }
     return session_->groupFieldRefusal(index.row(), *field, text);
+}
+
+void GroupTableModel::retranslate() {
+    headers_ = ColumnHeaders();
+    qualityNames_ = TranslatedQualityNames();
+    FieldTableModel::retranslate();
 }
 
 void GroupTableModel::fieldsChanged(int firstRow, int lastRow, int firstColumn) {

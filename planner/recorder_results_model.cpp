@@ -6,6 +6,7 @@
 
 #include "planner/planner_texts.h"
 #include "planner/result_texts.h"
+#include "planner/shown_text.h"
 #include "planner/unit_text.h"
 
 namespace morvane {
@@ -77,9 +78,10 @@ QVariant RecorderResultsModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return row.texts[index.column()];
+        case Qt::ToolTipRole:
+            return ToolTipText(row.texts[index.column()]);
         case Qt::TextAlignmentRole:
             return index.column() == Name || index.column() == Checks
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

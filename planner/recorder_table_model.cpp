@@ -3,6 +3,7 @@
 #include <string>
 
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planning/report_field.h"
 
@@ -39,6 +40,11 @@ CellEditor RaidEditor(RaidLevel current) {
 
 RecorderTableModel::RecorderTableModel(SiteSession* session)
     : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
+
+void RecorderTableModel::retranslate() {
+    headers_ = ColumnHeaders();
+    FieldTableModel::retranslate();
+}
 
 int RecorderTableModel::columnOf(RecorderField field) {
     return static_cast<int>(field);
@@ -103,7 +109,9 @@ QVariant RecorderTableModel::data(const QModelIndex& index, int role) const {
 QVariant RecorderTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
         section >= 0 && section < columnCount()) {
-        return headers_.value(section);
+        // Captions come from a language file, which a tool tip would read as markup.
+        return role == Qt::ToolTipRole ? ToolTipText(headers_.value(section))
+                                       : headers_.value(section);
     }
     return FieldTableModel::headerData(section, orientation, role);
 }

@@ -30,16 +30,15 @@ QString CatalogueText(std::string_view text) {
 QString Selection(const CameraGroup& group) {
     QString text;
     if (group.customKbps) {
-        text = PlannerText("Planner.Report.Measured")
-                   .arg(QString::fromStdString(ExactMegabitsText(*group.customKbps)));
+        text = PlannerText("Planner.Report.Measured").arg(ExactRateText(*group.customKbps));
     } else {
         const EstimateSelection& s = group.selection;
         text = PlannerText("Planner.Report.Selection")
                    .arg(CatalogueText(VideoStandardLabels()[s.standard]),
                         CatalogueText(CodecLabels()[s.codec]),
                         CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
-                        CatalogueText(QualityNames()[s.quality]))
-                   .arg(FrameRateRange(s.standard).ValueAt(s.fps))
+                        QualityNameText(s.quality))
+                   .arg(FramesPerSecond(s))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }
     if (group.audioKbps > 0) {
@@ -68,7 +67,7 @@ public:
     void Title() {
         Paragraph(PlannerText("Planner.Report.Title").arg(SiteTitle(site_)), 16, true);
         Paragraph(PlannerText("Planner.Report.MadeOn")
-                      .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
+                      .arg(PlannerLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                            QStringLiteral(MORVANE_VERSION)));
         Paragraph(site_.retentionDays
                       ? PlannerText("Planner.Report.Target").arg(*site_.retentionDays)
@@ -193,9 +192,8 @@ private:
         const RecorderFigures& figures = figures_.recorders[index];
         QString incoming = RateText(figures.incoming);
         if (recorder.maxKbps) {
-            incoming =
-                PlannerText("Planner.Report.RateOfLimit")
-                    .arg(incoming, QString::fromStdString(ExactMegabitsText(*recorder.maxKbps)));
+            incoming = PlannerText("Planner.Report.RateOfLimit")
+                           .arg(incoming, ExactRateText(*recorder.maxKbps));
         }
         Pairs pairs = {
             {PlannerText("Planner.Report.Disks"), ArrayShownText(recorder)},

@@ -5,6 +5,7 @@
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
 #include "planner/planner_texts.h"
+#include "planner/shown_text.h"
 #include "planner/unit_text.h"
 #include "planning/report_field.h"
 #include "text/quoted_argument.h"
@@ -34,14 +35,14 @@ QString RetentionCheckWords(const Site& site, const RecorderFigures& figures,
 }
 
 QString BandwidthCheckWords(const Recorder& recorder, bool passed) {
-    const QString limit = QString::fromStdString(ExactMegabitsText(recorder.maxKbps.value_or(0)));
+    const QString limit = ExactRateText(recorder.maxKbps.value_or(0));
     return PlannerText(passed ? "Planner.Check.WithinLimit" : "Planner.Check.OverLimit").arg(limit);
 }
 
 }  // namespace
 
 QString ShownName(const std::string& name) {
-    return QString::fromStdString(PrintableText(name));
+    return Shortened(QString::fromStdString(PrintableText(name)));
 }
 
 QString SiteTitle(const Site& site) {
@@ -116,7 +117,7 @@ QString CapacityShownText(const RecorderFigures& figures, UnitBase units) {
 
 QString ArrayShownText(const Recorder& recorder) {
     const std::string_view raid = RuleOf(recorder.array.raid).name;
-    const QString disk = ShownName(recorder.diskText);
+    const QString disk = LocalNumber(ShownName(recorder.diskText));
     QStringList parts;
     parts << (raid.empty() ? PlannerText("Planner.Array.Disks").arg(recorder.array.disks).arg(disk)
                            : PlannerText("Planner.Array.Raid")

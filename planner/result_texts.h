@@ -13,7 +13,8 @@
 // the screen and the paper say the same thing.
 namespace morvane {
 
-// A recorder's or a group's name as shown: control characters escaped.
+// A recorder's or a group's name as shown: control characters escaped, and a long one shortened
+// to what one place on screen or paper shows.
 QString ShownName(const std::string& name);
 // The site's name as shown, or "Untitled site".
 QString SiteTitle(const Site& site);

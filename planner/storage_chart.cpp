@@ -15,6 +15,7 @@
 
 #include "planner/planner_texts.h"
 #include "planner/result_texts.h"
+#include "planner/shown_text.h"
 
 namespace morvane {
 namespace {
@@ -27,12 +28,12 @@ constexpr std::size_t kMostSegments = 8;
 constexpr std::size_t kMostRecorders = 12;
 // Capacity in slate, a short recorder's capacity in vermilion (its label says short in words as
 // well); the groups in colours that neither resembles and that stay apart for most colour
-// vision, the summed ones in grey.
+// vision, the summed ones in grey. A site of up to kMostSegments groups draws each of them.
 constexpr QRgb kCapacityColour = qRgb(0x45, 0x5a, 0x64);
 constexpr QRgb kShortColour = qRgb(0xd5, 0x5e, 0x00);
-constexpr std::array<QRgb, kMostSegments - 1> kGroupColours = {
+constexpr std::array<QRgb, kMostSegments> kGroupColours = {
     qRgb(0x00, 0x72, 0xb2), qRgb(0xe6, 0x9f, 0x00), qRgb(0x00, 0x9e, 0x73), qRgb(0x56, 0xb4, 0xe9),
-    qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31)};
+    qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31), qRgb(0x88, 0x22, 0x55)};
 constexpr QRgb kOtherColour = qRgb(0xbd, 0xbd, 0xbd);
 
 // What each group needs in bytes: for the target, or else what it writes a day.
@@ -122,10 +123,16 @@ int RowOf(std::size_t recorders, std::size_t recorder, bool needs) {
     return static_cast<int>(2 * recorders - 1 - (2 * recorder + (needs ? 1 : 0)));
 }
 
-// Chart labels are rich text: a name is shown as written, never read as markup (which could
-// load images or files).
+// Chart texts are rich text: names and captions are shown as written, never read as markup
+// (which could load images or files).
+QString ChartText(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// Only the start of a long name fits beside its bar; the chart would shorten a longer one itself,
+// measuring it again for each character it drops.
 QString LabelName(const std::string& name) {
-    return ShownName(name).toHtmlEscaped();
+    return Shortened(ShownName(name), kMostChartCharacters);
 }
 
 QStringList Categories(const Site& site, const SiteFigures& figures,
@@ -133,10 +140,11 @@ QStringList Categories(const Site& site, const SiteFigures& figures,
     QStringList categories;
     for (const std::size_t recorder : shown) {
         const QString name = LabelName(site.recorders[recorder].name);
-        categories << PlannerText("Planner.Chart.CapacityRow").arg(name)
-                   << PlannerText(IsShort(figures.recorders[recorder]) ? "Planner.Chart.ShortRow"
-                                                                       : "Planner.Chart.NeedsRow")
-                          .arg(name);
+        categories << ChartText(PlannerText("Planner.Chart.CapacityRow").arg(name))
+                   << ChartText(PlannerText(IsShort(figures.recorders[recorder])
+                                                ? "Planner.Chart.ShortRow"
+                                                : "Planner.Chart.NeedsRow")
+                                    .arg(name));
     }
     std::ranges::reverse(categories);
     return categories;
@@ -178,12 +186,13 @@ public:
         for (std::size_t segment = 0; segment < segments.size(); ++segment) {
             const std::size_t group = segments[segment];
             own[group] = true;
-            sets.push_back(NeedsSet(LabelName(site_.groups[group].name), kGroupColours[segment],
-                                    unit, [group](std::size_t g) { return g == group; }));
+            sets.push_back(NeedsSet(ChartText(LabelName(site_.groups[group].name)),
+                                    kGroupColours[segment], unit,
+                                    [group](std::size_t g) { return g == group; }));
         }
         const auto others = static_cast<qsizetype>(chartedGroups_.size() - segments.size());
         if (others > 0) {
-            sets.push_back(NeedsSet(PlannerText("Planner.Chart.OtherGroups").arg(others),
+            sets.push_back(NeedsSet(ChartText(PlannerText("Planner.Chart.OtherGroups").arg(others)),
                                     kOtherColour, unit, [&own](std::size_t g) { return !own[g]; }));
         }
         return sets;
@@ -209,7 +218,7 @@ private:
     }
 
     BarData CapacitySet(const ChartUnit& unit) const {
-        BarData set{PlannerText("Planner.Chart.Capacity"),
+        BarData set{ChartText(PlannerText("Planner.Chart.Capacity")),
                     kCapacityColour,
                     QList<qreal>(static_cast<qsizetype>(shown_.size() * 2), 0.0),
                     {}};
@@ -249,10 +258,11 @@ private:
 
 QString TitleOf(const Site& site) {
     if (site.recorders.empty()) {
-        return PlannerText("Planner.Chart.NoRecorders");
+        return ChartText(PlannerText("Planner.Chart.NoRecorders"));
     }
-    return site.retentionDays ? PlannerText("Planner.Chart.TitleTarget").arg(*site.retentionDays)
-                              : PlannerText("Planner.Chart.TitleDaily");
+    return ChartText(site.retentionDays
+                         ? PlannerText("Planner.Chart.TitleTarget").arg(*site.retentionDays)
+                         : PlannerText("Planner.Chart.TitleDaily"));
 }
 
 QBarSet* NewBarSet(const BarData& data) {
@@ -292,9 +302,9 @@ ChartContent ContentOf(const Site& site, const SiteFigures& figures, UnitBase un
     }
     const ChartBuilder builder(site, figures);
     if (builder.Recorders().size() < site.recorders.size()) {
-        content.title += QLatin1Char('\n') + PlannerText("Planner.Chart.NearestToShort")
-                                                 .arg(builder.Recorders().size())
-                                                 .arg(site.recorders.size());
+        content.title += QLatin1Char('\n') + ChartText(PlannerText("Planner.Chart.NearestToShort")
+                                                           .arg(builder.Recorders().size())
+                                                           .arg(site.recorders.size()));
     }
     const double largest = builder.Largest();
     content.unit = UnitFor(largest, units);
@@ -318,7 +328,7 @@ void FitValueAxis(QValueAxis& values, const ChartContent& content) {
 }
 
 QString AxisTitle(const ChartUnit& unit) {
-    return PlannerText("Planner.Chart.Axis").arg(unit.name);
+    return ChartText(PlannerText("Planner.Chart.Axis").arg(unit.name));
 }
 
 void AddAxes(QChart& chart, QAbstractBarSeries& series, const ChartContent& content) {
@@ -393,6 +403,9 @@ QChart* CreateStorageChart(const Site& site, const SiteFigures& figures, UnitBas
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTheme(QChart::ChartThemeLight);  // dark text on white also prints well
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The axis's figures with the decimal mark of the user's language.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(PlannerLocale());
     FillChart(*chart, ContentOf(site, figures, units));
     return chart;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "planner/planner_texts.h"
 #include "planning/report_field.h"
 
 namespace morvane {
@@ -13,7 +14,7 @@ QString Shown(const StorageEstimate& size, UnitBase base) {
     if (base == UnitBase::Binary) {
         unit = unit.at(0).toUpper() + QStringLiteral("i") + unit.mid(1);
     }
-    return QString::fromStdString(size.value) + QLatin1Char(' ') + unit;
+    return LocalNumber(QString::fromStdString(size.value)) + QLatin1Char(' ') + unit;
 }
 
 }  // namespace
@@ -27,7 +28,11 @@ QString StorageAmountText(UInt128 kilobytes, UnitBase base) {
 }
 
 QString RateText(StreamRate rate) {
-    return QString::fromStdString(MegabitsText(rate));
+    return LocalNumber(QString::fromStdString(MegabitsText(rate)));
+}
+
+QString ExactRateText(std::uint64_t kbps) {
+    return LocalNumber(QString::fromStdString(ExactMegabitsText(kbps)));
 }
 
 }  // namespace morvane

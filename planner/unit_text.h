@@ -8,7 +8,8 @@
 
 // Sizes as the planner shows them: decimal units of 1000 as disk labels count them (kB, MB, GB,
 // TB), or binary units of 1024 labelled KiB, MiB, GiB, TiB, so one is never taken for the other.
-// The figures are the estimator's to the digit.
+// The figures are the estimator's to the digit, written with the decimal mark of the user's
+// language.
 namespace morvane {
 
 // A capacity from its exact bytes: "8.00 TB", "7.28 TiB".
@@ -17,5 +18,7 @@ QString CapacityText(UInt128 bytes, UnitBase base);
 QString StorageAmountText(UInt128 kilobytes, UnitBase base);
 // A stream rate in Mbit/s of 10^6 bits, two decimals rounded half up: "8.39".
 QString RateText(StreamRate rate);
+// A rate given in kbit/s of 1000 bits, as Mbit/s with the decimals it needs: "4.5".
+QString ExactRateText(std::uint64_t kbps);
 
 }  // namespace morvane

@@ -63,19 +63,4 @@ std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
     return slot;
 }
 
-void ShortTextMap::Add(std::string_view text, int value) {
-    // A table at most half full ends every search at an empty slot. A text left out is only
-    // slower to find: callers read what the map does not hold the general way.
-    if (text.empty() || text.size() > kLongest || count_ == kSlots / 2 || Find(text) != kNotFound) {
-        return;
-    }
-    const Key key = KeyOf(text);
-    std::size_t slot = SlotOf(key);
-    while (entries_[slot].key.length != 0) {
-        slot = (slot + 1) % kSlots;
-    }
-    entries_[slot] = {key, value};
-    ++count_;
-}
-
 }  // namespace morvane

@@ -215,14 +215,12 @@ TEST_F(Sites, TheTotalOverTheTargetIsTheTablesInEveryForm) {
         ASSERT_EQ(table.status, 0) << table.err;
         const std::string totalLine = table.out.substr(table.out.find("\ntotal"));
         const Json total = Report({"--site", site, "--retention-days", days}, 0)["total"];
-        const std::string shown =
-            total["value"].get<std::string>() + " " + total["unit"].get<std::string>();
-        EXPECT_TRUE(totalLine.ends_with(" " + shown + "\n")) << shown << " in" << totalLine;
+        const std::string value = total["value"].get<std::string>();
+        const std::string unit = total["unit"].get<std::string>();
+        EXPECT_TRUE(totalLine.ends_with(" " + value + " " + unit + "\n")) << totalLine;
         const ProcessResult csv = RunEstimator({"--site", site, "--retention-days", days, "--csv"});
         const std::string csvTotal = csv.out.substr(csv.out.find("\ntotal,"));
-        EXPECT_NE(csvTotal.find("," + total["value"].get<std::string>() + "," +
-                                total["unit"].get<std::string>() + ",1024,"),
-                  std::string::npos)
+        EXPECT_NE(csvTotal.find("," + value + "," + unit + ",1024,"), std::string::npos)
             << csvTotal;
     }
 }

@@ -1,8 +1,12 @@
 // The planner program as a script runs it: no display, no window.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <utility>
@@ -19,8 +23,10 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the planner with no display at all, not even Qt's offscreen one.
-Finished RunPlanner(const QStringList& arguments, const QString& folder = {}) {
+// Runs the planner with no display at all, not even Qt's offscreen one, in folder when one is
+// given, and with no more address space than addressSpace bytes when that is given.
+Finished RunPlanner(const QStringList& arguments, const QString& folder = {},
+                    rlim_t addressSpace = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -31,6 +37,10 @@ Finished RunPlanner(const QStringList& arguments, const QString& folder = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([addressSpace] {
+        const rlimit limit{addressSpace, addressSpace};
+        setrlimit(RLIMIT_AS, &limit);
+    });
     process.start(kProgram, arguments);
     Finished run;
     if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
@@ -147,6 +157,53 @@ TEST(PlannerProgram, ARefusedSiteOrAnUnwritableReportEndsWithStatusOne) {
     EXPECT_TRUE(failed.errors.startsWith("morvane-planner: ")) << failed.errors.data();
     EXPECT_TRUE(failed.errors.contains(unwritable.toUtf8())) << failed.errors.data();
     EXPECT_EQ(failed.errors.count('\n'), 1);
+}
+
+// A group and a recorder with a name of that many characters.
+QByteArray SiteWithLongNames(qsizetype characters) {
+    const QString name(characters, QLatin1Char('N'));
+    const QJsonObject group{{"name", name}, {"cameras", 4}, {"bitrate", 4}, {"recorder", name}};
+    const QJsonObject recorder{{"name", name}, {"disk", "8TB"}, {"disks", 4}};
+    return QJsonDocument(QJsonObject{{"morvane_site", 1},
+                                     {"retention_days", 30},
+                                     {"groups", QJsonArray{group}},
+                                     {"recorders", QJsonArray{recorder}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The chart and the report show the start of a long name: the whole of a long one would take the
+// toolkit gigabytes (ten for a hundred thousand characters) and end the planner. A site's names
+// have at most 64 characters, and a document of longer ones is refused in bounded memory too.
+TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedOrRefusedInBoundedMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer reserves more address space than the bound";
+#endif
+    constexpr rlim_t kMiB = 1024 * 1024;
+    const struct {
+        qsizetype characters;
+        rlim_t addressSpace;  // the site's document and its copies take some of it
+        int status;
+    } cases[] = {{64, 512 * kMiB, 0}, {100'000, 512 * kMiB, 1}, {20'000'000, 1024 * kMiB, 1}};
+    const QTemporaryDir folder;
+    for (const auto& [characters, addressSpace, status] : cases) {
+        const QString site = folder.filePath(QStringLiteral("long.morvane"));
+        QFile file(site);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SiteWithLongNames(characters));
+        file.close();
+        const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+        QFile::remove(pdf);
+        const Finished run =
+            RunPlanner({QStringLiteral("--export-pdf"), pdf, site}, {}, addressSpace);
+        EXPECT_EQ(run.status, status) << characters << " characters: " << run.errors.data();
+        if (status == 0) {
+            EXPECT_GT(QFile(pdf).size(), 1000) << characters << " characters";
+        } else {
+            EXPECT_TRUE(run.errors.contains("a name has at most 64 characters"))
+                << run.errors.data();
+            EXPECT_EQ(run.errors.count('\n'), 1);
+        }
+    }
 }
 
 }  // namespace

@@ -5,21 +5,38 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +44,12 @@
 #include <vector>
 
 #include "failing_file_calls.h"
+#include "file_open_probe.h"
+#include "localisation/multi_language.h"
+#include "localisation/program_directory.h"
+#include "planner/group_table_model.h"
+#include "planner/language_choice.h"
+#include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/site_file.h"
 #include "planner/site_session.h"
@@ -384,6 +407,47 @@ TEST_F(PlannerWindowTest, TheUnitChoiceIsSavedWithTheSiteAndShownWhenOpened) {
     EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
 }
 
+// Chosen from the Language menu without touching Config.ini: the window speaks it at once and
+// the next start speaks it too.
+TEST_F(PlannerWindowTest, TheLanguageMenuSwitchesAtOnceAndIsRemembered) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { CMultiLanguage::LoadLanguageSetting(ProgramDirectory()); }
+    } englishAfterwards;
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    window_.session()->setSiteName(QStringLiteral("Renamed"));
+    auto* menu = window_.findChild<QMenu*>(QStringLiteral("languageMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (const QAction* entry : menu->actions()) {
+        names << entry->text();
+    }
+    for (const char* own : {"Deutsch", "English", "Français", "Русский", "简体中文"}) {
+        EXPECT_TRUE(names.contains(QString::fromUtf8(own))) << own;
+    }
+
+    const QList<QAction*> entries = menu->actions();
+    const auto german = std::ranges::find(entries, QStringLiteral("Deutsch"), &QAction::text);
+    ASSERT_NE(german, entries.end());
+    (*german)->trigger();
+    EXPECT_TRUE((*german)->isChecked());
+    EXPECT_EQ(window_.findChild<QMenu*>(QStringLiteral("fileMenu"))->title(), "&Datei");
+    EXPECT_EQ(Action("saveAction")->text(), "&Speichern");
+    EXPECT_TRUE(Action("undoAction")->text().startsWith("&Rückgängig"))
+        << Action("undoAction")->text().toStdString();
+    EXPECT_EQ(Action("undoAction")->iconText(), "Rückgängig");
+    EXPECT_TRUE(window_.windowTitle().contains("Standortplaner"));
+    auto* groups = window_.findChild<QTableView*>(QStringLiteral("groupsTable"));
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->model()->headerData(1, Qt::Horizontal).toString(), "Kameras");
+    EXPECT_EQ(groups->model()->index(0, 5).data().toString(), "Gut");
+    EXPECT_EQ(window_.session()->site().name, "Renamed") << "the site and its history stay";
+    EXPECT_TRUE(window_.session()->undoStack()->canUndo());
+
+    CMultiLanguage::LoadLanguageSetting(ProgramDirectory());
+    ChooseRememberedLanguage();
+    EXPECT_EQ(SpokenLanguage(), "German");
+}
+
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
     for (const char* name :
          {"newAction", "openAction", "saveAction", "saveAsAction", "exportPdfAction", "printAction",
@@ -393,6 +457,263 @@ TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << name;
     }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Markup in a name, a pasted cell or a caption. It names an image in the current folder, which a
+// text shown as rich text would read; the test's folder is the current folder.
+const QString kMarkup = QStringLiteral("<img src=\"probe.png\"> & <b>x</b>");
+
+struct Seen {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// What a person reads of a text: Qt reads as markup an AutoText that looks like markup.
+QString Shown(const Seen& seen) {
+    const bool rich = seen.format == Qt::RichText ||
+                      (seen.format == Qt::AutoText && Qt::mightBeRichText(seen.text));
+    if (!rich) {
+        return seen.text;
+    }
+    QTextDocument document;
+    document.setHtml(seen.text);
+    return document.toPlainText();
+}
+
+Seen SeenIn(const QLabel& label) {
+    return {label.text(), label.textFormat()};
+}
+
+// The tool tip on screen, as the label that shows it.
+Seen ToolTipShown() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            return SeenIn(*qobject_cast<QLabel*>(top));
+        }
+    }
+    return {};
+}
+
+// The tool tip a person gets resting the pointer at a point of the widget.
+Seen ToolTipAt(QWidget& widget, QPoint at) {
+    QHelpEvent event(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    const Seen seen = ToolTipShown();
+    QToolTip::hideText();
+    return seen;
+}
+
+Seen ToolTipOfCell(QTableView& table, int row, int column) {
+    const QRect cell = table.visualRect(table.model()->index(row, column));
+    return ToolTipAt(*table.viewport(), cell.center());
+}
+
+Answer KeepMessageBox(Seen& seen) {
+    return [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        seen = {box->text(), box->textFormat()};
+        box->buttons().constFirst()->click();
+    };
+}
+
+QByteArray SiteWithRecorders(const QString& first, const QString& second) {
+    QJsonArray recorders;
+    for (const QString& name : {first, second}) {
+        recorders.append(QJsonObject{{"name", name}, {"disk", "8TB"}, {"disks", 4}});
+    }
+    const QJsonObject group{{"name", "Gate"}, {"cameras", 2}, {"bitrate", 4}, {"recorder", first}};
+    return QJsonDocument(QJsonObject{{"morvane_site", 1},
+                                     {"groups", QJsonArray{group}},
+                                     {"recorders", recorders}})
+        .toJson();
+}
+
+// The window in the test's folder, with a probe on the image the markup names.
+class HostileText : public PlannerWindowTest {
+public:
+    PlannerWindow& window() { return window_; }
+    QString writeFile(const QString& name, const QByteArray& bytes) const {
+        return WriteFile(name, bytes);
+    }
+
+    QTableView& table(const char* name) {
+        auto* table = window_.findChild<QTableView*>(QLatin1String(name));
+        EXPECT_NE(table, nullptr) << name;
+        return *table;
+    }
+
+    void openSiteWithRecorderNamed(const QString& name) {
+        const QString path = WriteFile(QStringLiteral("site.morvane"),
+                                       SiteWithRecorders(name, QStringLiteral("spare")));
+        ASSERT_TRUE(window_.openFile(path));
+    }
+
+protected:
+    HostileText() : probe_(Path(QStringLiteral("probe.png"))) { QDir::setCurrent(folder_.path()); }
+    ~HostileText() override { QDir::setCurrent(startFolder_); }
+
+    const QString startFolder_ = QDir::currentPath();
+    FileOpenProbe probe_;
+};
+
+struct HostilePlace {
+    const char* name;
+    // Brings the markup on screen and gives each text that shows it.
+    std::vector<Seen> (*show)(HostileText& test);
+};
+
+class HostileTextPlaces : public HostileText, public ::testing::WithParamInterface<HostilePlace> {};
+
+std::vector<Seen> RefusedFile(HostileText& test) {
+    const QString path =
+        test.writeFile(QStringLiteral("twice.morvane"), SiteWithRecorders(kMarkup, kMarkup));
+    Seen refusal;
+    AnswerModals({KeepMessageBox(refusal)});
+    EXPECT_FALSE(test.window().openFile(path));
+    return {refusal};
+}
+
+std::vector<Seen> RefusedPaste(HostileText& test) {
+    QApplication::clipboard()->setText(QStringLiteral("name\tcameras\nGate\t") + kMarkup);
+    Seen refusal;
+    AnswerModals({KeepMessageBox(refusal)});
+    test.window().findChild<QAction*>(QStringLiteral("Planner.Action.Paste"))->trigger();
+    return {refusal};
+}
+
+std::vector<Seen> RefusedCell(HostileText& test) {
+    test.openSiteWithRecorderNamed(QStringLiteral("nvr"));
+    QTableView& groups = test.table("groupsTable");
+    groups.setFocus();
+    groups.setCurrentIndex(
+        groups.model()->index(0, GroupTableModel::columnOf(GroupField::Bitrate)));
+    QTest::keyClick(&groups, Qt::Key_F2);
+    QWidget* cell = QApplication::focusWidget();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, kMarkup);
+    QTest::keyClick(cell, Qt::Key_Return);
+    const Seen shownAtOnce = ToolTipShown();
+    return {shownAtOnce, ToolTipAt(*cell, cell->rect().center()),
+            SeenIn(*test.window().findChild<QLabel*>(QStringLiteral("editMessage")))};
+}
+
+std::vector<Seen> ResultsToolTip(HostileText& test) {
+    test.openSiteWithRecorderNamed(kMarkup);
+    return {ToolTipOfCell(test.table("recorderResults"), 0, 0)};
+}
+
+// Each text shows the markup as written, and nothing it names is read.
+TEST_P(HostileTextPlaces, ShowMarkupAsWrittenAndOpenNothing) {
+    const std::vector<Seen> seen = GetParam().show(*this);
+    EXPECT_FALSE(probe_.opened()) << "a text was shown as rich text";
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& text : seen) {
+        EXPECT_TRUE(Shown(text).contains(kMarkup)) << text.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileTextPlaces,
+                         ::testing::Values(HostilePlace{"RefusedFile", RefusedFile},
+                                           HostilePlace{"RefusedPaste", RefusedPaste},
+                                           HostilePlace{"RefusedCell", RefusedCell},
+                                           HostilePlace{"ResultsToolTip", ResultsToolTip}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Markup in a caption, where "&" would mark a shortcut letter.
+const QString kCaptionMarkup = QStringLiteral("<img src=\"probe.png\"><b>x</b>");
+
+// A language whose every planner text starts with that markup, and whose window captions would
+// break the title and turn it around.
+class HostileLanguage : public HostileText {
+protected:
+    HostileLanguage() {
+        QFile settings(Path(QStringLiteral("Config.ini")));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[themes]\nSolution=Hostile\n");
+        QFile language(Path(QStringLiteral("Hostile.lang")));
+        EXPECT_TRUE(language.open(QIODevice::WriteOnly));
+        language.write("[String]\n");
+        for (const PlannerTextDefinition& text : PlannerTextDefinitions()) {
+            const bool titled = text.key == "Planner.Title" || text.key == "Planner.Untitled";
+            // An override, a line break (written "\n" in a language file), a tab, an escape and
+            // an isolate.
+            const QByteArray breaking = titled ? "\xE2\x80\xAE\\n\t\x1b\xE2\x81\xA6" : "";
+            language.write(QByteArray::fromStdString(std::string(text.key)) + '=' +
+                           kCaptionMarkup.toUtf8() + breaking +
+                           QByteArray::fromStdString(std::string(text.english)) + '\n');
+        }
+        settings.close();
+        language.close();
+        CMultiLanguage::LoadLanguageSetting(QFile::encodeName(folder_.path()).toStdString() + '/');
+    }
+    // No settings there: English, as the other tests have it.
+    ~HostileLanguage() override {
+        CMultiLanguage::LoadLanguageSetting(
+            QFile::encodeName(Path(QStringLiteral("none"))).toStdString() + '/');
+    }
+};
+
+bool BreaksOrTurnsText(QChar c) {
+    const char16_t code = c.unicode();
+    return c.category() == QChar::Other_Control || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder) {
+    PlannerWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(
+        window.openFile(WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus))));
+    QCoreApplication::processEvents();
+
+    std::vector<Seen> seen;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            seen.push_back(SeenIn(*label));
+        }
+    }
+    for (QToolButton* button : window.findChild<QToolBar*>()->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->defaultAction() != nullptr) {
+            seen.push_back(ToolTipAt(*button, button->rect().center()));
+        }
+    }
+    for (const char* name : {"groupsTable", "recordersTable"}) {
+        QHeaderView* header =
+            window.findChild<QTableView*>(QLatin1String(name))->horizontalHeader();
+        seen.push_back(ToolTipAt(*header->viewport(), QPoint(5, header->height() / 2)));
+    }
+    Seen about;
+    AnswerModals({KeepMessageBox(about)});
+    window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
+    seen.push_back(about);
+    const QChart* chart = window.findChild<QChartView*>()->chart();
+    seen.push_back({chart->title(), Qt::RichText});
+    seen.push_back({chart->legend()->markers().constFirst()->label(), Qt::RichText});
+    for (QAbstractAxis* axis : chart->axes()) {
+        if (auto* rows = qobject_cast<QBarCategoryAxis*>(axis)) {
+            seen.push_back({rows->categories().constFirst(), Qt::RichText});
+        } else {
+            seen.push_back({axis->titleText(), Qt::RichText});
+        }
+    }
+
+    EXPECT_FALSE(probe_.opened()) << "a caption was shown as rich text";
+    for (const Seen& text : seen) {
+        EXPECT_TRUE(Shown(text).contains(kCaptionMarkup)) << text.text.toStdString();
+    }
+    const QString title = window.windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("north.morvane[*] — ") + kCaptionMarkup))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("Morvane Site Planner"))) << title.toStdString();
+    EXPECT_FALSE(std::ranges::any_of(title, BreaksOrTurnsText)) << title.toStdString();
 }
 
 }  // namespace

@@ -12,17 +12,16 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
 
-#include "localisation/multi_language.h"
 #include "planner/group_table_model.h"
 #include "planner/site_session.h"
 #include "planning/group_editing.h"
 #include "shipped_language_widgets.h"
 #include "site_fixture.h"
-#include "temp_folder.h"
 
 namespace morvane {
 namespace {
@@ -40,22 +39,6 @@ bool Editing(const QTableView* table) {
 int Column(GroupField field) {
     return GroupTableModel::columnOf(field);
 }
-
-// A shipped language chosen for the test's span, and the program's own setting again after it.
-class ShownLanguage {
-public:
-    explicit ShownLanguage(const std::string& language)
-        : chosen_(testing::ChooseShippedLanguage(folder_, MORVANE_PROGRAM_DIR, language)) {}
-    ~ShownLanguage() { CMultiLanguage::LoadLanguageSetting(MORVANE_PROGRAM_DIR); }
-    ShownLanguage(const ShownLanguage&) = delete;
-    ShownLanguage& operator=(const ShownLanguage&) = delete;
-
-    bool chosen() const { return chosen_; }
-
-private:
-    testing::TempFolder folder_;
-    bool chosen_;
-};
 
 class SiteEditorTest : public ::testing::Test {
 protected:
@@ -177,7 +160,9 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "fast");
     EXPECT_TRUE(message().contains("bitrate")) << message().toStdString();
-    EXPECT_EQ(cell->toolTip(), message());
+    QTextDocument toolTip;  // a tool tip is rich text
+    toolTip.setHtml(cell->toolTip());
+    EXPECT_EQ(toolTip.toPlainText(), message());
     EXPECT_EQ(session_.site(), opened_);
 
     QTest::keyClick(cell, Qt::Key_Escape);
@@ -227,7 +212,7 @@ TEST_F(SiteEditorTest, ARefusedPasteSaysWhereAndLeavesTheSite) {
 // Rows as an installer pastes them from a spreadsheet made in German: the window's captions, its
 // quality names and decimal comma, and codecs and resolutions as people write them.
 TEST_F(SiteEditorTest, RowsHeadedWithTheShownCaptionsPasteInTheLanguageShown) {
-    const ShownLanguage german("German");
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
     ASSERT_TRUE(german.chosen());
     EXPECT_EQ(paste("Name\tKameras\tCodec\tAuflösung\tQualität\tBitrate (Mbit/s)\tRekorder\n"
                     "Mast\t2\tH.265\t4 MP\tGut\t3,2\tSouth\n"),

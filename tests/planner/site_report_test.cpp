@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 #include "failing_file_calls.h"
 #include "planner/unit_text.h"
 #include "planning/site_document.h"
+#include "shipped_language_widgets.h"
 
 namespace morvane {
 namespace {
@@ -192,6 +194,36 @@ TEST_F(SiteReportTest, FiguresAreTheEstimators) {
         EXPECT_TRUE(report.HasLine({"with Morvane", MORVANE_VERSION}));
         EXPECT_TRUE(report.HasLine(
             {units == UnitBase::Decimal ? "1 kB = 1000 bytes" : "1 KiB = 1024 bytes"}));
+    }
+}
+
+// A customer who reads German gets the whole report in German: the grades' names, the date and
+// the figures' decimal comma.
+TEST_F(SiteReportTest, IsInTheLanguageChosen) {
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
+    ASSERT_TRUE(german.chosen());
+    const QString text = Exported(site_, UnitBase::Decimal, Pdf("bericht.pdf"));
+    const ReportText report(text);
+    // A group's selection wraps in its column: the grade starts the line after the resolution.
+    EXPECT_TRUE(report.HasLine({"Gut, 25 fps"})) << text.toStdString();
+    EXPECT_TRUE(report.HasLine({"Ausgezeichnet, 25 fps"}));
+    EXPECT_TRUE(report.HasLine({"Mittel, 15 fps"}));
+    EXPECT_TRUE(report.HasLine({"Gemessen 4,5 Mbit/s"}));
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(report.HasLine({QLocale(QLocale::German).toString(today, QLocale::LongFormat)}));
+    for (const QString& english :
+         {QStringLiteral("Good"), QStringLiteral("General"), QStringLiteral("Excellent"),
+          QLocale(QLocale::English).monthName(today.month())}) {
+        EXPECT_FALSE(text.contains(english)) << english.toStdString();
+    }
+    const QJsonObject json = EstimatorReport(site_, UnitBase::Decimal);
+    for (const QJsonValue& value : json["groups"].toArray()) {
+        const QJsonObject group = value.toObject();
+        const QString rate = Rate(group["megabits_per_second"]).replace('.', ',');
+        QString storage = Storage(group, UnitBase::Decimal).replace('.', ',');
+        EXPECT_TRUE(report.HasLine({group["name"].toString(), rate, storage}))
+            << group["name"].toString().toStdString() << " " << rate.toStdString() << " "
+            << storage.toStdString();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,27 @@ TEST(StorageChart, SumsTheSmallerGroupsOfALargeSite) {
     EXPECT_NEAR(drawn.rowTotal(3),
                 static_cast<double>(figures.recorders[1].target->neededBytes) / 1e12, 1e-9);
     EXPECT_GT(drawn.rowTotal(3), whole.rowTotal(3));
+}
+
+// Up to eight groups each keep a segment of their own: each in a colour of its own, none black,
+// none the colour of the capacity, of a short recorder or of the summed groups.
+TEST(StorageChart, EightGroupsEachHaveAColourOfTheirOwn) {
+    Site site = TwoRecorders();
+    const std::vector<CameraGroup> four = site.groups;
+    for (CameraGroup group : four) {
+        group.name += " 2";
+        site.groups.push_back(group);
+    }
+    ASSERT_EQ(site.groups.size(), 8);
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const QList<QBarSet*> sets = drawn.series->barSets();
+    ASSERT_EQ(sets.size(), 9);
+    std::set<QRgb> colours = {sets.front()->color().rgb(), sets.front()->selectedColor().rgb(),
+                              QColor(Qt::black).rgb(), qRgb(0xbd, 0xbd, 0xbd)};
+    for (QBarSet* set : sets.mid(1)) {
+        EXPECT_TRUE(colours.insert(set->color().rgb()).second)
+            << set->label().toStdString() << " is drawn in " << set->color().name().toStdString();
+    }
 }
 
 TEST(StorageChart, WithoutATargetShowsWhatTheGroupsWriteADay) {

@@ -34,4 +34,11 @@ bool ChooseShippedLanguage(const TempFolder& folder, const std::filesystem::path
     return true;
 }
 
+ShownLanguage::ShownLanguage(const std::filesystem::path& programDir, const std::string& language)
+    : programDir_(programDir), chosen_(ChooseShippedLanguage(folder_, programDir, language)) {}
+
+ShownLanguage::~ShownLanguage() {
+    CMultiLanguage::LoadLanguageSetting(programDir_.string());
+}
+
 }  // namespace morvane::testing
