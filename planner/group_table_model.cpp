@@ -275,6 +275,12 @@ QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) 
     return session_->groupFieldRefusal(index.row(), *field, text);
 }
 
+void GroupTableModel::retranslate() {
+    headers_ = ColumnHeaders();
+    qualityNames_ = TranslatedQualityNames();
+    FieldTableModel::retranslate();
+}
+
 void GroupTableModel::fieldsChanged(int firstRow, int lastRow, int firstColumn) {
     emit dataChanged(index(firstRow, firstColumn), index(lastRow, ColumnCount - 1));
 }

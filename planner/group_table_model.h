@@ -42,6 +42,7 @@ public:
 
     CellEditor editorFor(const QModelIndex& index) const override;
     QString refusal(const QModelIndex& index, const QString& text) const override;
+    void retranslate() override;
 
 protected:
     QString setField(const QModelIndex& index, const QString& text) override;
@@ -57,7 +58,7 @@ private:
     CellEditor recorderEditor(const std::string& current) const;
 
     SiteSession* session_;
-    // The language is chosen once a run, and lookups read the language file.
+    // Lookups read the language file: kept until another language is chosen.
     QStringList headers_;
     QStringList qualityNames_;
 };

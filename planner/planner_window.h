@@ -39,6 +39,7 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
+    void createLanguageMenu();
     void createCentralArea();
     void connectActions();
 
@@ -57,6 +58,9 @@ private:
     bool loadFile(const QString& path);
     void setFilePath(const QString& path);
     void updateTitle();
+    // Every text of the window again, in the language now chosen.
+    void showLanguage();
+    void showHistorySteps();
     void fillRecentMenu();
     void refuse(const QString& title, const QString& message);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -37,10 +38,10 @@ QString Spoken(const QString& caption) {
 }
 
 QLabel* CaptionFor(QWidget* control, const char* key) {
-    auto* label = new QLabel(PlannerText(key));
+    auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
+    ShowPlannerText(label, key);
     label->setBuddy(control);
-    control->setAccessibleName(Spoken(label->text()));
     return label;
 }
 
@@ -89,13 +90,11 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     retentionDays_->setObjectName(QStringLiteral("retentionDays"));
     // The lowest value stands for no target at all.
     retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
-    retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
     retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
     message_->setTextFormat(Qt::PlainText);  // a refusal quotes what was typed or pasted
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message_->setAccessibleName(PlannerText("Planner.EditMessage"));
 
     auto* fields = new QFormLayout;
     fields->addRow(CaptionFor(siteName_, "Planner.SiteName"), siteName_);
@@ -116,8 +115,26 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     setTabOrder(groupsTable_, recordersTable_);
     createActions();
     connectControls();
+    showLanguageTexts();
     showSite();
     groupsTable_->resizeColumnsToContents();
+}
+
+void SiteEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showLanguageTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SiteEditor::showLanguageTexts() {
+    retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
+    message_->setAccessibleName(PlannerText("Planner.EditMessage"));
+    for (const QLabel* caption : findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) {
+            caption->buddy()->setAccessibleName(Spoken(caption->text()));
+        }
+    }
 }
 
 QList<QAction*> SiteEditor::rowActions() const {
@@ -126,7 +143,8 @@ QList<QAction*> SiteEditor::rowActions() const {
 
 QAction* SiteEditor::makeAction(const char* key, const QList<QKeySequence>& shortcuts,
                                 void (SiteEditor::*run)()) {
-    auto* action = new QAction(PlannerText(key), this);
+    auto* action = new QAction(this);
+    ShowPlannerText(action, key);
     action->setObjectName(QString::fromLatin1(key));
     action->setShortcuts(shortcuts);
     // Only while a table has the focus: the name and retention fields keep their keys.

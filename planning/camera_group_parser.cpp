@@ -1,6 +1,7 @@
 #include "planning/camera_group_parser.h"
 
 #include "planning/field_values.h"
+#include "planning/site_limits.h"
 
 namespace morvane {
 namespace {
@@ -147,7 +148,18 @@ private:
 GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
     : ValueRefusal(refusal), field_(field) {}
 
+void CheckGroupName(std::string_view blame, std::string_view name) {
+    try {
+        CheckNameLength(blame, name);
+    } catch (const ValueRefusal& refusal) {
+        throw GroupValueRefusal(GroupField::Name, refusal);
+    }
+}
+
 CameraGroup ParseCameraGroup(const GroupTexts& texts) {
+    if (const std::optional<FieldText>& name = texts[IndexOf(GroupField::Name)]) {
+        CheckGroupName(name->blame, name->text);
+    }
     TextsReader reader(texts);
     CameraGroup group;
     group.name = reader.Text(GroupField::Name);

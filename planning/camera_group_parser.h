@@ -36,8 +36,12 @@ private:
     GroupField field_;
 };
 
-// The group's cameras, selection, schedule, rates and recorder, each checked against its list; the
-// name is taken as it is and the duration is left to the caller. Throws GroupValueRefusal.
+// Refuses a group's name that is too long for a site (see kMaxNameCharacters), blaming blame.
+// Throws GroupValueRefusal.
+void CheckGroupName(std::string_view blame, std::string_view name);
+
+// The group's name, cameras, selection, schedule, rates and recorder, each checked against its
+// list or its limit; the duration is left to the caller. Throws GroupValueRefusal.
 CameraGroup ParseCameraGroup(const GroupTexts& texts);
 
 // Parses the groups of a plan as ParseCameraGroup does, each cell blamed on its column and each

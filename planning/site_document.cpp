@@ -14,6 +14,7 @@
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"
 #include "planning/report_field.h"
+#include "planning/site_limits.h"
 #include "text/ascii.h"
 #include "text/json_writer.h"
 #include "text/quoted_argument.h"
@@ -205,6 +206,10 @@ private:
                 break;
             case SiteKey::Name:
                 if (const auto name = ReadValue(escapes_, path, path)) {
+                    Parsed(*name, path, [](std::string_view field, std::string_view text) {
+                        CheckNameLength(field, text);
+                        return 0;
+                    });
                     site_.name = name->text;
                 }
                 break;
@@ -344,6 +349,10 @@ private:
         using enum RecorderField;
         const std::string path = Indexed("recorders", index);
         const std::size_t start = json_.Offset();
+        if (index >= kMaxRecorders) {
+            json_.Fail(start, "too many recorders: a site may have at most " +
+                                  std::to_string(kMaxRecorders));
+        }
         std::array<std::optional<PlacedValue>, kRecorderFieldCount> values;
         std::array<bool, kRecorderFieldCount> seen{};
         ReadObject(path, KeyList(kRecorderFieldKeys), [&](const JsonKey& key) {
@@ -502,14 +511,16 @@ std::string RecorderLine(const Recorder& recorder) {
     return json.EndObject().Json();
 }
 
-// "  \"groups\": [\n    {...},\n    {...}\n  ]".
+// "  \"groups\": [\n    {...},\n    {...}\n  ]" after text, each line written straight into it, so
+// that a large site is not held twice.
 template <typename Item, typename LineOf>
-std::string ArrayMember(std::string_view key, const std::vector<Item>& items, LineOf lineOf) {
-    std::string text = "  \"" + std::string(key) + "\": [";
+void AppendArrayMember(std::string& text, std::string_view key, const std::vector<Item>& items,
+                       LineOf lineOf) {
+    text.append("  \"").append(key).append("\": [");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i == 0 ? "\n    " : ",\n    ") + lineOf(items[i]);
+        text.append(i == 0 ? "\n    " : ",\n    ").append(lineOf(items[i]));
     }
-    return text + (items.empty() ? "]" : "\n  ]");
+    text.append(items.empty() ? "]" : "\n  ]");
 }
 
 std::string Quoted(std::string_view text) {
@@ -542,8 +553,10 @@ std::string SiteDocumentText(const Site& site) {
         text += "  \"units\": " +
                 Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits) + ",\n";
     }
-    text += ArrayMember("groups", site.groups, GroupLine) + ",\n";
-    text += ArrayMember("recorders", site.recorders, RecorderLine) + "\n}\n";
+    AppendArrayMember(text, "groups", site.groups, GroupLine);
+    text += ",\n";
+    AppendArrayMember(text, "recorders", site.recorders, RecorderLine);
+    text += "\n}\n";
     return text;
 }
 

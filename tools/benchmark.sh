@@ -185,7 +185,7 @@ section "Plans and sites: the estimator against the plan floor (bench/plan_floor
 # of that site's groups (site-csv). Every tenth group of a site gives a measured bit rate instead
 # of its resolution, quality and frame rate, every third has audio; the recorders have each RAID
 # level, hot spares, reserves and, every other one, a bandwidth limit. narrow keeps only cameras,
-# resolution, quality and fps, so that a million groups in JSON stay within a plan's 64 MiB.
+# resolution, quality and fps, so that a million groups in JSON stay under 64 MiB.
 write_groups() {
     awk -v form="$1" -v n="$2" -v narrow="${3:-}" '
     # One field of the group: a CSV cell, or a JSON member when it has a value.
