@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -22,6 +23,7 @@
 #include "planner/group_table_model.h"
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
+#include "planner/result_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 
@@ -318,9 +320,33 @@ void SiteEditor::addRecorder() {
 
 void SiteEditor::deleteRecorder() {
     const QModelIndex current = recordersTable_->currentIndex();
-    if (current.isValid()) {
+    if (current.isValid() && mayDeleteRecorder(current.row())) {
         session_->removeRecorder(current.row());
     }
+}
+
+// Its groups move, so a person says so first, knowing how many go where.
+bool SiteEditor::mayDeleteRecorder(int row) {
+    const SiteSession::RecorderRemoval removal = session_->recorderRemoval(row);
+    if (removal.groups == 0) {
+        return true;
+    }
+    const QString name = ShownName(session_->site().recorders[static_cast<std::size_t>(row)].name);
+    const QString question =
+        removal.heir.empty()
+            ? PlannerText("Planner.DeleteRecorder.Orphans").arg(name).arg(removal.groups)
+            : PlannerText("Planner.DeleteRecorder.Moves")
+                  .arg(name)
+                  .arg(removal.groups)
+                  .arg(ShownName(removal.heir));
+    QMessageBox box(QMessageBox::Question, PlannerText("Planner.DeleteRecorder.Title"), question,
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("deleteRecorderBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(PlannerText("Planner.DeleteRecorder.Delete"));
+    box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace morvane

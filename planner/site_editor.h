@@ -53,6 +53,7 @@ private:
     void pasteGroups();
     void addRecorder();
     void deleteRecorder();
+    bool mayDeleteRecorder(int row);
 
     SiteSession* session_;
     QLineEdit* siteName_;

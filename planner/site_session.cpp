@@ -389,9 +389,7 @@ void SiteSession::removeRecorder(int row) {
         return;
     }
     const Recorder recorder = site.recorders[static_cast<std::size_t>(row)];
-    const std::string heir =
-        site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
-    const std::vector<GroupAt> moved = groupsOnRecorder(recorder.name, heir);
+    const std::vector<GroupAt> moved = groupsOnRecorder(recorder.name, heirOf(row));
     const std::vector<GroupAt> kept = groupsOnRecorder(recorder.name, recorder.name);
     push(
         PlannerText("Planner.Undo.RemoveRecorder"),
@@ -403,6 +401,26 @@ void SiteSession::removeRecorder(int row) {
             insertRecorderAt(row, recorder);
             replaceGroups(kept);
         });
+}
+
+// The first recorder left.
+std::string SiteSession::heirOf(int row) const {
+    const Site& site = state_->site;
+    return site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+}
+
+SiteSession::RecorderRemoval SiteSession::recorderRemoval(int row) const {
+    const Site& site = state_->site;
+    if (row < 0 || std::cmp_greater_equal(row, site.recorders.size())) {
+        return {};
+    }
+    const std::string& name = site.recorders[static_cast<std::size_t>(row)].name;
+    // With one recorder, a group that names none records on it.
+    const bool only = site.recorders.size() == 1;
+    const auto onIt = [&name, only](const CameraGroup& group) {
+        return group.recorder == name || (only && group.recorder.empty());
+    };
+    return {static_cast<std::size_t>(std::ranges::count_if(site.groups, onIt)), heirOf(row)};
 }
 
 Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString& text) const {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -94,6 +95,18 @@ protected:
         });
         groups_->setFocus();
         QTest::keyClick(groups_, Qt::Key_V, Qt::ControlModifier);
+        return said;
+    }
+
+    // Presses the button of the next message box once it is up, and gives back what it said.
+    std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button) {
+        auto said = std::make_shared<QString>();
+        QTimer::singleShot(0, [said, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *said = box->text();
+                box->button(button)->click();
+            }
+        });
         return said;
     }
 
@@ -299,6 +312,7 @@ TEST_F(SiteEditorTest, RecordersAreEditedInTheirOwnTable) {
 
     // Delete in the recorders table deletes the recorder, never groups out of sight.
     recorders_->setCurrentIndex(recorders_->model()->index(0, 0));
+    answerNextBox(QMessageBox::Yes);
     QTest::keyClick(recorders_, Qt::Key_Delete);
     ASSERT_EQ(session_.site().recorders.size(), 1U);
     EXPECT_EQ(session_.site().groups.size(), 3U);
@@ -309,6 +323,37 @@ TEST_F(SiteEditorTest, RecordersAreEditedInTheirOwnTable) {
         std::ranges::find(actions, QString("Planner.Action.AddRecorder"), &QAction::objectName);
     ASSERT_NE(add, actions.end());
     (*add)->trigger();
+    EXPECT_EQ(session_.site().recorders.size(), 2U);
+}
+
+// A recorder's groups move when it goes: the person is asked first, told how many go where.
+TEST_F(SiteEditorTest, DeletingARecorderThatRecordsGroupsAsksFirst) {
+    recorders_->setFocus();
+    recorders_->setCurrentIndex(recorders_->model()->index(0, 0));
+    const auto cancelled = answerNextBox(QMessageBox::Cancel);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_TRUE(cancelled->contains("North: 2")) << cancelled->toStdString();
+    EXPECT_TRUE(cancelled->contains("South?")) << cancelled->toStdString();
+    EXPECT_EQ(session_.site(), opened_);
+
+    // The offscreen platform gives the window back no activation after a box.
+    editor_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+    const auto confirmed = answerNextBox(QMessageBox::Yes);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_FALSE(confirmed->isEmpty());
+    ASSERT_EQ(session_.site().recorders.size(), 1U);
+    EXPECT_EQ(shown(2, Column(GroupField::Recorder)), "South");
+
+    // A recorder that records nothing goes without a question.
+    session_.undoStack()->undo();
+    session_.addRecorder(2);
+    recorders_->setCurrentIndex(recorders_->model()->index(2, 0));
+    editor_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+    const auto unasked = answerNextBox(QMessageBox::Cancel);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_TRUE(unasked->isEmpty()) << unasked->toStdString();
     EXPECT_EQ(session_.site().recorders.size(), 2U);
 }
 
