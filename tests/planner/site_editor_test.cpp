@@ -21,6 +21,7 @@
 #include "planner/group_table_model.h"
 #include "planner/site_session.h"
 #include "planning/group_editing.h"
+#include "planning/site_limits.h"
 #include "shipped_language_widgets.h"
 #include "site_fixture.h"
 
@@ -387,6 +388,16 @@ TEST_F(SiteEditorTest, NameAndRetentionFollowTheSiteAndItsUndo) {
     session_.undoStack()->undo();
     EXPECT_EQ(name->text(), "Depot");
     EXPECT_EQ(session_.site(), opened_);
+}
+
+// A site's name ends at the most characters a saved site may give it, as the field shows.
+TEST_F(SiteEditorTest, TheSiteNameStopsAtItsLimit) {
+    auto* name = editor_->findChild<QLineEdit*>("siteName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QString(70, QLatin1Char('n')));
+    EXPECT_EQ(session_.site().name, std::string(kMaxNameCharacters, 'n'));
+    EXPECT_EQ(name->text().toStdString(), session_.site().name);
 }
 
 TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {
