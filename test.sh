@@ -15,4 +15,4 @@ build_web
 run_stage "Web library tests" tools/test-wasm.sh
 run_stage "Web unit tests" npm --prefix web run test:unit
 run_stage "Web browser tests" npm --prefix web run test:browser
-run_tests "Tests" build --parallel "$(nproc)"
+run_tests "Tests" build --parallel "$morvane_jobs"

@@ -12,8 +12,9 @@
 #include "planner/site_commands.h"
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
 #include "planning/site_editing.h"
-#include "text/terminal_controls.h"
+#include "planning/site_limits.h"
 
 namespace morvane {
 
@@ -40,17 +41,6 @@ QString RefusalOf(Edit edit) {
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
-}
-
-// A site document refuses names that could steer a terminal, so they never get into one.
-QString WithoutTerminalControls(const QString& text) {
-    QString kept;
-    for (const char32_t character : text.toUcs4()) {
-        if (!IsTerminalControl(character)) {
-            kept += QString::fromUcs4(&character, 1);
-        }
-    }
-    return kept;
 }
 
 std::string NewRecorderName(std::size_t number) {
@@ -124,9 +114,10 @@ QUndoStack* SiteSession::undoStack() const {
 }
 
 void SiteSession::setSiteName(const QString& name) {
-    const std::string after = Utf8(WithoutTerminalControls(name));
+    const std::string after = AsSiteName(Utf8(name));
     const std::string before = state_->site.name;
     if (after == before) {
+        emit siteChanged();  // the name field shows what the site keeps of the edit
         return;
     }
     const auto set = [this](const std::string& text) {
@@ -180,6 +171,11 @@ std::vector<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<Camera
             refused.push_back({i, std::move(refusal)});
         }
     }
+    if (const std::size_t room = kMaxPlanGroups - site.groups.size(); groups.size() > room) {
+        refused.push_back(
+            {room, QStringLiteral("too many camera groups: a site may have at most %1")
+                       .arg(kMaxPlanGroups)});
+    }
     if (refused.empty()) {
         row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
         pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
@@ -200,7 +196,7 @@ void SiteSession::duplicateGroups(std::vector<int> rows) {
 }
 
 void SiteSession::pushInsert(const QString& text, int row, std::vector<CameraGroup> groups) {
-    if (groups.empty()) {
+    if (groups.empty() || groups.size() > kMaxPlanGroups - state_->site.groups.size()) {
         return;
     }
     const std::vector<GroupRun> runs{{row, std::move(groups)}};
@@ -300,6 +296,9 @@ std::vector<SiteSession::GroupAt> SiteSession::groupsOnRecorder(const std::strin
 
 void SiteSession::addRecorder(int row) {
     const Site& site = state_->site;
+    if (site.recorders.size() >= kMaxRecorders) {
+        return;
+    }
     row = std::clamp(row, 0, static_cast<int>(site.recorders.size()));
     const Recorder recorder = DefaultRecorder(UnusedRecorderName(site, NewRecorderName));
     std::vector<GroupAt> assigned;

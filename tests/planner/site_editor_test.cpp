@@ -21,6 +21,7 @@
 #include "planner/group_table_model.h"
 #include "planner/site_session.h"
 #include "planning/group_editing.h"
+#include "planning/site_limits.h"
 #include "shipped_language_widgets.h"
 #include "site_fixture.h"
 
@@ -182,6 +183,8 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     EXPECT_FALSE(Editing(groups_));
     EXPECT_EQ(session_.site(), opened_);
     EXPECT_EQ(session_.undoStack()->count(), 0);
+    EXPECT_TRUE(message().isEmpty())
+        << "the refused value went with Escape: " << message().toStdString();
 
     // Corrected in place, it is taken and the reason goes.
     cell = typeInCell(groups_, 1, Column(GroupField::Bitrate), "fast");
@@ -190,6 +193,14 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     commit(cell);
     EXPECT_EQ(session_.site().groups[1].customKbps, 2000U);
     EXPECT_TRUE(message().isEmpty());
+}
+
+// A list takes typed text as a person expects of a cell: Ctrl+A then the value picks it.
+TEST_F(SiteEditorTest, TypingIntoAListCellAfterSelectingAllPicksTheValue) {
+    typeInCell(groups_, 0, Column(GroupField::Fps), "12");
+    EXPECT_EQ(GroupFieldText(session_.site().groups[0], GroupField::Fps), "12");
+    typeInCell(groups_, 0, Column(GroupField::Quality), "Be");
+    EXPECT_EQ(GroupFieldText(session_.site().groups[0], GroupField::Quality), "Better");
 }
 
 TEST_F(SiteEditorTest, PastedRowsGoAfterTheCurrentRowAsOneStep) {
@@ -387,6 +398,16 @@ TEST_F(SiteEditorTest, NameAndRetentionFollowTheSiteAndItsUndo) {
     session_.undoStack()->undo();
     EXPECT_EQ(name->text(), "Depot");
     EXPECT_EQ(session_.site(), opened_);
+}
+
+// A site's name ends at the most characters a saved site may give it, as the field shows.
+TEST_F(SiteEditorTest, TheSiteNameStopsAtItsLimit) {
+    auto* name = editor_->findChild<QLineEdit*>("siteName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QString(70, QLatin1Char('n')));
+    EXPECT_EQ(session_.site().name, std::string(kMaxNameCharacters, 'n'));
+    EXPECT_EQ(name->text().toStdString(), session_.site().name);
 }
 
 TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {
