@@ -10,6 +10,9 @@
 #include "planning/plan_groups.h"
 #include "planning/recorder_fields.h"
 #include "planning/site_document.h"
+#include "planning/site_limits.h"
+#include "text/terminal_controls.h"
+#include "text/utf8.h"
 
 namespace morvane {
 namespace {
@@ -62,6 +65,24 @@ void CompleteRecorders(Site& site) {
             }
         }
     }
+}
+
+std::string AsSiteName(std::string_view text) {
+    std::string kept;
+    std::size_t characters = 0;
+    while (!text.empty() && characters < kMaxNameCharacters) {
+        const std::size_t length = Utf8CharacterLength(text);
+        if (length == 0) {
+            text.remove_prefix(1);
+            continue;
+        }
+        if (!IsTerminalControl(Utf8CodePoint(text))) {
+            kept.append(text.substr(0, length));
+            ++characters;
+        }
+        text.remove_prefix(length);
+    }
+    return kept;
 }
 
 Recorder DefaultRecorder(std::string name) {

@@ -35,6 +35,11 @@ OpenedSite ParseSiteOrPlan(std::string_view content, const std::string& source);
 // on the first.
 void CompleteRecorders(Site& site);
 
+// A site document refuses names that could steer a terminal or are longer than a name may be, so
+// they never get into one: such characters (and bytes that are no UTF-8) are dropped, and the
+// name ends at its limit.
+std::string AsSiteName(std::string_view text);
+
 // A recorder of the usual disks: 4 × 8TB in RAID 5.
 Recorder DefaultRecorder(std::string name);
 bool HasRecorder(const Site& site, std::string_view name);

@@ -14,11 +14,10 @@
 #include "planning/shown_figures.h"
 #include "planning/site_document.h"
 #include "planning/site_editing.h"
+#include "planning/site_limits.h"
 #include "planning/site_reports.h"
 #include "text/json_writer.h"
 #include "text/quoted_argument.h"
-#include "text/terminal_controls.h"
-#include "text/utf8.h"
 #include "web/binding/field_tables_json.h"
 #include "web/binding/planner_texts_json.h"
 
@@ -58,23 +57,6 @@ std::string Numbered(const std::string& text, std::size_t number) {
         named.replace(at, 2, std::to_string(number));
     }
     return named;
-}
-
-// A site document refuses names that could steer a terminal, so they never get into one.
-std::string WithoutTerminalControls(std::string_view text) {
-    std::string kept;
-    while (!text.empty()) {
-        const std::size_t length = Utf8CharacterLength(text);
-        if (length == 0) {
-            text.remove_prefix(1);
-            continue;
-        }
-        if (!IsTerminalControl(Utf8CodePoint(text))) {
-            kept.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
-    }
-    return kept;
 }
 
 UnitBase UnitsNamed(const std::string& units) {
@@ -225,7 +207,7 @@ std::string WebSiteSession::SiteName() const {
 }
 
 std::string WebSiteSession::SetSiteName(const std::string& name) {
-    site_.name = WithoutTerminalControls(name);
+    site_.name = AsSiteName(name);
     return Outcome(std::nullopt);
 }
 
@@ -411,6 +393,9 @@ std::string WebSiteSession::SetRecorderField(int row, const std::string& field,
 }
 
 void WebSiteSession::AddGroups(int row, int count) {
+    if (count < 1 || !HasRoomForGroups(static_cast<std::size_t>(count))) {
+        return;
+    }
     const auto at = static_cast<std::size_t>(std::clamp(row, 0, GroupCount()));
     const std::string recorder = RecorderForNewGroup(site_, at);
     std::vector<CameraGroup> groups(static_cast<std::size_t>(std::max(count, 0)));
@@ -433,7 +418,7 @@ std::vector<int> WebSiteSession::ValidRows(std::vector<int> rows) const {
 
 void WebSiteSession::DuplicateGroups(std::vector<int> rows) {
     rows = ValidRows(std::move(rows));
-    if (rows.empty()) {
+    if (rows.empty() || !HasRoomForGroups(rows.size())) {
         return;
     }
     std::vector<CameraGroup> copies;
@@ -474,6 +459,10 @@ bool WebSiteSession::MoveGroups(std::vector<int> rows, int by) {
 std::string WebSiteSession::PasteGroups(int row, const std::string& text) {
     return OutcomeOf([&] {
         std::vector<CameraGroup> groups = ParseGroupRows(text, "pasted rows");
+        if (!HasRoomForGroups(groups.size())) {
+            throw InputError("too many camera groups: a site may have at most " +
+                             std::to_string(kMaxPlanGroups));
+        }
         // A group that names no recorder joins the first one; refused whole, changing nothing,
         // when one names a recorder the site lacks.
         for (CameraGroup& group : groups) {
@@ -497,6 +486,9 @@ std::string WebSiteSession::CopyGroups(std::vector<int> rows) const {
 }
 
 void WebSiteSession::AddRecorder(int row) {
+    if (site_.recorders.size() >= kMaxRecorders) {
+        return;
+    }
     const auto at = static_cast<std::size_t>(std::clamp(row, 0, RecorderCount()));
     Recorder recorder = DefaultRecorder(UnusedRecorderName(
         site_, [this](std::size_t number) { return Numbered(newRecorderName_, number); }));
@@ -526,6 +518,10 @@ void WebSiteSession::RemoveRecorder(int row) {
     }
     site_.recorders.erase(site_.recorders.begin() + row);
     Refigure();
+}
+
+bool WebSiteSession::HasRoomForGroups(std::size_t count) const {
+    return count <= kMaxPlanGroups - site_.groups.size();
 }
 
 void WebSiteSession::Refigure() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
 
 private:
     UnitBase ShownUnits() const;
+    bool HasRoomForGroups(std::size_t count) const;
     void Refigure();
     std::vector<int> ValidRows(std::vector<int> rows) const;
 
