@@ -52,6 +52,7 @@ private:
     void fieldsChanged(int firstRow, int lastRow, int firstColumn);
     void resultsChanged(int firstColumn);
 
+    static QVariant unusedData(int role);
     QString shownText(int row, GroupField field) const;
     QString resultText(int row, int column) const;
     QString accessibleText(const QModelIndex& index) const;

@@ -95,6 +95,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Column.targetStorage", "Storage for target"},
     {"Planner.NoTarget", "No target retention"},
     {"Planner.NoRecorder", "(none)"},
+    {"Planner.NotUsed", "Not used: the measured bit rate takes the place of the table's rate"},
     {"Planner.Recorder.name", "Name"},
     {"Planner.Recorder.disk", "Disk size"},
     {"Planner.Recorder.disks", "Disks"},

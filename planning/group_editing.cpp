@@ -105,4 +105,10 @@ CameraGroup WithGroupField(const CameraGroup& group, GroupField field, std::stri
     return edited;
 }
 
+bool CountsForGroup(const CameraGroup& group, GroupField field) {
+    using enum GroupField;
+    const bool tableRate = field == Codec || field == Resolution || field == Quality || field == Fps;
+    return !(tableRate && group.customKbps);
+}
+
 }  // namespace morvane

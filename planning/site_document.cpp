@@ -473,10 +473,12 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
-// A field a group may leave out is written only when it gives it.
+// A field a group may leave out is written only when it gives it, and one that plays no part in
+// its figures not at all.
 bool LeftOut(const CameraGroup& group, GroupField field, const std::string& text) {
     return (field == GroupField::Audio && group.audioKbps == 0) ||
-           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty());
+           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty()) ||
+           !CountsForGroup(group, field);
 }
 
 std::string GroupLine(const CameraGroup& group) {

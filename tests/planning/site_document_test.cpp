@@ -93,6 +93,20 @@ TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
         << written;
 }
 
+// A measured rate takes the place of the table's rate: what only the table reads is not written.
+TEST(SiteDocument, AMeasuredRateLeavesOutTheFieldsItReplaces) {
+    const Site site = ParseSiteDocument(
+        R"({"morvane_site": 1, "groups": [
+  {"name": "Yard", "cameras": 2, "codec": "H265", "resolution": "4K", "quality": "Good", "fps": 12, "gap": 4, "bitrate": 4.5}]})",
+        "site.morvane");
+    EXPECT_EQ(site.groups[0].selection.quality, 3) << "read as given";
+    const std::string written = SiteDocumentText(site);
+    EXPECT_NE(written.find(R"({"name":"Yard","cameras":2,"standard":"PAL","gap":4,)"
+                           R"("hours_per_day":24,"motion":100,"bitrate":4.5})"),
+              std::string::npos)
+        << written;
+}
+
 // The planner's unit choice is kept; a site without one writes none, as before.
 TEST(SiteDocument, KeepsTheUnitsASiteNames) {
     for (const UnitBase units : {UnitBase::Decimal, UnitBase::Binary}) {
