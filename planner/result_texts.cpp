@@ -130,7 +130,7 @@ QString ArrayShownText(const Recorder& recorder) {
                       : PlannerText("Planner.Array.HotSpares").arg(recorder.hotSpares));
     }
     if (recorder.reservePercent > 0) {
-        parts << PlannerText("Planner.Array.Reserve").arg(recorder.reservePercent);
+        parts << KeptTogether(PlannerText("Planner.Array.Reserve").arg(recorder.reservePercent));
     }
     return parts.join(QStringLiteral(", "));
 }
