@@ -153,6 +153,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Retention.Nothing", "Nothing recorded"},
     {"Planner.Retention.Beyond", "More than %1 years"},
     {"Planner.Check.Kept", "Keeps %1 days"},
+    {"Planner.Check.RecordsNothing", "Records nothing: no camera group records on it"},
     {"Planner.Check.ShortByDisk", "Short by 1 disk"},
     {"Planner.Check.ShortByDisks", "Short by %1 disks"},
     {"Planner.Check.ShortBeyond", "Short: no array of up to %1 such disks keeps it"},

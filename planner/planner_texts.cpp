@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -106,6 +107,11 @@ QLocale PlannerLocale() {
 QString LocalNumber(QString figure) {
     const QString mark = PlannerLocale().decimalPoint();
     return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString KeptTogether(QString text) {
+    static const QRegularExpression figureThenUnit(QStringLiteral("(\\d) (%|h\\b)"));
+    return text.replace(figureThenUnit, QStringLiteral("\\1\u00a0\\2"));
 }
 
 QString QualityNameText(int grade) {

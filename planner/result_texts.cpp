@@ -66,7 +66,7 @@ QString CapacityShownText(const RecorderFigures& figures, UnitBase units) {
 QString ArrayShownText(const Recorder& recorder) {
     QStringList parts;
     for (const Words& part : ArrayWords(recorder)) {
-        parts << PlannerText(part);
+        parts << KeptTogether(PlannerText(part));
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -34,6 +34,10 @@ std::string Number(std::uint64_t value) {
 
 Words RetentionCheck(const Site& site, const RecorderFigures& figures, const Recorder& recorder) {
     const RecorderTarget& target = *figures.target;
+    // Keeping days of nothing would read as a promise about recordings there are none of.
+    if (figures.cameras == 0) {
+        return Said("Planner.Check.RecordsNothing");
+    }
     if (target.targetKept) {
         return Said("Planner.Check.Kept",
                     Number(static_cast<std::uint64_t>(site.retentionDays.value_or(0))));
