@@ -52,10 +52,10 @@ std::vector<Choice> Plain(const std::vector<std::string>& texts) {
     return choices;
 }
 
-std::vector<Choice> Qualities() {
+// The quality grades are shown by the calculator's own names of them, under its language keys.
+std::vector<Choice> CalculatorCaptioned(std::span<const std::string_view> names) {
     std::vector<Choice> choices;
-    for (const std::string_view name : QualityNames()) {
-        // The calculator's own names of the grades, under its language keys.
+    for (const std::string_view name : names) {
         choices.push_back({std::string(name), "Velnor." + std::string(name), {}});
     }
     return choices;
@@ -87,50 +87,42 @@ std::vector<Choice> RaidChoices() {
     return choices;
 }
 
-void WriteGroupDomain(JsonWriter& json, const Site& site, const EstimateSelection& selection,
-                      GroupField field) {
+std::string_view KindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Choice:
+            return "choice";
+        case FieldKind::WholeNumber:
+            return "whole_number";
+        case FieldKind::Percent:
+            return "percent";
+        case FieldKind::Decimal:
+            return "decimal";
+        case FieldKind::Text:
+            break;
+    }
+    return "text";
+}
+
+// The field's editor in a group of the standard, from the field table's domain; a group's
+// recorder is one of the site's.
+void WriteGroupDomain(JsonWriter& json, const Site& site, int standard,
+                      const GroupFieldDefinition& definition) {
     json.BeginObject();
-    using enum GroupField;
-    switch (field) {
-        case Cameras:
-            WriteRange(json, "whole_number", kCameraRange);
-            break;
-        case Standard:
-            WriteChoices(json, Plain(VideoStandardLabels()));
-            break;
-        case Codec:
-            WriteChoices(json, Plain(CodecLabels()));
-            break;
-        case Resolution:
-            WriteChoices(json, Plain(ResolutionLabels(selection.standard)));
-            break;
-        case Quality:
-            WriteChoices(json, Qualities());
-            break;
-        case Fps:
-            WriteChoices(json, Plain(FrameRateRange(selection.standard).Texts()));
-            break;
-        case Gap:
-            WriteChoices(json, Plain(kIntervalRange.Texts()));
-            break;
-        case HoursPerDay:
-            WriteRange(json, "whole_number", kHoursPerDayRange);
-            break;
-        case Motion:
-            WriteRange(json, "percent", kMotionRange);
-            break;
-        case Bitrate:
-            json.Key("kind").Text("decimal").Key("decimals").Number(kDecimals);
-            break;
-        case Audio:
-            WriteRange(json, "whole_number", kAudioRange);
-            break;
-        case Recorder:
-            WriteChoices(json, RecorderChoices(site));
-            break;
-        case Name:
-            json.Key("kind").Text("text");
-            break;
+    const FieldDomain domain = definition.domain(standard);
+    if (definition.field == GroupField::Recorder) {
+        WriteChoices(json, RecorderChoices(site));
+    } else if (definition.field == GroupField::Quality) {
+        WriteChoices(json, CalculatorCaptioned(domain.choices));
+    } else if (!domain.choices.empty()) {
+        WriteChoices(json, Plain(domain.choices));
+    } else if (domain.listed) {
+        WriteChoices(json, Plain(domain.range.Texts()));
+    } else if (definition.kind == FieldKind::Decimal) {
+        json.Key("kind").Text("decimal").Key("decimals").Number(kDecimals);
+    } else if (definition.kind == FieldKind::Text) {
+        json.Key("kind").Text("text");
+    } else {
+        WriteRange(json, KindName(definition.kind), domain.range);
     }
     json.EndObject();
 }
@@ -162,22 +154,6 @@ void WriteRecorderDomain(JsonWriter& json, RecorderField field) {
     json.EndObject();
 }
 
-std::string_view KindName(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Choice:
-            return "choice";
-        case FieldKind::WholeNumber:
-            return "whole_number";
-        case FieldKind::Percent:
-            return "percent";
-        case FieldKind::Decimal:
-            return "decimal";
-        case FieldKind::Text:
-            break;
-    }
-    return "text";
-}
-
 std::string_view RecorderKindName(RecorderField field) {
     using enum RecorderField;
     switch (field) {
@@ -197,13 +173,12 @@ std::string_view RecorderKindName(RecorderField field) {
     return "text";
 }
 
-bool GroupFieldMayBeEmpty(GroupField field) {
-    return field == GroupField::Bitrate || field == GroupField::Recorder;
-}
-
-bool GroupFieldDependsOnRow(GroupField field) {
-    return field == GroupField::Resolution || field == GroupField::Fps ||
-           field == GroupField::Recorder;
+// The resolutions and frame rates follow the group's standard; the recorders, the site.
+bool GroupFieldDependsOnRow(const GroupFieldDefinition& definition) {
+    const FieldDomain first = definition.domain(0);
+    const FieldDomain second = definition.domain(1);
+    return definition.field == GroupField::Recorder || first.range.last != second.range.last ||
+           first.choices.data() != second.choices.data();
 }
 
 void WriteGroupFields(JsonWriter& json) {
@@ -213,9 +188,10 @@ void WriteGroupFields(JsonWriter& json) {
         json.BeginObject().Key("name").Text(definition.column);
         json.Key("captionKey").Text("Planner.Column." + std::string(definition.column));
         json.Key("kind").Text(KindName(definition.kind)).Key("domain");
-        WriteGroupDomain(json, none, EstimateSelection{}, definition.field);
-        json.Key("dependsOnRow").Bool(GroupFieldDependsOnRow(definition.field));
-        json.Key("mayBeEmpty").Bool(GroupFieldMayBeEmpty(definition.field));
+        WriteGroupDomain(json, none, 0, definition);
+        json.Key("dependsOnRow").Bool(GroupFieldDependsOnRow(definition));
+        // A field without a default is one a group may leave empty: no bit rate, no recorder.
+        json.Key("mayBeEmpty").Bool(definition.defaultValue.empty());
         json.EndObject();
     }
     json.EndArray();
@@ -266,7 +242,7 @@ std::string FieldTablesJson() {
 
 std::string GroupFieldDomainJson(const Site& site, const CameraGroup& group, GroupField field) {
     JsonWriter json;
-    WriteGroupDomain(json, site, group.selection, field);
+    WriteGroupDomain(json, site, group.selection.standard, DefinitionOf(field));
     return json.Json();
 }
 

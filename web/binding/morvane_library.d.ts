@@ -149,7 +149,8 @@ export interface FieldDescription {
   // the recorders of the site) comes from groupFieldDomain/recorderFieldDomain.
   domain: FieldDomain;
   dependsOnRow: boolean;
-  // Whether an empty text is taken (no bit rate, no limit, no RAID level, no recorder).
+  // Whether the field may be left empty, for none (no bit rate, no limit, no RAID level, no
+  // recorder); another field left empty takes its default.
   mayBeEmpty: boolean;
 }
 
@@ -164,6 +165,9 @@ export interface FieldTables {
 
 export interface GroupRow {
   fields: string[]; // FieldTables.groups' order, as the site document saves them
+  // Whether each field plays a part in the figures: a measured bit rate replaces the table's rate,
+  // and the fields that set it are then shown as not used (and not saved).
+  counts: boolean[];
   figures: string[]; // FieldTables.groupFigures' order; "" for no target retention
 }
 

@@ -247,6 +247,10 @@ std::string WebSiteSession::GroupRows(int first, int count) const {
         for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
             json.Text(GroupFieldText(group, definition.field));
         }
+        json.EndArray().Key("counts").BeginArray();
+        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+            json.Bool(CountsForGroup(group, definition.field));
+        }
         json.EndArray().Key("figures").BeginArray();
         json.Text(MegabitsText(figures.perCamera)).Text(MegabitsText(figures.total));
         json.Text(figures.target ? ShownStorageAmount(figures.target->kilobytes, ShownUnits())

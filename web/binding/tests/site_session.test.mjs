@@ -41,15 +41,35 @@ function openExample() {
   });
 }
 
-// The session's own report against the estimator's of the document the session writes.
+// A measured bit rate replaces the table's rate: the document leaves out the fields that set it,
+// which the session still holds as they were edited.
+function withoutUnusedSelections(report) {
+  const parsed = JSON.parse(report);
+  for (const group of parsed.groups) {
+    if (group.selection.bitrate !== null) {
+      delete group.selection;
+    }
+  }
+  return parsed;
+}
+
+// The session's figures against the estimator's of the document the session writes, and, once
+// that document is opened again, its whole report byte for byte.
 function assertReportedAsTheEstimatorDoes(format, units) {
   const saved = join(scratch, "saved.morvane");
   writeFileSync(saved, session.documentText());
   const si = units === "decimal" ? ["--si"] : [];
-  assert.equal(
-    session.report(format, units),
-    estimate("--site", saved, ...formatOptions[format], ...si),
-  );
+  const estimated = estimate("--site", saved, ...formatOptions[format], ...si);
+  if (format === "json") {
+    assert.deepEqual(
+      withoutUnusedSelections(session.report(format, units)),
+      withoutUnusedSelections(estimated),
+    );
+  }
+  assert.deepEqual(JSON.parse(session.open(readFileSync(saved), "saved.morvane")), {
+    fromPlan: false,
+  });
+  assert.equal(session.report(format, units), estimated);
 }
 
 function groupRow(row) {
@@ -78,6 +98,9 @@ describe("the example site", () => {
 
   test("shows each group's figures and each recorder's results", () => {
     assert.deepEqual(groupRow(0).figures, ["4.09", "24.53", "7.95 TB"]);
+    // Reception's measured bit rate replaces the rate its resolution, quality and fps would give.
+    const unused = groupRow(5).counts.flatMap((counts, field) => (counts ? [] : [field]));
+    assert.deepEqual(unused, ["codec", "resolution", "quality", "fps"].map(fieldIndex));
     const [north, south] = JSON.parse(session.recorderRows());
     assert.equal(north.results.incoming, "82.62");
     assert.deepEqual(south.results.checks[0], {
