@@ -7,4 +7,4 @@ start_log test
 install_packages tools/packages-run.txt tools/packages-test.txt
 configure -DBUILD_TESTING=ON -DMORVANE_BUILD_ESTIMATOR=ON -DMORVANE_BUILD_GUI=ON
 build_targets everything
-run_tests "Tests" build --parallel "$(nproc)"
+run_tests "Tests" build --parallel "$morvane_jobs"

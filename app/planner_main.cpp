@@ -9,6 +9,7 @@
 #include "core/exact_storage.h"
 #include "localisation/multi_language.h"
 #include "localisation/program_directory.h"
+#include "planner/language_choice.h"
 #include "planner/planner_command_line.h"
 #include "planner/planner_style.h"
 #include "planner/planner_window.h"
@@ -86,6 +87,7 @@ int RunPlanner(int& argc, char** argv) {
     // Names the desktop entry, so that a Wayland desktop shows the planner's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvane.Planner"));
     morvane::CMultiLanguage::LoadLanguageSetting(morvane::ProgramDirectory());
+    morvane::ChooseRememberedLanguage();
 
     // Whatever the toolkit left is ours to read.
     const morvane::PlannerCommand command = morvane::ParsePlannerCommand(argc, argv);

@@ -36,6 +36,10 @@ std::int32_t DurationSeconds(const EstimateSelection& selection) {
            selection.years * kYears.secondsPerUnit;
 }
 
+std::int32_t FramesPerSecond(const EstimateSelection& selection) {
+    return FrameRateRange(selection.standard).ValueAt(selection.fps);
+}
+
 std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
     const RateTable table = CodecRateTable(selection.codec);
     if (table == RateTable::None) {
@@ -43,7 +47,7 @@ std::int32_t EffectiveRateKbps(const EstimateSelection& selection) {
     }
     const std::int32_t base = ReferenceRate(table, selection.resolution, selection.quality);
     const std::int32_t interval = kIntervalRange.ValueAt(selection.gap);
-    const std::int32_t frameRate = FrameRateRange(selection.standard).ValueAt(selection.fps);
+    const std::int32_t frameRate = FramesPerSecond(selection);
     // One multiplication of the whole numerator, then one truncating division.
     const std::int32_t numerator = (interval * frameRate + 9) * base;
     return numerator / (MaxFrameRate(selection.standard) * interval + 9);

@@ -26,6 +26,9 @@ struct EstimateSelection {
     bool operator==(const EstimateSelection&) const = default;
 };
 
+// The frames a second the selection's list position stands for in its standard's list.
+std::int32_t FramesPerSecond(const EstimateSelection& selection);
+
 // What the calculator shows: "5.63" and "MB".
 struct StorageEstimate {
     std::string value;

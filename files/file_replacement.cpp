@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -40,8 +41,8 @@ int Follow(const std::string& given, std::string& path) {
     return error.value();
 }
 
-// Why the file there must not be replaced, or an empty text.
-Replacement Refusal(const struct stat& status, ReadOnlyFiles readOnly) {
+// Why the file there must not be replaced, if it must not.
+std::optional<Replacement> Refusal(const struct stat& status, ReadOnlyFiles readOnly) {
     if (!S_ISREG(status.st_mode)) {
         return Failed(NotAFileReason(status.st_mode));
     }
@@ -51,9 +52,9 @@ Replacement Refusal(const struct stat& status, ReadOnlyFiles readOnly) {
                       "another name");
     }
     if ((status.st_mode & S_IWUSR) == 0 && readOnly == ReadOnlyFiles::Refuse) {
-        return {Outcome::ReadOnly, "it is read-only"};
+        return Replacement{Outcome::ReadOnly, "it is read-only"};
     }
-    return {};
+    return std::nullopt;
 }
 
 // A short name, so that a file whose own name is as long as the system allows can be saved.
@@ -202,13 +203,20 @@ Replacement WriteInPlaceOf(const std::string& path, const struct stat* old,
     if (file.Error() != 0) {
         return FailedWith(file.Error());
     }
-    if (const int error = WriteAll(file.Get(), bytes)) {
-        return FailedWith(error);
-    }
+    // Before the bytes, so that a file with a temporary name never shows them to more people
+    // than the old one did.
     if (old != nullptr) {
         if (std::string failure = KeepAttributes(path, *old, file.Get()); !failure.empty()) {
             return Failed(std::move(failure));
         }
+    }
+    if (const int error = WriteAll(file.Get(), bytes)) {
+        return FailedWith(error);
+    }
+    // Writing takes the set-user and set-group bits off a file, unless root writes it.
+    if (old != nullptr && (old->st_mode & (S_ISUID | S_ISGID)) != 0 &&
+        ::fchmod(file.Get(), old->st_mode & 07777) != 0) {
+        return Failed(std::string("cannot keep its permissions: ") + std::strerror(errno));
     }
     // A flush that fails leaves bytes that may never reach the disk: the old file stays.
     int error = Sync(file.Get());
@@ -234,8 +242,8 @@ Replacement ReplaceFile(const std::string& given, std::string_view bytes, ReadOn
     if (::lstat(path.c_str(), &status) != 0) {
         return errno == ENOENT ? WriteInPlaceOf(path, nullptr, bytes) : FailedWith(errno);
     }
-    if (Replacement refusal = Refusal(status, readOnly); refusal.outcome != Outcome::Replaced) {
-        return refusal;
+    if (std::optional<Replacement> refusal = Refusal(status, readOnly)) {
+        return *std::move(refusal);
     }
     return WriteInPlaceOf(path, &status, bytes);
 }

@@ -36,6 +36,20 @@ void CMultiLanguage::LoadLanguageSetting(const std::string& exeDirectory) {
     languageFilePath = exeDirectory + solution + ".lang";
 }
 
+bool CMultiLanguage::ChooseLanguage(const std::string& exeDirectory, const std::string& language) {
+    if (!IsLanguageName(language)) {
+        return false;
+    }
+    languageFilePath = exeDirectory + language + ".lang";
+    return true;
+}
+
+std::string CMultiLanguage::LanguageName() {
+    const std::size_t start = languageFilePath.rfind('/') + 1;  // npos + 1 is 0
+    std::string name = languageFilePath.substr(start);
+    return name.ends_with(".lang") ? name.substr(0, name.size() - 5) : name;
+}
+
 std::string CMultiLanguage::TranslateText(const std::string& key) {
     // A byte search is safe in UTF-8: no byte of a multi-byte character is a ".".
     const auto dot = key.find('.');

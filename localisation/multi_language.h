@@ -17,6 +17,12 @@ public:
 
     // exeDirectory is the program's folder ending in "/". Call once, before any dialog exists.
     static void LoadLanguageSetting(const std::string& exeDirectory);
+    // The language named (a language file in exeDirectory, by its name without ".lang") in place
+    // of the setting's, as a person's own choice. A value that is no plain name, as the setting
+    // must be, changes nothing and gives false.
+    static bool ChooseLanguage(const std::string& exeDirectory, const std::string& language);
+    // The name of the language file in use, without ".lang"; empty until a language is loaded.
+    static std::string LanguageName();
 
     // The text the language file holds for key, else the part of key after its first ".",
     // else key itself. Never fails; the file is read anew on every call.

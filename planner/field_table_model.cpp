@@ -15,4 +15,12 @@ bool FieldTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
+void FieldTableModel::retranslate() {
+    const int columns = columnCount();
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+    }
+}
+
 }  // namespace morvane

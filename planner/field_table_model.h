@@ -32,6 +32,8 @@ public:
     virtual CellEditor editorFor(const QModelIndex& index) const = 0;
     // Why text would be refused at index; empty when it would be taken.
     virtual QString refusal(const QModelIndex& index, const QString& text) const = 0;
+    // Shows every heading and cell again, in the language now chosen.
+    virtual void retranslate();
 
 protected:
     // Sets the field of an editable cell as one undoable change: why text is refused, or nothing.

@@ -1,5 +1,7 @@
 #include "planner/group_table_model.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <string>
 
 #include "core/catalogues.h"
@@ -145,6 +147,12 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const std::optional<GroupField> field = fieldAt(index.column());
+    if (field &&
+        !CountsForGroup(session_->site().groups[static_cast<std::size_t>(index.row())], *field)) {
+        if (const QVariant unused = unusedData(role); unused.isValid()) {
+            return unused;
+        }
+    }
     switch (role) {
         case Qt::DisplayRole:
             return field ? shownText(index.row(), *field) : resultText(index.row(), index.column());
@@ -163,6 +171,22 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
             return {};
+        default:
+            return {};
+    }
+}
+
+// A field a measured rate takes the place of is kept for when the table's rate is used again,
+// but shown as playing no part.
+QVariant GroupTableModel::unusedData(int role) {
+    switch (role) {
+        case Qt::DisplayRole:
+            return QStringLiteral("-");
+        case Qt::ForegroundRole:
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return PlannerText("Planner.NotUsed");
         default:
             return {};
     }
@@ -273,6 +297,12 @@ QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) 
         return {};
     }
     return session_->groupFieldRefusal(index.row(), *field, text);
+}
+
+void GroupTableModel::retranslate() {
+    headers_ = ColumnHeaders();
+    qualityNames_ = TranslatedQualityNames();
+    FieldTableModel::retranslate();
 }
 
 void GroupTableModel::fieldsChanged(int firstRow, int lastRow, int firstColumn) {

@@ -42,6 +42,7 @@ public:
 
     CellEditor editorFor(const QModelIndex& index) const override;
     QString refusal(const QModelIndex& index, const QString& text) const override;
+    void retranslate() override;
 
 protected:
     QString setField(const QModelIndex& index, const QString& text) override;
@@ -51,13 +52,14 @@ private:
     void fieldsChanged(int firstRow, int lastRow, int firstColumn);
     void resultsChanged(int firstColumn);
 
+    static QVariant unusedData(int role);
     QString shownText(int row, GroupField field) const;
     QString resultText(int row, int column) const;
     QString accessibleText(const QModelIndex& index) const;
     CellEditor recorderEditor(const std::string& current) const;
 
     SiteSession* session_;
-    // The language is chosen once a run, and lookups read the language file.
+    // Lookups read the language file: kept until another language is chosen.
     QStringList headers_;
     QStringList qualityNames_;
 };

@@ -1,5 +1,9 @@
 #include "planner/planner_texts.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -36,6 +40,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.ViewMenu", "&View"},
     {"Planner.DecimalUnits", "&Decimal units (kB, MB, GB, TB)"},
     {"Planner.BinaryUnits", "&Binary units (KiB, MiB, GiB, TiB)"},
+    {"Planner.LanguageMenu", "&Language"},
+    // Each language's name for itself, which the Language menu reads from every language file.
+    {"Planner.LanguageName", "English"},
     {"Planner.HelpMenu", "&Help"},
     {"Planner.About", "&About"},
     {"Planner.AboutTitle", "About Morvane Site Planner"},
@@ -105,6 +112,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Column.targetStorage", "Storage for target"},
     {"Planner.NoTarget", "No target retention"},
     {"Planner.NoRecorder", "(none)"},
+    {"Planner.NotUsed", "Not used: the measured bit rate takes the place of the table's rate"},
     {"Planner.Recorder.name", "Name"},
     {"Planner.Recorder.disk", "Disk size"},
     {"Planner.Recorder.disks", "Disks"},
@@ -141,6 +149,12 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Action.Paste", "&Paste rows"},
     {"Planner.Action.AddRecorder", "Add r&ecorder"},
     {"Planner.Action.DeleteRecorder", "Delete rec&order"},
+    {"Planner.DeleteRecorder.Title", "Delete a recorder"},
+    {"Planner.DeleteRecorder.Moves",
+     "Camera groups recording on %1: %2. Delete the recorder and move them to %3?"},
+    {"Planner.DeleteRecorder.Orphans",
+     "Camera groups recording on %1: %2. Delete the recorder and leave them on no recorder?"},
+    {"Planner.DeleteRecorder.Delete", "&Delete"},
     {"Planner.PasteTitle", "Paste rows"},
     {"Planner.PasteRefused", "The rows were not pasted. Line %1, column %2: %3"},
     {"Planner.PasteRefusedCells", "The rows were not pasted: %1 cells are refused."},
@@ -282,6 +296,46 @@ QString PlannerText(std::string_view key) {
         return ToDisplayText(key);
     }
     return TextsOfTheLanguage()[static_cast<std::size_t>(found - kPlannerTexts.begin())];
+}
+
+namespace {
+
+constexpr char kTextKeyProperty[] = "plannerTextKey";
+
+void ShowText(QObject* object, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+        menu->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setWindowTitle(text);
+    }
+}
+
+void ShowKeptText(QObject* object) {
+    const QByteArray key = object->property(kTextKeyProperty).toByteArray();
+    if (!key.isEmpty()) {
+        ShowText(object, PlannerText(std::string_view(key.constData(), key.size())));
+    }
+}
+
+}  // namespace
+
+void ShowPlannerText(QObject* object, std::string_view key) {
+    object->setProperty(kTextKeyProperty,
+                        QByteArray(key.data(), static_cast<qsizetype>(key.size())));
+    ShowKeptText(object);
+}
+
+void ShowPlannerTexts(QObject* root) {
+    ShowKeptText(root);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        ShowKeptText(object);
+    }
 }
 
 QLocale PlannerLocale() {

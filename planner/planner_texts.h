@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QString>
+
+class QObject;
 #include <span>
 #include <string_view>
 
@@ -20,6 +22,12 @@ std::span<const PlannerTextDefinition> PlannerTextDefinitions();
 // The text of key in the user's language. key is one of the table's; "&" marks a shortcut letter
 // and "%1", "%2" stand for figures filled in with QString::arg.
 QString PlannerText(std::string_view key);
+
+// Shows key's text on object (an action's, a button's or a label's text, a menu's title, another
+// widget's window title) and keeps the key with it, so that ShowPlannerTexts shows it again.
+void ShowPlannerText(QObject* object, std::string_view key);
+// Every text ShowPlannerText gave root or an object under it, in the language now chosen.
+void ShowPlannerTexts(QObject* root);
 
 // How the user's language writes numbers and dates, as its language file names its locale.
 QLocale PlannerLocale();

@@ -26,8 +26,11 @@
 #include "localisation/display_text.h"
 #include "planner/asked_replacement.h"
 #include "planner/disk_file_watch.h"
+#include "planner/group_table_model.h"
+#include "planner/language_choice.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
+#include "planner/recorder_table_model.h"
 #include "planner/shown_text.h"
 #include "planner/site_editor.h"
 #include "planner/site_file.h"
@@ -46,7 +49,8 @@ constexpr int kAboutIconSize = 64;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
                       const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(PlannerText(textKey), owner);
+    auto* action = new QAction(owner);
+    ShowPlannerText(action, textKey);
     action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
     KeepToolTipAsWritten(*action);
@@ -56,6 +60,20 @@ QAction* CreateAction(QObject* owner, const char* objectName, std::string_view t
 // A file name as a menu shows it: "&" is the shortcut mark there.
 QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QMenu* AddMenu(QMenuBar& bar, const char* objectName, std::string_view textKey) {
+    QMenu* menu = bar.addMenu(QString());
+    menu->setObjectName(QLatin1String(objectName));
+    ShowPlannerText(menu, textKey);
+    return menu;
+}
+
+// "Undo Rename the site" in the menu; the tool bar keeps the word alone, so it never moves.
+void ShowHistoryStep(QAction& action, std::string_view key, const QString& step) {
+    const QString word = PlannerText(key);
+    action.setText(step.isEmpty() ? word : word + QLatin1Char(' ') + MenuText(step));
+    action.setIconText(WithoutShortcutMarks(word));
 }
 
 std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
@@ -117,15 +135,11 @@ void PlannerWindow::createActions() {
     quitAction_ =
         CreateAction(this, "quitAction", "Planner.Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QUndoStack* history = session_->undoStack();
-    undoAction_ = history->createUndoAction(this, PlannerText("Planner.Undo"));
-    undoAction_->setObjectName(QStringLiteral("undoAction"));
-    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = history->createRedoAction(this, PlannerText("Planner.Redo"));
-    redoAction_->setObjectName(QStringLiteral("redoAction"));
-    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    KeepToolTipAsWritten(*undoAction_);
-    KeepToolTipAsWritten(*redoAction_);
+    undoAction_ =
+        CreateAction(this, "undoAction", "Planner.Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = CreateAction(this, "redoAction", "Planner.Redo",
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    showHistorySteps();
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -152,11 +166,11 @@ void PlannerWindow::createCentralArea() {
 }
 
 void PlannerWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(PlannerText("Planner.FileMenu"));
-    file->setObjectName(QStringLiteral("fileMenu"));
+    QMenu* file = AddMenu(*menuBar(), "fileMenu", "Planner.FileMenu");
     file->addActions({newAction_, openAction_});
-    recentMenu_ = file->addMenu(PlannerText("Planner.OpenRecent"));
+    recentMenu_ = file->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    ShowPlannerText(recentMenu_, "Planner.OpenRecent");
     file->addSeparator();
     file->addActions({saveAction_, saveAsAction_});
     file->addSeparator();
@@ -164,24 +178,24 @@ void PlannerWindow::createMenus() {
     file->addSeparator();
     file->addAction(quitAction_);
 
-    QMenu* edit = menuBar()->addMenu(PlannerText("Planner.EditMenu"));
-    edit->setObjectName(QStringLiteral("editMenu"));
+    QMenu* edit = AddMenu(*menuBar(), "editMenu", "Planner.EditMenu");
     edit->addActions({undoAction_, redoAction_});
     edit->addSeparator();
     edit->addActions(editor_->rowActions());
 
-    QMenu* view = menuBar()->addMenu(PlannerText("Planner.ViewMenu"));
-    view->setObjectName(QStringLiteral("viewMenu"));
+    QMenu* view = AddMenu(*menuBar(), "viewMenu", "Planner.ViewMenu");
     view->addActions({decimalUnitsAction_, binaryUnitsAction_});
 
-    QMenu* help = menuBar()->addMenu(PlannerText("Planner.HelpMenu"));
-    help->setObjectName(QStringLiteral("helpMenu"));
+    createLanguageMenu();
+
+    QMenu* help = AddMenu(*menuBar(), "helpMenu", "Planner.HelpMenu");
     help->addAction(aboutAction_);
 }
 
 void PlannerWindow::createToolBar() {
-    QToolBar* tools = addToolBar(PlannerText("Planner.ToolBar"));
+    QToolBar* tools = addToolBar(QString());
     tools->setObjectName(QStringLiteral("mainToolBar"));
+    ShowPlannerText(tools, "Planner.ToolBar");
     // Words, in the user's language: looking up and reading icon files would take longer than
     // the rest of the start.
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -211,7 +225,16 @@ void PlannerWindow::connectActions() {
             ->setChecked(true);
     });
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
-    connect(session_->undoStack(), &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
+    QUndoStack* history = session_->undoStack();
+    connect(undoAction_, &QAction::triggered, history, &QUndoStack::undo);
+    connect(redoAction_, &QAction::triggered, history, &QUndoStack::redo);
+    for (const auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
+        connect(history, changed, this, &PlannerWindow::showHistorySteps);
+    }
+    for (const auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
+        connect(history, changed, this, &PlannerWindow::showHistorySteps);
+    }
+    connect(history, &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
     connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);
     connect(diskFile_, &DiskFileWatch::changedOnDisk, this, &PlannerWindow::offerReload);
 }
@@ -477,6 +500,44 @@ void PlannerWindow::updateTitle() {
     setWindowTitle(
         QStringLiteral("%1[*] — %2").arg(name, TitleCaption(PlannerText("Planner.Title"))));
     setWindowModified(!session_->undoStack()->isClean());
+}
+
+void PlannerWindow::createLanguageMenu() {
+    QMenu* menu = AddMenu(*menuBar(), "languageMenu", "Planner.LanguageMenu");
+    auto* languages = new QActionGroup(menu);
+    for (const ShippedLanguage& language : ShippedLanguages()) {
+        QAction* entry = menu->addAction(MenuText(language.ownName));
+        entry->setData(language.name);
+        entry->setCheckable(true);
+        entry->setChecked(language.name == SpokenLanguage());
+        languages->addAction(entry);
+    }
+    connect(languages, &QActionGroup::triggered, this, [this](QAction* entry) {
+        if (ChooseLanguage(entry->data().toString())) {
+            showLanguage();
+        }
+    });
+}
+
+void PlannerWindow::showLanguage() {
+    ShowPlannerTexts(this);
+    showHistorySteps();
+    updateTitle();
+    fillRecentMenu();
+    session_->groups()->retranslate();
+    session_->recorders()->retranslate();
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        QCoreApplication::sendEvent(widget, &change);
+    }
+}
+
+void PlannerWindow::showHistorySteps() {
+    const QUndoStack* history = session_->undoStack();
+    ShowHistoryStep(*undoAction_, "Planner.Undo", history->undoText());
+    ShowHistoryStep(*redoAction_, "Planner.Redo", history->redoText());
+    undoAction_->setEnabled(history->canUndo());
+    redoAction_->setEnabled(history->canRedo());
 }
 
 void PlannerWindow::fillRecentMenu() {

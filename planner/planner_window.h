@@ -43,6 +43,7 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
+    void createLanguageMenu();
     void createCentralArea();
     void connectActions();
 
@@ -69,6 +70,9 @@ private:
     // The file the site is saved to, as it was when read or written, watched from now on.
     void setFilePath(const QString& path, const FileStamp& asLeft);
     void updateTitle();
+    // Every text of the window again, in the language now chosen.
+    void showLanguage();
+    void showHistorySteps();
     void fillRecentMenu();
     void refuse(const QString& title, const QString& message);
 

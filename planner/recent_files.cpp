@@ -1,16 +1,13 @@
 #include "planner/recent_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "planner/planner_settings.h"
 
 namespace morvane {
 namespace {
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
-
-QSettings PlannerSettings() {
-    return QSettings(QStringLiteral("Morvane"), QStringLiteral("morvane-planner"));
-}
 
 QString AbsolutePath(const QString& path) {
     return QFileInfo(path).absoluteFilePath();

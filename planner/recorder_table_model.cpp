@@ -41,6 +41,11 @@ CellEditor RaidEditor(RaidLevel current) {
 RecorderTableModel::RecorderTableModel(SiteSession* session)
     : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
 
+void RecorderTableModel::retranslate() {
+    headers_ = ColumnHeaders();
+    FieldTableModel::retranslate();
+}
+
 int RecorderTableModel::columnOf(RecorderField field) {
     return static_cast<int>(field);
 }

@@ -31,6 +31,7 @@ public:
 
     CellEditor editorFor(const QModelIndex& index) const override;
     QString refusal(const QModelIndex& index, const QString& text) const override;
+    void retranslate() override;
 
     // "RAID 5", or what no level means.
     static QString RaidLabel(RaidLevel level);

@@ -2,10 +2,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
-#include <QUrl>
 #include <utility>
 #include <vector>
 
@@ -19,19 +15,13 @@ namespace morvane {
 namespace {
 
 constexpr int kBodyPoints = 9;
-constexpr int kTablePoints = 8;
-constexpr QRgb kHeaderShade = qRgb(0xe8, 0xe8, 0xe8);
-
-enum class Align { Left, Right };
 
 // Labels and their figures, in the order shown.
 using Pairs = std::vector<std::pair<QString, QString>>;
 
-struct Column {
-    QString title;
-    Align align = Align::Left;
-    qreal percent = 10;
-};
+using Column = ReportColumn;
+constexpr bool kLeft = false;
+constexpr bool kRight = true;
 
 QString CatalogueText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,7 +38,7 @@ QString Selection(const CameraGroup& group) {
                         CatalogueText(CodecLabels()[s.codec]),
                         CatalogueText(ResolutionLabels(s.standard)[s.resolution]),
                         QualityNameText(s.quality))
-                   .arg(FrameRateRange(s.standard).ValueAt(s.fps))
+                   .arg(FramesPerSecond(s))
                    .arg(kIntervalRange.ValueAt(s.gap));
     }
     if (group.audioKbps > 0) {
@@ -63,12 +53,12 @@ QString Schedule(const RecordingSchedule& schedule) {
         .arg(schedule.motionPercent);
 }
 
-// Writes the report's parts in order through one cursor.
+// Writes the report's parts in order.
 class ReportWriter {
 public:
-    ReportWriter(QTextDocument& document, const Site& site, const SiteFigures& figures,
+    ReportWriter(std::vector<ReportPart>& parts, const Site& site, const SiteFigures& figures,
                  UnitBase units)
-        : cursor_(&document),
+        : parts_(parts),
           site_(site),
           figures_(figures),
           checks_(ChecksByRecorder(figures)),
@@ -98,23 +88,23 @@ public:
     void Groups() {
         Heading(PlannerText("Planner.Report.Groups"));
         std::vector<Column> columns = {
-            {PlannerText("Planner.Report.Group"), Align::Left, 15},
-            {PlannerText("Planner.Results.Recorder"), Align::Left, 10},
-            {PlannerText("Planner.Results.Cameras"), Align::Right, 10},
-            {PlannerText("Planner.Report.SelectionColumn"), Align::Left, 25},
-            {PlannerText("Planner.Report.ScheduleColumn"), Align::Left, 12},
-            {PlannerText("Planner.Report.RateEach"), Align::Right, 8},
-            {PlannerText("Planner.Report.RateGroup"), Align::Right, 8},
+            {PlannerText("Planner.Report.Group"), kLeft, 15},
+            {PlannerText("Planner.Results.Recorder"), kLeft, 10},
+            {PlannerText("Planner.Results.Cameras"), kRight, 10},
+            {PlannerText("Planner.Report.SelectionColumn"), kLeft, 25},
+            {PlannerText("Planner.Report.ScheduleColumn"), kLeft, 12},
+            {PlannerText("Planner.Report.RateEach"), kRight, 8},
+            {PlannerText("Planner.Report.RateGroup"), kRight, 8},
         };
         if (site_.retentionDays) {
-            columns.push_back({StorageTitle(), Align::Right, 12});
+            columns.push_back({StorageTitle(), kRight, 12});
         }
-        QTextTable* table = Table(columns, site_.groups.size() + 1);
+        ReportTable& table = Table(columns);
+        table.rows.reserve(site_.groups.size() + 1);
         for (std::size_t row = 0; row < site_.groups.size(); ++row) {
-            FillRow(*table, row + 1, columns, GroupRow(row));
+            table.rows.push_back(GroupRow(row));
         }
-        FillRow(*table, site_.groups.size() + 1, columns, GroupTotalRow());
-        cursor_.movePosition(QTextCursor::End);
+        table.rows.push_back(GroupTotalRow());
     }
 
     // Each recorder as its own list of figures, so that every figure reads on one line.
@@ -137,17 +127,8 @@ public:
         // The chart and the totals after it start a page, so the chart is never cut off from
         // its heading.
         Heading(PlannerText("Planner.Report.Chart"));
-        QTextBlockFormat pageStart = cursor_.blockFormat();
-        pageStart.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor_.setBlockFormat(pageStart);
-        const QUrl name(QStringLiteral("morvane-report:chart"));
-        cursor_.document()->addResource(QTextDocument::ImageResource, name, chart.image);
-        QTextImageFormat image;
-        image.setName(name.toString());
-        image.setWidth(chart.size.width());
-        image.setHeight(chart.size.height());
-        cursor_.insertBlock(QTextBlockFormat());
-        cursor_.insertImage(image);
+        std::get<ReportParagraph>(parts_.back()).startsPage = true;
+        parts_.emplace_back(chart);
     }
 
     void Totals() {
@@ -239,89 +220,24 @@ private:
 
     // Labels beside their figures, in a table of two columns without a header.
     void PairTable(const Pairs& pairs) {
-        const std::vector<Column> columns = {{QString(), Align::Left, 35},
-                                             {QString(), Align::Left, 65}};
-        QTextTable* table = Table(columns, pairs.size(), false);
-        for (std::size_t row = 0; row < pairs.size(); ++row) {
-            FillRow(*table, row, columns, {pairs[row].first, pairs[row].second});
+        ReportTable& table = Table({{QString(), kLeft, 35}, {QString(), kLeft, 65}}, false);
+        for (const auto& [label, figure] : pairs) {
+            table.rows.push_back({label, figure});
         }
-        cursor_.movePosition(QTextCursor::End);
     }
 
     void Paragraph(const QString& text, int points = kBodyPoints, bool bold = false) {
-        QTextCharFormat format;
-        format.setFontPointSize(points);
-        format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-        QTextBlockFormat block;
-        block.setTopMargin(points / 2);
-        if (!cursor_.atStart()) {
-            cursor_.insertBlock(block, format);
-        } else {
-            cursor_.setBlockFormat(block);
-            cursor_.setBlockCharFormat(format);
-        }
-        cursor_.insertText(text, format);
+        parts_.emplace_back(ReportParagraph{text, qreal(points), bold, qreal(points / 2)});
     }
 
-    void Heading(const QString& text) {
-        Paragraph(text, 12, true);
-        QTextBlockFormat spaced = cursor_.blockFormat();
-        spaced.setTopMargin(14);
-        cursor_.setBlockFormat(spaced);
+    void Heading(const QString& text) { parts_.emplace_back(ReportParagraph{text, 12, true, 14}); }
+
+    ReportTable& Table(std::vector<Column> columns, bool header = true) {
+        return std::get<ReportTable>(
+            parts_.emplace_back(ReportTable{std::move(columns), header, {}}));
     }
 
-    // A table of rows below its header, which every page it reaches repeats.
-    QTextTable* Table(const std::vector<Column>& columns, std::size_t rows, bool header = true) {
-        QTextTableFormat format;
-        QList<QTextLength> widths;
-        for (const Column& column : columns) {
-            widths << QTextLength(QTextLength::PercentageLength, column.percent);
-        }
-        format.setColumnWidthConstraints(widths);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setCellSpacing(0);
-        format.setCellPadding(2);
-        format.setBorder(0.5);
-        format.setBorderCollapse(true);
-        format.setBorderBrush(Qt::darkGray);
-        format.setHeaderRowCount(header ? 1 : 0);
-        format.setTopMargin(4);
-        cursor_.movePosition(QTextCursor::End);
-        QTextTable* table = cursor_.insertTable(static_cast<int>(rows) + (header ? 1 : 0),
-                                                static_cast<int>(columns.size()), format);
-        if (header) {
-            QStringList titles;
-            for (const Column& column : columns) {
-                titles << column.title;
-            }
-            FillRow(*table, 0, columns, titles, true);
-        }
-        return table;
-    }
-
-    static void FillRow(QTextTable& table, std::size_t row, const std::vector<Column>& columns,
-                        const QStringList& texts, bool header = false) {
-        QTextCharFormat text;
-        text.setFontPointSize(kTablePoints);
-        text.setFontWeight(header ? QFont::Bold : QFont::Normal);
-        for (qsizetype column = 0; column < texts.size(); ++column) {
-            QTextTableCell cell = table.cellAt(static_cast<int>(row), static_cast<int>(column));
-            if (header) {
-                QTextCharFormat shade = cell.format();
-                shade.setBackground(QColor(kHeaderShade));
-                cell.setFormat(shade);
-            }
-            QTextCursor cursor = cell.firstCursorPosition();
-            QTextBlockFormat block;
-            block.setAlignment(columns[static_cast<std::size_t>(column)].align == Align::Right
-                                   ? Qt::AlignRight
-                                   : Qt::AlignLeft);
-            cursor.setBlockFormat(block);
-            cursor.insertText(texts[column], text);
-        }
-    }
-
-    QTextCursor cursor_;
+    std::vector<ReportPart>& parts_;
     const Site& site_;
     const SiteFigures& figures_;
     std::vector<std::span<const SiteCheck>> checks_;
@@ -330,22 +246,17 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> BuildReportDocument(const Site& site, const SiteFigures& figures,
-                                                   UnitBase units, const ReportChart& chart) {
-    auto document = std::make_unique<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    document->setDocumentMargin(0);
-    QFont font = document->defaultFont();
-    font.setPointSize(kBodyPoints);
-    document->setDefaultFont(font);
-    ReportWriter writer(*document, site, figures, units);
+std::vector<ReportPart> BuildReportContent(const Site& site, const SiteFigures& figures,
+                                           UnitBase units, const ReportChart& chart) {
+    std::vector<ReportPart> parts;
+    ReportWriter writer(parts, site, figures, units);
     writer.Title();
     writer.Assumptions();
     writer.Groups();
     writer.Recorders();
     writer.Chart(chart);
     writer.Totals();
-    return document;
+    return parts;
 }
 
 }  // namespace morvane

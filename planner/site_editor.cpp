@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -21,6 +23,7 @@
 #include "planner/group_table_model.h"
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
+#include "planner/result_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 
@@ -37,10 +40,10 @@ QString Spoken(const QString& caption) {
 }
 
 QLabel* CaptionFor(QWidget* control, const char* key) {
-    auto* label = new QLabel(PlannerText(key));
+    auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
+    ShowPlannerText(label, key);
     label->setBuddy(control);
-    control->setAccessibleName(Spoken(label->text()));
     return label;
 }
 
@@ -89,13 +92,11 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     retentionDays_->setObjectName(QStringLiteral("retentionDays"));
     // The lowest value stands for no target at all.
     retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
-    retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
     retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
     message_->setTextFormat(Qt::PlainText);  // a refusal quotes what was typed or pasted
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message_->setAccessibleName(PlannerText("Planner.EditMessage"));
 
     auto* fields = new QFormLayout;
     fields->addRow(CaptionFor(siteName_, "Planner.SiteName"), siteName_);
@@ -116,8 +117,26 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     setTabOrder(groupsTable_, recordersTable_);
     createActions();
     connectControls();
+    showLanguageTexts();
     showSite();
     groupsTable_->resizeColumnsToContents();
+}
+
+void SiteEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showLanguageTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SiteEditor::showLanguageTexts() {
+    retentionDays_->setSpecialValueText(PlannerText("Planner.NoTarget"));
+    message_->setAccessibleName(PlannerText("Planner.EditMessage"));
+    for (const QLabel* caption : findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) {
+            caption->buddy()->setAccessibleName(Spoken(caption->text()));
+        }
+    }
 }
 
 QList<QAction*> SiteEditor::rowActions() const {
@@ -126,7 +145,8 @@ QList<QAction*> SiteEditor::rowActions() const {
 
 QAction* SiteEditor::makeAction(const char* key, const QList<QKeySequence>& shortcuts,
                                 void (SiteEditor::*run)()) {
-    auto* action = new QAction(PlannerText(key), this);
+    auto* action = new QAction(this);
+    ShowPlannerText(action, key);
     action->setObjectName(QString::fromLatin1(key));
     action->setShortcuts(shortcuts);
     // Only while a table has the focus: the name and retention fields keep their keys.
@@ -300,9 +320,33 @@ void SiteEditor::addRecorder() {
 
 void SiteEditor::deleteRecorder() {
     const QModelIndex current = recordersTable_->currentIndex();
-    if (current.isValid()) {
+    if (current.isValid() && mayDeleteRecorder(current.row())) {
         session_->removeRecorder(current.row());
     }
+}
+
+// Its groups move, so a person says so first, knowing how many go where.
+bool SiteEditor::mayDeleteRecorder(int row) {
+    const SiteSession::RecorderRemoval removal = session_->recorderRemoval(row);
+    if (removal.groups == 0) {
+        return true;
+    }
+    const QString name = ShownName(session_->site().recorders[static_cast<std::size_t>(row)].name);
+    const QString question =
+        removal.heir.empty()
+            ? PlannerText("Planner.DeleteRecorder.Orphans").arg(name).arg(removal.groups)
+            : PlannerText("Planner.DeleteRecorder.Moves")
+                  .arg(name)
+                  .arg(removal.groups)
+                  .arg(ShownName(removal.heir));
+    QMessageBox box(QMessageBox::Question, PlannerText("Planner.DeleteRecorder.Title"), question,
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("deleteRecorderBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(PlannerText("Planner.DeleteRecorder.Delete"));
+    box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace morvane

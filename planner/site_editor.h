@@ -26,7 +26,12 @@ public:
     // The row actions, with their shortcuts, for the window's Edit menu and tool bar.
     QList<QAction*> rowActions() const;
 
+protected:
+    // Another language: the texts ShowPlannerText does not keep.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showLanguageTexts();
     QAction* makeAction(const char* key, const QList<QKeySequence>& shortcuts,
                         void (SiteEditor::*run)());
     void createActions();
@@ -48,6 +53,7 @@ private:
     void pasteGroups();
     void addRecorder();
     void deleteRecorder();
+    bool mayDeleteRecorder(int row);
 
     SiteSession* session_;
     QLineEdit* siteName_;

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QtCharts/QChart>
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +17,7 @@
 #include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/report_document.h"
+#include "planner/report_pages.h"
 #include "planner/result_texts.h"
 #include "planner/storage_chart.h"
 
@@ -51,34 +51,28 @@ ReportChart RenderChart(const Site& site, const SiteFigures& figures, UnitBase u
     return {image, QSizeF(width, height)};
 }
 
-// Lays document out on device's pages, with the site and the page number under each.
-void PrintPages(QTextDocument& document, const QString& footer, QPagedPaintDevice& device,
-                QPainter& painter) {
-    QFont footerFont = document.defaultFont();
+// Lays the report out on device's pages, with the site and the page number under each.
+void PrintPages(const std::vector<ReportPart>& parts, const QString& footer,
+                QPagedPaintDevice& device, QPainter& painter) {
+    QFont footerFont = WithoutLigatures(QGuiApplication::font());
     footerFont.setPointSize(7);
     const QFontMetricsF metrics(footerFont, &device);
     const qreal footerHeight = metrics.height() * 2;
-    document.documentLayout()->setPaintDevice(&device);
     const QSizeF body(device.width(), device.height() - footerHeight);
-    document.setPageSize(body);
-    const int pages = document.pageCount();
-    for (int page = 0; page < pages; ++page) {
+    const ReportPages pages(parts, QGuiApplication::font(), device, body);
+    for (int page = 0; page < pages.count(); ++page) {
         if (page > 0) {
             device.newPage();
         }
         painter.save();
-        const QRectF area(0, page * body.height(), body.width(), body.height());
-        painter.translate(0, -area.top());
-        painter.setClipRect(area);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = area;
-        document.documentLayout()->draw(&painter, context);
+        painter.setClipRect(QRectF(QPointF(0, 0), body));
+        pages.draw(painter, page);
         painter.restore();
         painter.setFont(footerFont);
-        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
-                         Qt::AlignRight | Qt::AlignBottom,
-                         PlannerText("Planner.Report.Footer")
-                             .arg(footer, QString::number(page + 1), QString::number(pages)));
+        painter.drawText(
+            QRectF(0, body.height(), body.width(), footerHeight), Qt::AlignRight | Qt::AlignBottom,
+            PlannerText("Planner.Report.Footer")
+                .arg(footer, QString::number(page + 1), QString::number(pages.count())));
     }
 }
 
@@ -93,8 +87,7 @@ QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase unit
     const ReportChart chart =
         RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi,
                     device.logicalDpiX());
-    const auto document = BuildReportDocument(site, figures, units, chart);
-    PrintPages(*document, SiteTitle(site), device, painter);
+    PrintPages(BuildReportContent(site, figures, units, chart), SiteTitle(site), device, painter);
     return painter.end() ? QString() : PlannerText("Planner.Report.CannotFinish");
 }
 

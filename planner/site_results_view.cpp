@@ -50,7 +50,6 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
       chart_(new QChartView(
           CreateStorageChart(session->site(), session->figures(), session->units()))) {
     table_->setObjectName(QStringLiteral("recorderResults"));
-    table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,12 +64,10 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     table_->horizontalHeader()->setStretchLastSection(false);
 
     totals_->setObjectName(QStringLiteral("siteTotals"));
-    totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
     totals_->setTextFormat(Qt::PlainText);  // site and recorder names are never markup
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     chart_->setObjectName(QStringLiteral("storageChart"));
-    chart_->setAccessibleName(PlannerText("Planner.Results.ChartAccessible"));
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumHeight(160);
 
@@ -109,7 +106,24 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
                 }
                 header->viewport()->update();
             });
+    showAccessibleNames();
     showResults();
+}
+
+void SiteResultsView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showAccessibleNames();
+        emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+        chart_->chart()->setLocale(PlannerLocale());
+        showResults();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SiteResultsView::showAccessibleNames() {
+    table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
+    totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
+    chart_->setAccessibleName(PlannerText("Planner.Results.ChartAccessible"));
 }
 
 void SiteResultsView::widenColumns(int first, int last) {

@@ -21,7 +21,12 @@ class SiteResultsView : public QWidget {
 public:
     explicit SiteResultsView(SiteSession* session, QWidget* parent = nullptr);
 
+protected:
+    // Another language: every heading, figure and name of the results again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showAccessibleNames();
     void showResults();
     void widenColumns(int first, int last);
 

@@ -13,6 +13,8 @@
 #include "planner/site_commands.h"
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
+#include "planning/plan_file.h"
+#include "planning/site_limits.h"
 #include "text/terminal_controls.h"
 
 namespace morvane {
@@ -51,12 +53,18 @@ std::string RecorderNames(const Site& site) {
     return names;
 }
 
-// A site document refuses names that could steer a terminal, so they never get into one.
-QString WithoutTerminalControls(const QString& text) {
+// A site document refuses names that could steer a terminal or are longer than a name may be, so
+// they never get into one: such characters are dropped, and the name ends at its limit.
+QString AsSiteName(const QString& text) {
     QString kept;
+    std::size_t characters = 0;
     for (const char32_t character : text.toUcs4()) {
+        if (characters == kMaxNameCharacters) {
+            break;
+        }
         if (!IsTerminalControl(character)) {
             kept += QString::fromUcs4(&character, 1);
+            ++characters;
         }
     }
     return kept;
@@ -183,9 +191,10 @@ QUndoStack* SiteSession::undoStack() const {
 }
 
 void SiteSession::setSiteName(const QString& name) {
-    const std::string after = Utf8(WithoutTerminalControls(name));
+    const std::string after = Utf8(AsSiteName(name));
     const std::string before = state_->site.name;
     if (after == before) {
+        emit siteChanged();  // the name field shows what the site keeps of the edit
         return;
     }
     const auto set = [this](const std::string& text) {
@@ -243,6 +252,11 @@ std::vector<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<Camera
             refused.push_back({i, std::move(refusal)});
         }
     }
+    if (const std::size_t room = kMaxPlanGroups - site.groups.size(); groups.size() > room) {
+        refused.push_back(
+            {room, QStringLiteral("too many camera groups: a site may have at most %1")
+                       .arg(kMaxPlanGroups)});
+    }
     if (refused.empty()) {
         row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
         pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
@@ -263,7 +277,7 @@ void SiteSession::duplicateGroups(std::vector<int> rows) {
 }
 
 void SiteSession::pushInsert(const QString& text, int row, std::vector<CameraGroup> groups) {
-    if (groups.empty()) {
+    if (groups.empty() || groups.size() > kMaxPlanGroups - state_->site.groups.size()) {
         return;
     }
     const std::vector<GroupRun> runs{{row, std::move(groups)}};
@@ -363,6 +377,9 @@ std::vector<SiteSession::GroupAt> SiteSession::groupsOnRecorder(const std::strin
 
 void SiteSession::addRecorder(int row) {
     const Site& site = state_->site;
+    if (site.recorders.size() >= kMaxRecorders) {
+        return;
+    }
     row = std::clamp(row, 0, static_cast<int>(site.recorders.size()));
     const Recorder recorder = DefaultRecorder(UnusedRecorderName(site));
     std::vector<GroupAt> assigned;
@@ -389,9 +406,7 @@ void SiteSession::removeRecorder(int row) {
         return;
     }
     const Recorder recorder = site.recorders[static_cast<std::size_t>(row)];
-    const std::string heir =
-        site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
-    const std::vector<GroupAt> moved = groupsOnRecorder(recorder.name, heir);
+    const std::vector<GroupAt> moved = groupsOnRecorder(recorder.name, heirOf(row));
     const std::vector<GroupAt> kept = groupsOnRecorder(recorder.name, recorder.name);
     push(
         PlannerText("Planner.Undo.RemoveRecorder"),
@@ -403,6 +418,26 @@ void SiteSession::removeRecorder(int row) {
             insertRecorderAt(row, recorder);
             replaceGroups(kept);
         });
+}
+
+// The first recorder left.
+std::string SiteSession::heirOf(int row) const {
+    const Site& site = state_->site;
+    return site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+}
+
+SiteSession::RecorderRemoval SiteSession::recorderRemoval(int row) const {
+    const Site& site = state_->site;
+    if (row < 0 || std::cmp_greater_equal(row, site.recorders.size())) {
+        return {};
+    }
+    const std::string& name = site.recorders[static_cast<std::size_t>(row)].name;
+    // With one recorder, a group that names none records on it.
+    const bool only = site.recorders.size() == 1;
+    const auto onIt = [&name, only](const CameraGroup& group) {
+        return group.recorder == name || (only && group.recorder.empty());
+    };
+    return {static_cast<std::size_t>(std::ranges::count_if(site.groups, onIt)), heirOf(row)};
 }
 
 Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString& text) const {

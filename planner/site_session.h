@@ -76,6 +76,13 @@ public:
     void addRecorder(int row);
     // Its groups move to the first recorder left, or name none when none is left.
     void removeRecorder(int row);
+    // What removing the recorder at row would do: how many groups record on it, and the recorder
+    // they would move to, empty when none would be left.
+    struct RecorderRemoval {
+        std::size_t groups = 0;
+        std::string heir;
+    };
+    RecorderRemoval recorderRemoval(int row) const;
     // A new name is given to the recorder's groups too.
     QString setRecorderField(int row, RecorderField field, const QString& text);
     QString recorderFieldRefusal(int row, RecorderField field, const QString& text) const;
@@ -106,6 +113,7 @@ private:
     std::vector<GroupAt> groupsOnRecorder(const std::string& recorder,
                                           const std::string& movedTo) const;
     std::string recorderForNewGroup(int row) const;
+    std::string heirOf(int row) const;
     std::vector<GroupRun> runsOf(std::vector<int> rows) const;
     void pushInsert(const QString& text, int row, std::vector<CameraGroup> groups);
 

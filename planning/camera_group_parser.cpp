@@ -1,6 +1,7 @@
 #include "planning/camera_group_parser.h"
 
 #include "planning/field_values.h"
+#include "planning/site_limits.h"
 
 namespace morvane {
 namespace {
@@ -16,8 +17,7 @@ FieldText TextOrDefault(const GroupTexts& texts, GroupField field) {
 
 // Parses one value, blaming a refusal on its field.
 template <typename Parse>
-[[gnu::always_inline]] inline auto ParseField(GroupField field, const FieldText& given,
-                                              Parse parse) {
+auto ParseField(GroupField field, const FieldText& given, Parse parse) {
     try {
         return parse(given.blame, given.text);
     } catch (const ValueRefusal& refusal) {
@@ -36,7 +36,6 @@ public:
         return ParseField(field, TextOrDefault(texts_, field), parse);
     }
     bool Has(GroupField field) const { return texts_[IndexOf(field)].has_value(); }
-    const WrittenNames& Names() const { return ListNamesAsWritten(); }
     std::string_view Text(GroupField field) const {
         return Has(field) ? texts_[IndexOf(field)]->text : std::string_view();
     }
@@ -45,91 +44,33 @@ private:
     const GroupTexts& texts_;
 };
 
-// A parser that reads a value's common form inline, with quick(text), and leaves any other text,
-// for which quick gives -1, to the general parser, which accepts the other forms and words every
-// refusal.
-template <typename Quick, typename General>
-auto QuickOr(Quick quick, General general) {
-    return [quick, general](std::string_view field, std::string_view text) {
-        if (const int value = quick(text); value >= 0) {
-            return value;
-        }
-        return general(field, text);
-    };
-}
-
-// A whole number inside the range, or its index in the list the range is, as listIndex says.
-auto QuickNumberIn(NumericRange range, bool listIndex = false) {
-    return [range, listIndex](std::string_view text) {
-        const int value = QuickNumber(text, range);
-        return value >= 0 && listIndex ? value - range.first : value;
-    };
-}
-
-// A row or a grade by its position.
-auto QuickPosition(int count) {
-    return QuickNumberIn({0, count - 1});
-}
-
-// A name as its list writes it.
-auto QuickName(const ShortTextMap& names) {
-    return [&names](std::string_view text) { return names.Find(text); };
-}
-
-// A row or a grade by its position, or else by its name as the list writes it.
-auto QuickPositionOrName(int count, const ShortTextMap& names) {
-    return [position = QuickPosition(count), &names](std::string_view text) {
-        const int value = position(text);
-        return value >= 0 ? value : names.Find(text);
-    };
-}
-
 template <typename Reader>
 EstimateSelection ParseSelection(Reader& reader) {
     using enum GroupField;
-    const WrittenNames& names = reader.Names();
     EstimateSelection selection;
-    selection.standard = reader.Read(Standard, QuickOr(QuickName(names.standards), ParseStandard));
-    selection.codec = reader.Read(Codec, QuickOr(QuickName(names.codecs), ParseCodec));
+    selection.standard = reader.Read(Standard, ParseStandard);
+    selection.codec = reader.Read(Codec, ParseCodec);
     const int standard = selection.standard;
-    selection.resolution =
-        reader.Read(Resolution,
-                    QuickOr(QuickPositionOrName(kResolutionRows, names.resolutions[standard]),
-                            [standard](std::string_view field, std::string_view text) {
-                                return ParseResolution(field, text, standard);
-                            }),
-                    standard);
-    selection.quality = reader.Read(
-        Quality, QuickOr(QuickPositionOrName(kQualityLevels, names.qualities), ParseQuality));
+    selection.resolution = reader.Read(
+        Resolution,
+        [standard](std::string_view field, std::string_view text) {
+            return ParseResolution(field, text, standard);
+        },
+        standard);
+    selection.quality = reader.Read(Quality, ParseQuality);
     // Frame rates are refused with the standard that limits them.
     constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
     const NumericRange frameRates = FrameRateRange(standard);
     selection.fps = reader.Read(
         Fps,
-        QuickOr(
-            QuickNumberIn(frameRates, true),
-            [frameRates, standard, &kForStandard](std::string_view field, std::string_view text) {
-                return ParseListValue(field, text, frameRates, kForStandard[standard]);
-            }),
+        [frameRates, standard, &kForStandard](std::string_view field, std::string_view text) {
+            return ParseListValue(field, text, frameRates, kForStandard[standard]);
+        },
         standard);
-    selection.gap = reader.Read(Gap, QuickOr(QuickNumberIn(kIntervalRange, true),
-                                             [](std::string_view field, std::string_view text) {
-                                                 return ParseListValue(field, text, kIntervalRange);
-                                             }));
+    selection.gap = reader.Read(Gap, [](std::string_view field, std::string_view text) {
+        return ParseListValue(field, text, kIntervalRange);
+    });
     return selection;
-}
-
-// A whole number inside the range, as ParseWholeNumber reads it.
-auto WholeNumberIn(NumericRange range) {
-    return QuickOr(QuickNumberIn(range), InRange(ParseWholeNumber, range));
-}
-
-// A percentage inside the range, as ParsePercent reads it.
-auto PercentIn(NumericRange range) {
-    const auto quick = [range](std::string_view text) {
-        return QuickNumber(text.ends_with('%') ? text.substr(0, text.size() - 1) : text, range);
-    };
-    return QuickOr(quick, InRange(ParsePercent, range));
 }
 
 // Every field but the name, in the order refusals are looked for.
@@ -137,15 +78,16 @@ template <typename Reader>
 void ParseGroupFields(Reader& reader, CameraGroup& group) {
     using enum GroupField;
     group.selection = ParseSelection(reader);
-    group.cameras = reader.Read(Cameras, WholeNumberIn(kCameraRange));
-    group.schedule.hoursPerDay = reader.Read(HoursPerDay, WholeNumberIn(kHoursPerDayRange));
-    group.schedule.motionPercent = reader.Read(Motion, PercentIn(kMotionRange));
+    group.cameras = reader.Read(Cameras, InRange(ParseWholeNumber, kCameraRange));
+    group.schedule.hoursPerDay =
+        reader.Read(HoursPerDay, InRange(ParseWholeNumber, kHoursPerDayRange));
+    group.schedule.motionPercent = reader.Read(Motion, InRange(ParsePercent, kMotionRange));
     if (reader.Has(Bitrate)) {
         group.customKbps = reader.Read(Bitrate, [](std::string_view field, std::string_view text) {
             return ParseMegabits(field, text, kMaxCustomKbps);
         });
     }
-    group.audioKbps = reader.Read(Audio, WholeNumberIn(kAudioRange));
+    group.audioKbps = reader.Read(Audio, InRange(ParseWholeNumber, kAudioRange));
     group.recorder = reader.Text(Recorder);
 }
 
@@ -158,7 +100,7 @@ public:
         : parser_(parser), cells_(cells) {}
 
     template <typename Parse>
-    [[gnu::always_inline]] auto Read(GroupField field, Parse parse, int standard = 0) {
+    auto Read(GroupField field, const Parse& parse, int standard = 0) {
         if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
             return ParseField(field, {cell->text, parser_.columns_[IndexOf(field)]}, parse);
         }
@@ -167,7 +109,6 @@ public:
     bool Has(GroupField field) const {
         return cells_[IndexOf(field)] || parser_.defaults_[IndexOf(field)];
     }
-    const WrittenNames& Names() const { return parser_.names_; }
     std::string_view Text(GroupField field) const {
         if (const std::optional<PlanCell>& cell = cells_[IndexOf(field)]) {
             return cell->text;
@@ -176,10 +117,9 @@ public:
     }
 
 private:
-    // The field's default, parsed when a group first takes it. The parser is taken by reference:
-    // handed over by value, it was built again in registers for every cell of every group.
+    // The field's default, parsed when a group first takes it.
     template <typename Parse>
-    [[gnu::noinline]] auto Default(GroupField field, const Parse& parse, int standard) {
+    auto Default(GroupField field, const Parse& parse, int standard) {
         using Value = decltype(parse(std::string_view(), std::string_view()));
         ParsedDefault& parsed = parser_.parsedDefaults_[IndexOf(field)][standard];
         if (std::holds_alternative<std::monostate>(parsed)) {
@@ -208,7 +148,18 @@ private:
 GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
     : ValueRefusal(refusal), field_(field) {}
 
+void CheckGroupName(std::string_view blame, std::string_view name) {
+    try {
+        CheckNameLength(blame, name);
+    } catch (const ValueRefusal& refusal) {
+        throw GroupValueRefusal(GroupField::Name, refusal);
+    }
+}
+
 CameraGroup ParseCameraGroup(const GroupTexts& texts) {
+    if (const std::optional<FieldText>& name = texts[IndexOf(GroupField::Name)]) {
+        CheckGroupName(name->blame, name->text);
+    }
     TextsReader reader(texts);
     CameraGroup group;
     group.name = reader.Text(GroupField::Name);
@@ -216,8 +167,7 @@ CameraGroup ParseCameraGroup(const GroupTexts& texts) {
     return group;
 }
 
-PlanGroupParser::PlanGroupParser(const GroupTexts& defaults)
-    : defaults_(defaults), names_(ListNamesAsWritten()) {
+PlanGroupParser::PlanGroupParser(const GroupTexts& defaults) : defaults_(defaults) {
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         columns_[IndexOf(definition.field)] = definition.column;
     }

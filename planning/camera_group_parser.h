@@ -15,8 +15,6 @@
 
 namespace morvane {
 
-struct WrittenNames;
-
 // One value of a group as written, and whom a refusal blames: an option ("--fps"), a plan's
 // column ("fps") or a document's path ("groups[3].fps"). Both are the caller's, kept while the
 // group is parsed.
@@ -38,8 +36,12 @@ private:
     GroupField field_;
 };
 
-// The group's cameras, selection, schedule, rates and recorder, each checked against its list; the
-// name is taken as it is and the duration is left to the caller. Throws GroupValueRefusal.
+// Refuses a group's name that is too long for a site (see kMaxNameCharacters), blaming blame.
+// Throws GroupValueRefusal.
+void CheckGroupName(std::string_view blame, std::string_view name);
+
+// The group's name, cameras, selection, schedule, rates and recorder, each checked against its
+// list or its limit; the duration is left to the caller. Throws GroupValueRefusal.
 CameraGroup ParseCameraGroup(const GroupTexts& texts);
 
 // Parses the groups of a plan as ParseCameraGroup does, each cell blamed on its column and each
@@ -60,7 +62,6 @@ private:
     using ParsedDefault = std::variant<std::monostate, std::uint64_t, GroupValueRefusal>;
 
     GroupTexts defaults_;
-    const WrittenNames& names_;                // the lists' names as written, looked up once a plan
     PerGroupField<std::string_view> columns_;  // what a cell's refusal blames
     PerGroupField<std::array<ParsedDefault, kStandardCount>> parsedDefaults_;
 };

@@ -22,15 +22,10 @@ public:
     void Finish();
 
 private:
-    bool SameNamesAsLastRow(const std::vector<ReportField>& fields) const;
-    void PlaceUnderColumns(const std::vector<ReportField>& fields);
     void EndLine();
 
     std::vector<std::string_view> columns_;
     const TextSink& sink_;
-    // Rows mostly have the fields of the row before: where they went is kept.
-    std::vector<std::string_view> lastNames_;
-    std::vector<std::ptrdiff_t> fieldOfColumn_;  // -1 for an empty cell
     std::string text_;
 };
 

@@ -87,20 +87,16 @@ std::optional<int> FoundPosition(const CaseBlindIndex& index, std::string_view t
     return std::nullopt;
 }
 
-// The refusals build their messages apart from the parsers, so that a value accepted costs none
-// of that work.
-[[noreturn, gnu::cold, gnu::noinline]] void RefuseNotListed(
-    std::string_view field, std::string_view text, std::span<const std::string_view> labels,
-    std::string_view more = {}) {
+[[noreturn]] void RefuseNotListed(std::string_view field, std::string_view text,
+                                  std::span<const std::string_view> labels,
+                                  std::string_view more = {}) {
     RefuseValue(field, text, "expected one of " + Join(labels) + std::string(more));
 }
 
 // "expected a whole number from 1 to 25 for PAL": what, the range, then more.
-[[noreturn, gnu::cold, gnu::noinline]] void RefuseOutOfRange(std::string_view field,
-                                                             std::string_view text,
-                                                             std::string_view what,
-                                                             NumericRange range,
-                                                             std::string_view more) {
+[[noreturn]] void RefuseOutOfRange(std::string_view field, std::string_view text,
+                                   std::string_view what, NumericRange range,
+                                   std::string_view more) {
     RefuseValue(
         field, text,
         "expected a whole " + std::string(what) + " from " + RangeText(range) + std::string(more));
@@ -116,8 +112,7 @@ int CheckedNumber(std::string_view field, std::string_view text, NumericRange ra
     return *value;
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void RefuseResolution(std::string_view field,
-                                                             std::string_view text, int standard) {
+[[noreturn]] void RefuseResolution(std::string_view field, std::string_view text, int standard) {
     const std::string standardName(VideoStandardLabels()[standard]);
     const int otherStandard = standard == PositionOf(VideoStandard::Pal)
                                   ? PositionOf(VideoStandard::Ntsc)
@@ -244,36 +239,6 @@ std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::
                         " with up to three decimals, such as 4.5");
     }
     return kbps;
-}
-
-namespace {
-
-// Each name by what parse gives for it, so that a name found gives what its parser would.
-template <typename Parse>
-ShortTextMap NamesByValue(std::span<const std::string_view> names, Parse parse) {
-    ShortTextMap map;
-    for (const std::string_view name : names) {
-        map.Add(name, parse(name));
-    }
-    return map;
-}
-
-ShortTextMap ResolutionsAsWritten(int standard) {
-    return NamesByValue(LabelsThenNames(standard), [standard](std::string_view name) {
-        return ParseResolution({}, name, standard);
-    });
-}
-
-}  // namespace
-
-const WrittenNames& ListNamesAsWritten() {
-    static const WrittenNames names{
-        NamesByValue(VideoStandardLabels(),
-                     [](std::string_view name) { return ParseStandard({}, name); }),
-        NamesByValue(CodecLabels(), [](std::string_view name) { return ParseCodec({}, name); }),
-        NamesByValue(QualityNames(), [](std::string_view name) { return ParseQuality({}, name); }),
-        {ResolutionsAsWritten(0), ResolutionsAsWritten(1)}};
-    return names;
 }
 
 std::string RangeText(NumericRange range) {

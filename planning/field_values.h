@@ -44,34 +44,6 @@ RaidLevel ParseRaidLevel(std::string_view field, std::string_view text);
 // maxKbps.
 std::uint64_t ParseMegabits(std::string_view field, std::string_view text, std::uint64_t maxKbps);
 
-// The form nearly every number of a plan takes, read inline: one to nine decimal digits and
-// nothing else, inside the range. For any other text it gives -1, and the parsers above read the
-// text, accepting what they accept and refusing with their messages.
-inline int QuickNumber(std::string_view text, NumericRange range) {
-    if (text.empty() || text.size() > 9) {
-        return -1;
-    }
-    int value = 0;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit > 9) {
-            return -1;
-        }
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return range.Contains(value) ? value : -1;
-}
-
-// The names of the lists taken by name, written as the lists write them, each with what the
-// field's parser above gives for it.
-struct WrittenNames {
-    ShortTextMap standards;
-    ShortTextMap codecs;
-    ShortTextMap qualities;
-    std::array<ShortTextMap, kStandardCount> resolutions;  // labels, and names before parentheses
-};
-const WrittenNames& ListNamesAsWritten();
-
 // Ends a refusal whose list the estimator's --list prints; a window, which has no --list,
 // leaves it out.
 inline constexpr std::string_view kListHint = " (see --list)";

@@ -25,7 +25,7 @@ std::string SelectionText(const EstimateSelection& selection, GroupField field) 
         case Quality:
             return std::string(QualityNames()[selection.quality]);
         case Fps:
-            return std::to_string(FrameRateRange(selection.standard).ValueAt(selection.fps));
+            return std::to_string(FramesPerSecond(selection));
         default:
             return std::to_string(kIntervalRange.ValueAt(selection.gap));
     }
@@ -51,7 +51,7 @@ void CheckName(std::string_view text) {
 void FollowStandard(PerGroupField<std::string>& texts, const CameraGroup& group,
                     std::string_view standardText) {
     const int standard = ParseStandard("standard", standardText);
-    const int fps = FrameRateRange(group.selection.standard).ValueAt(group.selection.fps);
+    const int fps = FramesPerSecond(group.selection);
     texts[IndexOf(GroupField::Resolution)] = std::to_string(group.selection.resolution);
     texts[IndexOf(GroupField::Fps)] = std::to_string(std::min(fps, FrameRateRange(standard).last));
 }
@@ -103,6 +103,12 @@ CameraGroup WithGroupField(const CameraGroup& group, GroupField field, std::stri
     CameraGroup edited = ParseCameraGroup(given);
     edited.name = texts[IndexOf(GroupField::Name)];
     return edited;
+}
+
+bool CountsForGroup(const CameraGroup& group, GroupField field) {
+    using enum GroupField;
+    const bool tableRate = field == Codec || field == Resolution || field == Quality || field == Fps;
+    return !(tableRate && group.customKbps);
 }
 
 }  // namespace morvane

@@ -50,7 +50,7 @@ void AppendField(std::string& line, const std::string& text) {
 std::string HeaderLine(std::span<const GroupField> columns) {
     std::string line;
     for (const GroupField field : columns) {
-        line += (line.empty() ? "" : "\t") + std::string(DefinitionOf(field).column);
+        line.append(line.empty() ? "" : "\t").append(DefinitionOf(field).column);
     }
     return line;
 }

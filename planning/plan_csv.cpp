@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "planning/plan_formats.h"
-#include "text/byte_words.h"
 #include "text/quoted_argument.h"
 #include "text/terminal_controls.h"
 #include "text/utf8.h"
@@ -27,33 +24,6 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// Whether a plain line's field, which starts with first and ends with last, is quoted or padded
-// with blanks. The characters that make it so all come before any letter or digit, so that one
-// comparison clears the usual field.
-bool QuotedOrPadded(char first, char last) {
-    const auto mayBe = [](char c) { return static_cast<unsigned char>(c) <= '"'; };
-    return (mayBe(first) && (first == '"' || IsBlank(first))) || (mayBe(last) && IsBlank(last));
-}
-
-// The first delimiter in [c, end), or end. Eight bytes are looked at together where the text goes
-// on that far, past end as well (the next lines): fields are short, and many end within a word.
-const char* DelimiterOrEnd(const char* c, const char* end, const char* textEnd, char delimiter) {
-    while (textEnd - c >= 8 && c < end) {
-        // The lowest byte marked is the first delimiter; marks above it may be false.
-        const std::uint64_t marks = BytesEqualTo(LoadBytes(c), delimiter);
-        if (marks != 0) {
-            const int bits = std::endian::native == std::endian::little ? std::countr_zero(marks)
-                                                                        : std::countl_zero(marks);
-            return std::min(c + bits / 8, end);
-        }
-        c += 8;
-    }
-    while (c < end && *c != delimiter) {
-        ++c;
-    }
-    return std::min(c, end);
 }
 
 std::string Count(std::size_t count, std::string_view thing) {
@@ -143,9 +113,6 @@ private:
     bool NextGroupLine() {
         std::string_view line;
         while (NextLineText(line)) {
-            if (TakePlainLine(line)) {
-                return true;
-            }
             fieldCount_ = 0;
             const bool anyText = SplitInto(line, [this](const CsvField& field) { Take(field); });
             // Spreadsheets write an empty row as a line of delimiters, as many as the header's.
@@ -169,62 +136,7 @@ private:
             line.remove_suffix(1);
         }
         lineEnd_ = lineStart_ + line.size();
-        if (holdsCarriageReturns_) {
-            CheckNoCarriageReturn(line);
-        }
-        return true;
-    }
-
-    // Takes a line as nearly all are: as many fields as the header names, none quoted or with
-    // blanks around it, the cameras cell filled. Any other line is left to SplitInto, which reads
-    // it again from its start; false for it.
-    bool TakePlainLine(std::string_view line) {
-        // Copies of the members the loop reads, which its stores into the cells cannot change.
-        const char delimiter = delimiter_;
-        const std::size_t lastColumn = cellOf_.size() - 1;
-        const std::size_t camerasPosition = camerasPosition_;
-        std::optional<PlanCell>* const* const cells = cellOf_.data();
-        const std::size_t lineStart = lineStart_;
-        const char* const begin = line.data();
-        const char* const end = begin + line.size();
-        const char* const textEnd = text_.data() + text_.size();
-        const char* c = begin;
-        for (std::size_t column = 0;; ++column) {
-            const char* const start = c;
-            c = DelimiterOrEnd(c, end, textEnd, delimiter);
-            std::optional<PlanCell>& cell = *cells[column];
-            if (c == start) {
-                if (column == camerasPosition) {
-                    return false;
-                }
-                cell.reset();
-            } else if (QuotedOrPadded(*start, c[-1])) {
-                return false;
-            } else {
-                // Emplaced: an assignment would first ask whether the cell holds a value.
-                cell.emplace(PlanCell{{start, static_cast<std::size_t>(c - start)},
-                                      lineStart + static_cast<std::size_t>(start - begin)});
-            }
-            if (column == lastColumn) {
-                return c == end && TookPlainLine();
-            }
-            if (c == end) {
-                return false;
-            }
-            ++c;  // the delimiter
-        }
-    }
-
-    // What the checks of a plain line need to know of its fields.
-    bool TookPlainLine() {
-        fieldCount_ = columns_.size();
-        cameras_.blank = false;
-        if (namePosition_ < columns_.size()) {
-            const std::optional<PlanCell>& name = record_.cells[IndexOf(GroupField::Name)];
-            name_ =
-                name ? CsvField{name->text, name->offset, name->offset + name->text.size(), false}
-                     : CsvField{{}, 0, 0, true};
-        }
+        CheckNoCarriageReturn(line);
         return true;
     }
 
@@ -232,7 +144,7 @@ private:
     void Take(const CsvField& field) {
         if (fieldCount_ < columns_.size()) {
             const GroupField column = columns_[fieldCount_];
-            std::optional<PlanCell>& cell = *cellOf_[fieldCount_];
+            std::optional<PlanCell>& cell = record_.cells[IndexOf(column)];
             if (field.blank) {
                 cell.reset();
             } else {
@@ -295,14 +207,8 @@ private:
     }
 
     // Where the unquoted field that starts at line[start] ends: at a delimiter or the line's end.
-    // Fields are short: a look at each character costs less than a search.
     std::size_t UnquotedEnd(std::string_view line, std::size_t start) const {
-        const char* const end = line.data() + line.size();
-        const char* c = line.data() + start;
-        while (c != end && *c != delimiter_) {
-            ++c;
-        }
-        return static_cast<std::size_t>(c - line.data());
+        return std::min(line.find(delimiter_, start), line.size());
     }
 
     static std::string_view WithoutTrailingBlanks(const char* begin, const char* end) {
@@ -386,12 +292,8 @@ private:
                                accepted);
     }
 
-    // Each column's cell, and where the columns whose cells are checked stand (columns_.size() for
-    // none).
+    // Where the columns whose cells are checked stand (columns_.size() for none).
     void ResolveColumns() {
-        for (const GroupField column : columns_) {
-            cellOf_.push_back(&record_.cells[IndexOf(column)]);
-        }
         const auto positionOf = [this](GroupField field) {
             return static_cast<std::size_t>(std::find(columns_.begin(), columns_.end(), field) -
                                             columns_.begin());
@@ -443,8 +345,6 @@ private:
     }
 
     std::string_view text_;
-    // Most plans end their lines with LF alone: one search of the whole text spares one a line.
-    bool holdsCarriageReturns_ = text_.find('\r') != std::string_view::npos;
     TextPositions positions_;
     std::size_t next_ = 0;       // where the next line starts
     std::size_t lineStart_ = 0;  // the current line
@@ -460,7 +360,6 @@ private:
     CsvField cameras_{};
     std::size_t namePosition_ = 0;
     std::size_t camerasPosition_ = 0;
-    std::vector<std::optional<PlanCell>*> cellOf_;  // in record_, by the column's position
 };
 
 }  // namespace

@@ -37,6 +37,9 @@ std::string_view NumberedName(std::size_t number, std::array<char, 32>& buffer) 
 CameraGroup ParsedGroup(PlanGroupParser& parser, const PlanRecord& record,
                         const std::string& path) {
     try {
+        if (const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)]) {
+            CheckGroupName(DefinitionOf(GroupField::Name).column, name->text);
+        }
         return parser.Parse(record.cells);
     } catch (const GroupValueRefusal& refusal) {
         throw PlacedError(path, PositionOf(refusal, record), refusal.what());

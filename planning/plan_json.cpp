@@ -52,26 +52,15 @@ public:
     }
 
 private:
-    // The record, kept from group to group, holds views of the text, or of escapes_ for strings
-    // with escapes.
+    // The record holds views of the text, or of escapes_ for strings with escapes.
     const PlanRecord& ReadGroup() {
         const std::size_t start = json_.Offset();
         record_.offset = start;
-        LeaveCellsOut();
-        if (ReadPlainGroup()) {
-            return record_;
-        }
-        json_.Restart(start);
-        LeaveCellsOut();
+        record_.cells = {};
         PerGroupField<bool> given{};
-        std::optional<GroupField> previous;
         json_.ReadObject(
             "column name", [] { return "the columns are " + GroupColumnList(); },
-            [&] { return columns_.Read(json_, previous, FindGroupField); },
-            [&](const GroupKeys::Key& key) {
-                previous = Column(key, given);
-                ReadValue(*previous);
-            });
+            [&](const JsonKey& key) { ReadValue(Column(key, given)); });
         if (!given[IndexOf(GroupField::Cameras)]) {
             json_.Fail(start, "this camera group has no cameras; " + std::string(kNeedsCameras) +
                                   ", " + std::string(kGroupExample));
@@ -79,38 +68,21 @@ private:
         return record_;
     }
 
-    // A byte a cell: the whole record written over for every group was a tenth of its reading.
-    void LeaveCellsOut() {
-        for (std::optional<PlanCell>& cell : record_.cells) {
-            cell.reset();
-        }
-    }
-
-    // A group in the form nearly all take, read in one tight loop; false for any other, which
-    // ReadGroup reads again, with its messages.
-    bool ReadPlainGroup() {
-        const bool plain = json_.ReadPlainObject(
-            columns_, [](GroupField field) { return field == GroupField::Name; },
-            [this](GroupField field, std::string_view text, std::size_t offset) {
-                record_.cells[IndexOf(field)] = PlanCell{text, offset};
-            });
-        return plain && record_.cells[IndexOf(GroupField::Cameras)];
-    }
-
     // The column a key names, given once in the group.
-    GroupField Column(const GroupKeys::Key& key, PerGroupField<bool>& given) {
-        if (!key.field) {
-            json_.Fail(key.written.offset, "unknown column " + QuotedArgument(key.written.text) +
-                                               "; the columns are " + GroupColumnList());
+    GroupField Column(const JsonKey& key, PerGroupField<bool>& given) {
+        const std::optional<GroupField> field = FindGroupField(key.text);
+        if (!field) {
+            json_.Fail(key.offset, "unknown column " + QuotedArgument(key.text) +
+                                       "; the columns are " + GroupColumnList());
         }
-        bool& seen = given[IndexOf(*key.field)];
+        bool& seen = given[IndexOf(*field)];
         if (seen) {
-            json_.Fail(key.written.offset,
-                       "the column " + std::string(DefinitionOf(*key.field).column) +
+            json_.Fail(key.offset,
+                       "the column " + std::string(DefinitionOf(*field).column) +
                            " is given twice in this camera group; give each column once");
         }
         seen = true;
-        return *key.field;
+        return *field;
     }
 
     void ReadValue(GroupField column) {
@@ -136,7 +108,6 @@ private:
     JsonReader json_;
     PlanRecord record_;
     PerGroupField<std::string> escapes_;  // kept from group to group
-    GroupKeys columns_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
 };
 

@@ -5,6 +5,7 @@
 #include "planning/plan_formats.h"
 #include "planning/report_field.h"
 #include "planning/site_document.h"
+#include "planning/site_limits.h"
 #include "text/terminal_controls.h"
 
 namespace morvane {
@@ -22,7 +23,18 @@ std::string NameOf(std::string_view key, std::string_view text) {
     if (FindTerminalControl(text)) {
         RefuseValue(key, text, kNameRule);
     }
+    CheckNameLength(key, text);
     return std::string(text);
+}
+
+UInt128 DiskBytesOf(std::string_view key, std::string_view text) {
+    const UInt128 bytes = ParseDiskSize(key, text);
+    if (text.size() > kMaxDiskTextCharacters) {
+        RefuseValue(key, text,
+                    "a disk's size is written in at most " +
+                        std::to_string(kMaxDiskTextCharacters) + " characters, such as 7.3TiB");
+    }
+    return bytes;
 }
 
 std::optional<std::uint64_t> LimitOf(std::string_view key, std::string_view text) {
@@ -67,7 +79,7 @@ void SetRecorderField(Recorder& recorder, RecorderField field, std::string_view 
             recorder.name = NameOf(blame, text);
             break;
         case Disk:
-            recorder.array.diskBytes = ParseDiskSize(blame, text);
+            recorder.array.diskBytes = DiskBytesOf(blame, text);
             recorder.diskText = std::string(text);
             break;
         case Disks:

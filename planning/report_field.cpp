@@ -91,59 +91,33 @@ std::string ExactMegabitsText(std::uint64_t kilobitsPerSecond) {
     return std::string(text, WriteExactMegabits(text, kilobitsPerSecond));
 }
 
-namespace {
-
-// A field as a member, with the comma before it unless it comes first.
-char* WriteJsonMember(char* first, const ReportField& field, bool comma) {
-    if (comma) {
-        *first++ = ',';
-    }
-    *first++ = '"';
-    first = CopyText(first, field.Name());
-    *first++ = '"';
-    *first++ = ':';
-    switch (field.GetKind()) {
-        case Kind::Text:
-            return JsonWriter::WriteQuoted(first, field.Text());
-        case Kind::Label:
-            *first++ = '"';
-            first = field.CopyText(first);
-            *first++ = '"';
-            return first;
-        case Kind::Null:
-            return std::copy_n("null", 4, first);
-        case Kind::Number:
-        case Kind::Bool:
-            break;
-    }
-    return field.CopyText(first);
-}
-
-}  // namespace
-
 void WriteJsonFields(JsonWriter& json, const std::vector<ReportField>& fields) {
-    if (fields.empty()) {
-        return;
-    }
-    // Room for the most each member can take: ,"name": and its text with every character
-    // escaped, or null.
-    constexpr std::size_t kNull = 4;
-    std::size_t bound = 0;
+    RowText row;
+    JsonMembers members(row);
     for (const ReportField& field : fields) {
-        bound += field.Name().size() + 4 +
-                 std::max({JsonWriter::QuotedBound(field.Text()), kNull, ReportField::kCopyBound});
+        switch (field.GetKind()) {
+            case Kind::Text:
+                members.Text(field.Name(), field.Text());
+                break;
+            case Kind::Label:
+                members.Label(field.Name(), field.Text());
+                break;
+            case Kind::Null:
+                members.Null(field.Name());
+                break;
+            case Kind::Number:
+            case Kind::Bool:
+                members.Decimal(field.Name(), field.Text());
+                break;
+        }
     }
-    char* end = json.BeginMembers(bound);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        end = WriteJsonMember(end, fields[i], i != 0);
-    }
-    json.EndMembers(end);
+    json.Members(row.Text());
 }
 
 void JsonMembers::Label(std::string_view name, std::string_view text) {
     Put(name, text.size() + 2, [text](char* first) {
         *first++ = '"';
-        first = CopyText(first, text);
+        first = std::copy(text.begin(), text.end(), first);
         *first++ = '"';
         return first;
     });
@@ -155,7 +129,8 @@ void JsonMembers::Text(std::string_view name, std::string_view text) {
 }
 
 void JsonMembers::Decimal(std::string_view name, std::string_view text) {
-    Put(name, text.size(), [text](char* first) { return CopyText(first, text); });
+    Put(name, text.size(),
+        [text](char* first) { return std::copy(text.begin(), text.end(), first); });
 }
 
 void JsonMembers::ExactMegabits(std::string_view name, std::uint64_t kilobitsPerSecond) {
@@ -195,7 +170,7 @@ void CsvCells::Written(std::string_view cells) {
 }
 
 void CsvCells::Plain(std::string_view text) {
-    Put(text.size(), [text](char* first) { return CopyText(first, text); });
+    Put(text.size(), [text](char* first) { return std::copy(text.begin(), text.end(), first); });
 }
 
 char* WriteCsvField(char* first, std::string_view text) {
@@ -223,6 +198,13 @@ char* WriteCsvField(char* first, std::string_view text) {
     }
     *first++ = '"';
     return first;
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + CsvFieldBound(text));
+    const char* end = WriteCsvField(out.data() + start, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,27 +17,6 @@
 // The named values behind the reports, in the order JSON and CSV give them; the names are the JSON
 // members and the CSV columns.
 namespace morvane {
-
-// Copies text to first and returns its end. A report copies many short texts: up to 32
-// characters they go in two overlapping pieces of fixed size, without a call.
-inline char* CopyText(char* first, std::string_view text) {
-    const std::size_t size = text.size();
-    const char* source = text.data();
-    const auto twoPieces = [&]<std::size_t kPiece>() {
-        std::memcpy(first, source, kPiece);
-        std::memcpy(first + size - kPiece, source + size - kPiece, kPiece);
-    };
-    if (size >= 16 && size <= 32) {
-        twoPieces.template operator()<16>();
-    } else if (size >= 8 && size < 16) {
-        twoPieces.template operator()<8>();
-    } else if (size >= 4 && size < 8) {
-        twoPieces.template operator()<4>();
-    } else {
-        std::memcpy(first, source, size);
-    }
-    return first + size;
-}
 
 // A field holds a number's or a label's text in place and refers to any other text held
 // elsewhere, so that a report of a million rows allocates nothing per field; such a text must
@@ -62,16 +40,6 @@ public:
     std::string_view Text() const {
         return referred_.data() != nullptr ? referred_ : std::string_view(digits_, length_);
     }
-    // Copies Text() to first and returns its end; a number in place is copied in one piece of
-    // kCopyBound characters, so the room from first must allow for that many.
-    char* CopyText(char* first) const {
-        if (referred_.data() != nullptr) {
-            return morvane::CopyText(first, referred_);
-        }
-        std::memcpy(first, digits_, kCopyBound);
-        return first + length_;
-    }
-    static constexpr std::size_t kCopyBound = kDecimalTextCapacity;
 
 private:
     std::string_view name_;
@@ -149,7 +117,9 @@ public:
         return text_.data() + used_;
     }
     void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
-    void Append(std::string_view text) { Advance(morvane::CopyText(Room(text.size()), text)); }
+    void Append(std::string_view text) {
+        Advance(std::copy(text.begin(), text.end(), Room(text.size())));
+    }
     std::string_view Text() const { return {text_.data(), used_}; }
 
 private:
@@ -193,7 +163,7 @@ private:
         }
         afterMember_ = true;
         *first++ = '"';
-        first = morvane::CopyText(first, name);
+        first = std::copy(name.begin(), name.end(), first);
         *first++ = '"';
         *first++ = ':';
         row_.Advance(write(first));
@@ -263,7 +233,7 @@ void VideoFields(const EstimateSelection& selection, Fields& fields) {
     fields.Label("resolution", ResolutionLabels(selection.standard)[selection.resolution]);
     fields.Number("resolution_row", static_cast<unsigned>(selection.resolution));
     fields.Label("quality", QualityNames()[selection.quality]);
-    fields.Number("fps", value(FrameRateRange(selection.standard), selection.fps));
+    fields.Number("fps", static_cast<unsigned>(FramesPerSecond(selection)));
     fields.Number("gap", value(kIntervalRange, selection.gap));
 }
 
@@ -345,5 +315,7 @@ constexpr std::size_t CsvFieldBound(std::string_view text) {
 // spreadsheet would run it (see StartsAsFormula), written from first; returns the end of what it
 // wrote.
 char* WriteCsvField(char* first, std::string_view text);
+// The same, appended to out.
+void AppendCsvField(std::string& out, std::string_view text);
 
 }  // namespace morvane

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "core/catalogues.h"
-#include "files/large_pages.h"
 #include "planning/camera_group_parser.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
@@ -15,6 +14,7 @@
 #include "planning/plan_formats.h"
 #include "planning/recorder_fields.h"
 #include "planning/report_field.h"
+#include "planning/site_limits.h"
 #include "text/ascii.h"
 #include "text/json_writer.h"
 #include "text/quoted_argument.h"
@@ -89,7 +89,6 @@ public:
         // A group states its cameras and its bit rate at the least: {"cameras":1,"bitrate":1},
         constexpr std::size_t kLeastGroupBytes = 26;
         site_.groups.reserve(GroupsAtMost(text, kLeastGroupBytes));
-        PreferLargePages(site_.groups.data(), site_.groups.capacity() * sizeof(CameraGroup));
     }
 
     Site Read() {
@@ -207,6 +206,10 @@ private:
                 break;
             case SiteKey::Name:
                 if (const auto name = ReadValue(escapes_, path, path)) {
+                    Parsed(*name, path, [](std::string_view field, std::string_view text) {
+                        CheckNameLength(field, text);
+                        return 0;
+                    });
                     site_.name = name->text;
                 }
                 break;
@@ -264,11 +267,7 @@ private:
             texts[i] = FieldText{text, fields_[i].column};
             offsets[i] = offset;
         };
-        // Nearly every group is read in one tight loop; any other is read again the general way.
-        if (!json_.ReadPlainObject(groupKeys_, IsNameField, keep)) {
-            texts = {};
-            ReadGroupMembers(index, keep);
-        }
+        ReadGroupMembers(index, keep);
         CheckRequiredFields(texts, index, start);
         CameraGroup group = GroupOf(texts, offsets, index);
         if (!texts[IndexOf(GroupField::Name)]) {
@@ -288,13 +287,10 @@ private:
     template <typename Keep>
     void ReadGroupMembers(std::size_t index, Keep keep) {
         PerGroupField<bool> seen{};
-        std::optional<GroupField> previous;
         json_.ReadObject(
             "key", [&] { return "the keys of " + GroupPath(index) + " are " + groupKeyList_; },
-            [&] { return groupKeys_.Read(json_, previous, FindGroupField); },
-            [&](const GroupKeys::Key& key) {
+            [&](const JsonKey& key) {
                 const GroupField field = GroupKey(key, index, seen);
-                previous = field;
                 const std::string_view column = fields_[IndexOf(field)].column;
                 const auto value = ReadValue(groupEscapes_[IndexOf(field)], column,
                                              IsNameField(field) ? column : std::string_view());
@@ -305,22 +301,22 @@ private:
     }
 
     // The field a key of a group names, given once in the group.
-    GroupField GroupKey(const GroupKeys::Key& key, std::size_t index, PerGroupField<bool>& seen) {
-        const std::size_t at = key.written.offset;
-        if (!key.field) {
-            json_.Fail(at, "unknown key " + QuotedArgument(key.written.text) + " in " +
-                               GroupPath(index) +
-                               "; remove it or correct its name: the keys of a group are " +
-                               groupKeyList_);
+    GroupField GroupKey(const JsonKey& key, std::size_t index, PerGroupField<bool>& seen) {
+        const std::optional<GroupField> field = FindGroupField(key.text);
+        if (!field) {
+            json_.Fail(key.offset, "unknown key " + QuotedArgument(key.text) + " in " +
+                                       GroupPath(index) +
+                                       "; remove it or correct its name: the keys of a group are " +
+                                       groupKeyList_);
         }
-        bool& given = seen[IndexOf(*key.field)];
+        bool& given = seen[IndexOf(*field)];
         if (given) {
-            json_.Fail(at, GroupPath(index) + " gives " +
-                               std::string(DefinitionOf(*key.field).column) +
-                               " twice; give each key once");
+            json_.Fail(key.offset, GroupPath(index) + " gives " +
+                                       std::string(DefinitionOf(*field).column) +
+                                       " twice; give each key once");
         }
         given = true;
-        return *key.field;
+        return *field;
     }
 
     CameraGroup GroupOf(const GroupTexts& texts, const PerGroupField<std::size_t>& offsets,
@@ -353,6 +349,10 @@ private:
         using enum RecorderField;
         const std::string path = Indexed("recorders", index);
         const std::size_t start = json_.Offset();
+        if (index >= kMaxRecorders) {
+            json_.Fail(start, "too many recorders: a site may have at most " +
+                                  std::to_string(kMaxRecorders));
+        }
         std::array<std::optional<PlacedValue>, kRecorderFieldCount> values;
         std::array<bool, kRecorderFieldCount> seen{};
         ReadObject(path, KeyList(kRecorderFieldKeys), [&](const JsonKey& key) {
@@ -465,7 +465,6 @@ private:
     std::vector<std::size_t> recorderOffsets_;
     // Each recorder's place by its name.
     std::unordered_map<std::string, std::size_t, NameHash> recorderIndex_;
-    GroupKeys groupKeys_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
     // Strings with escapes are decoded into these, kept from value to value.
     std::string escapes_;
@@ -474,10 +473,12 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
-// A field a group may leave out is written only when it gives it.
+// A field a group may leave out is written only when it gives it, and one that plays no part in
+// its figures not at all.
 bool LeftOut(const CameraGroup& group, GroupField field, const std::string& text) {
     return (field == GroupField::Audio && group.audioKbps == 0) ||
-           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty());
+           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty()) ||
+           !CountsForGroup(group, field);
 }
 
 std::string GroupLine(const CameraGroup& group) {
@@ -512,14 +513,16 @@ std::string RecorderLine(const Recorder& recorder) {
     return json.EndObject().Json();
 }
 
-// "  \"groups\": [\n    {...},\n    {...}\n  ]".
+// "  \"groups\": [\n    {...},\n    {...}\n  ]" after text, each line written straight into it, so
+// that a large site is not held twice.
 template <typename Item, typename LineOf>
-std::string ArrayMember(std::string_view key, const std::vector<Item>& items, LineOf lineOf) {
-    std::string text = "  \"" + std::string(key) + "\": [";
+void AppendArrayMember(std::string& text, std::string_view key, const std::vector<Item>& items,
+                       LineOf lineOf) {
+    text.append("  \"").append(key).append("\": [");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i == 0 ? "\n    " : ",\n    ") + lineOf(items[i]);
+        text.append(i == 0 ? "\n    " : ",\n    ").append(lineOf(items[i]));
     }
-    return text + (items.empty() ? "]" : "\n  ]");
+    text.append(items.empty() ? "]" : "\n  ]");
 }
 
 std::string Quoted(std::string_view text) {
@@ -552,8 +555,10 @@ std::string SiteDocumentText(const Site& site) {
         text += "  \"units\": " +
                 Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits) + ",\n";
     }
-    text += ArrayMember("groups", site.groups, GroupLine) + ",\n";
-    text += ArrayMember("recorders", site.recorders, RecorderLine) + "\n}\n";
+    AppendArrayMember(text, "groups", site.groups, GroupLine);
+    text += ",\n";
+    AppendArrayMember(text, "recorders", site.recorders, RecorderLine);
+    text += "\n}\n";
     return text;
 }
 

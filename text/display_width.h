@@ -5,8 +5,9 @@
 
 namespace morvane {
 
-// The columns a terminal gives a character: 2 for East Asian wide and fullwidth characters and
-// emoji pictographs, 0 for combining marks, zero-width and control characters, 1 for the rest.
+// The columns a terminal gives a character, as the Unicode data of utf8proc has them: 2 for East
+// Asian wide and fullwidth characters and emoji, 0 for combining marks, zero-width and control
+// characters, 1 for the rest.
 int CharacterWidth(char32_t codePoint);
 
 // The columns UTF-8 text takes; a byte that is not part of a UTF-8 character counts one.

@@ -35,44 +35,14 @@ JsonWriter& JsonWriter::Close(char bracket) {
 }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
-    // Keys are most of a report's text: each goes in with its comma and quotes in one piece.
-    constexpr std::size_t kShortKey = 60;
-    if (name.size() > kShortKey) {
-        BeforeValue();
-        json_.append(1, '"').append(name).append("\":");
-    } else {
-        char piece[kShortKey + 4];
-        char* end = piece;
-        if (afterValue_) {
-            *end++ = ',';
-        }
-        *end++ = '"';
-        end = std::copy(name.begin(), name.end(), end);
-        *end++ = '"';
-        *end++ = ':';
-        json_.append(piece, static_cast<std::size_t>(end - piece));
-    }
+    BeforeValue();
+    json_.append(1, '"').append(name).append("\":");
     afterValue_ = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::Member(std::string_view name, std::string_view json) {
-    char piece[128];
-    if (name.size() + json.size() + 4 > sizeof piece) {
-        return Key(name).Decimal(json);
-    }
-    char* end = piece;
-    if (afterValue_) {
-        *end++ = ',';
-    }
-    *end++ = '"';
-    end = std::copy(name.begin(), name.end(), end);
-    *end++ = '"';
-    *end++ = ':';
-    end = std::copy(json.begin(), json.end(), end);
-    json_.append(piece, static_cast<std::size_t>(end - piece));
-    afterValue_ = true;
-    return *this;
+    return Key(name).Decimal(json);
 }
 
 JsonWriter& JsonWriter::Members(std::string_view members) {
@@ -118,18 +88,6 @@ void JsonWriter::BeforeValue() {
 std::string JsonWriter::Line() && {
     json_ += '\n';
     return std::move(json_);
-}
-
-char* JsonWriter::BeginMembers(std::size_t bytes) {
-    BeforeValue();
-    const std::size_t start = json_.size();
-    json_.resize(start + bytes);
-    return json_.data() + start;
-}
-
-void JsonWriter::EndMembers(const char* end) {
-    json_.resize(static_cast<std::size_t>(end - json_.data()));
-    afterValue_ = true;
 }
 
 char* JsonWriter::WriteQuoted(char* first, std::string_view text) {

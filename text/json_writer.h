@@ -27,11 +27,6 @@ public:
 
     // Members of the open object already written as JSON, "name":value with commas between.
     JsonWriter& Members(std::string_view members);
-    // Members written in place, for reports of many: room for at most bytes more characters is
-    // made after the comma the first member needs, and EndMembers keeps what was written up to
-    // end. The members between give their own commas.
-    char* BeginMembers(std::size_t bytes);
-    void EndMembers(const char* end);
     // text as a JSON string, escaped, written from first; returns the end of what it wrote.
     static char* WriteQuoted(char* first, std::string_view text);
     // The most WriteQuoted writes for text: every character escaped as \u00XX, within quotes.

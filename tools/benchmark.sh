@@ -12,6 +12,8 @@
 #   - the site planner: its start against the calculator's (instructions, under Xvfb), opening a
 #     site of 10,000 groups against the estimator's text report of the same file, and one edit
 #     of that site against a plain sum over its groups and against a frame of 60 Hz;
+#   - the site's PDF report of 1,000 and 10,000 groups against a plain program drawing the same
+#     rows of its groups with QPainter on a PDF (processor time);
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
 #     and the heaviest translation units of each.
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
@@ -70,7 +72,7 @@ if [ "$plans_only" = 1 ]; then
 else
     cmake --build "$build" -j2 --target "${plan_targets[@]}" morvane morvane_language_files \
         morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-planner \
-        morvane-planner-site >/dev/null
+        morvane-planner-site morvane-report-floor >/dev/null
 fi
 # The summary shows what was measured.
 touch "$work/summary" "$work/library"
@@ -185,7 +187,7 @@ section "Plans and sites: the estimator against the plan floor (bench/plan_floor
 # of that site's groups (site-csv). Every tenth group of a site gives a measured bit rate instead
 # of its resolution, quality and frame rate, every third has audio; the recorders have each RAID
 # level, hot spares, reserves and, every other one, a bandwidth limit. narrow keeps only cameras,
-# resolution, quality and fps, so that a million groups in JSON stay within a plan's 64 MiB.
+# resolution, quality and fps, so that a million groups in JSON stay under 64 MiB.
 write_groups() {
     awk -v form="$1" -v n="$2" -v narrow="${3:-}" '
     # One field of the group: a CSV cell, or a JSON member when it has a value.
@@ -436,6 +438,22 @@ if [ "$plans_only" = 0 ]; then
     ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
         "$(median <"$work/planner.sum")" ""
     ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
+
+    section "The site's PDF report against its rows drawn plainly (bench/report_floor_main.cpp)"
+    write_groups site 1000 >"$work/site-1k.json"
+    for _ in $(seq "$runs"); do
+        for size in 1k 10k; do
+            measure "report.$size" env QT_QPA_PLATFORM=offscreen "$bin/morvane-planner" \
+                --export-pdf "$work/report.pdf" "$work/site-$size.json"
+            measure "report-floor.$size" env QT_QPA_PLATFORM=offscreen \
+                "$bin/morvane-report-floor" "$work/site-$size.json" "$work/floor.pdf"
+        done
+    done
+    ratio_header
+    for size in 1k 10k; do
+        ratio_line "$size-group report (CPU s)" "$(median <"$work/report.$size.seconds")" \
+            "$(median <"$work/report-floor.$size.seconds")" 3
+    done
 fi
 
 section "Summary: ratios to floors built in this run"

@@ -7,6 +7,13 @@ set -euo pipefail
 
 morvane_log=build/morvane.log
 
+# The number of jobs that build and test at once: MORVANE_JOBS, else one a processor.
+morvane_jobs=${MORVANE_JOBS:-$(nproc)}
+if ! [[ "$morvane_jobs" =~ ^[1-9][0-9]{0,3}$ ]]; then
+    echo "MORVANE_JOBS must be a whole number of jobs from 1 to 9999, not '$morvane_jobs'" >&2
+    exit 2
+fi
+
 # Starts a fresh log, build/NAME.log, for this command.
 start_log() {
     morvane_log=build/$1.log
@@ -80,11 +87,40 @@ missing_packages() {
     done
 }
 
+# How long to wait for another package manager (apt, dpkg, a software centre) to finish.
+package_lock_seconds=600
+package_lists_lock=/var/lib/apt/lists/lock
+package_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock "$package_lists_lock")
+
+# "NAME (process PID)" of the process holding one of the given locks; nothing when none is held.
+lock_holder() {
+    local lock inode pid
+    for lock in "$@"; do
+        inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+        # /proc/locks: "1: POSIX ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a waiter's
+        # line has "->" after its number.
+        pid=$(awk -v inode="$inode" '$2 != "->" && $6 ~ (":" inode "$") { print $5; exit }' \
+            /proc/locks 2>/dev/null)
+        if [ -n "$pid" ]; then
+            echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo "another program") (process $pid)"
+            return 0
+        fi
+    done
+}
+
 apt_install() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -q &&
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$@"
+    # apt waits for dpkg's locks itself; the package lists' lock it does not wait for.
+    local waited=0
+    while [ -n "$(lock_holder "$package_lists_lock")" ] && [ "$waited" -lt "$package_lock_seconds" ]; do
+        sleep 1
+        waited=$((waited + 1))
+    done
+    local wait=(-o "DPkg::Lock::Timeout=$package_lock_seconds")
+    "${sudo[@]}" apt-get "${wait[@]}" update -q &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -q \
+            --no-install-recommends "$@"
 }
 
 # Installs what the given package lists name and the machine lacks.
@@ -95,8 +131,13 @@ install_packages() {
         echo "Packages ... all present ($*)"
         return 0
     fi
+    local title="Packages: installing ${missing[*]}" holder
+    holder=$(lock_holder "${package_locks[@]}")
+    if [ -n "$holder" ]; then
+        title="Packages: waiting up to $((package_lock_seconds / 60)) minutes for $holder to finish with the package lock, then installing ${missing[*]}"
+    fi
     # sudo may ask for a password: it asks on the terminal, not in the log.
-    run_stage "Packages: installing ${missing[*]}" apt_install "${missing[@]}"
+    run_stage "$title" apt_install "${missing[@]}"
 }
 
 # Prints the cache setting for a build folder configured for the first time: each target is
@@ -119,5 +160,5 @@ build_targets() {
     shift
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
-    run_stage "Build $title" cmake --build build --parallel "$(nproc)" "${targets[@]}"
+    run_stage "Build $title" cmake --build build --parallel "$morvane_jobs" "${targets[@]}"
 }

@@ -520,6 +520,9 @@ TEST_F(Planning, GroupNamesKeepTheirTextButCannotSteerATerminal) {
          ":1:13: name: the control character U+0000"},
         {"override.csv", "name,cameras\n\"\xE2\x80\xAEgate\",2\n",
          ":2:2: name: the bidirectional formatting character U+202E"},
+        {"long.csv", "name,cameras\n" + std::string(65, 'W') + ",2\n",
+         ":2:1: name: 'WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...' is not accepted; a name has at "
+         "most 64 characters"},
     };
     for (const Case& c : cases) {
         const std::string refused = Write(c.name, c.content);
@@ -549,7 +552,7 @@ TEST_F(Planning, MemoryAndOutputStayBoundedByThePlan) {
         GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer";
     }
     constexpr std::size_t kGroups = 3'000;
-    const std::string wide(1'000'000, 'W');
+    const std::string wide(64, 'W');  // as long as a name may be
     std::string csv = "name,cameras\n";
     csv.append(wide).append(",1\n");
     for (std::size_t i = 0; i < kGroups; ++i) {

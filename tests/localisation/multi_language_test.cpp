@@ -75,6 +75,24 @@ TEST(LanguageSetting, SolutionThatIsAPathMeansEnglish) {
     }
 }
 
+// A person's own choice stands in for the setting, and is held to the same plain names.
+TEST(LanguageSetting, AChosenLanguageReplacesTheSettingButNeverAPath) {
+    testing::TempFolder folder;
+    folder.Write("Config.ini", "[themes]\nSolution=English\n");
+    folder.Write("English.lang", "[String]\nVelnor.Title=English title\n");
+    folder.Write("French.lang", "[String]\nVelnor.Title=Calcul du stockage\n");
+    CMultiLanguage::LoadLanguageSetting(folder.Path());
+    EXPECT_EQ(CMultiLanguage::LanguageName(), "English");
+    ASSERT_TRUE(CMultiLanguage::ChooseLanguage(folder.Path(), "French"));
+    EXPECT_EQ(CMultiLanguage::LanguageName(), "French");
+    EXPECT_EQ(CMultiLanguage::TranslateText("Velnor.Title"), "Calcul du stockage");
+    for (const std::string& path : {std::string("../English"), std::string("a\\b"),
+                                    std::string("English\0", 8), std::string()}) {
+        EXPECT_FALSE(CMultiLanguage::ChooseLanguage(folder.Path(), path)) << path;
+        EXPECT_EQ(CMultiLanguage::LanguageName(), "French") << path;
+    }
+}
+
 TEST(LanguageSetting, SolutionIsCutTo63Bytes) {
     testing::TempFolder folder;
     const std::string longName(63, 'L');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBrush>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -61,6 +62,31 @@ TEST(GroupTableModel, ShowsWhatAPersonReadsAndEditsWhatADocumentSaves) {
 }
 
 // A site of thousands of groups stays responsive: one edit repaints its own row, once.
+// A measured rate takes the table's place: the fields only the table reads show as not used, and
+// come back as they were when the rate is cleared.
+TEST(GroupTableModel, AMeasuredRateShowsTheTablesFieldsAsNotUsed) {
+    SiteSession session;
+    session.reset(SiteOf(kRows));
+    GroupTableModel& model = *session.groups();
+    ASSERT_EQ(session.setGroupField(1, GroupField::Bitrate, "4.5"), "");
+    const QColor normal =
+        model.data(model.index(0, Column(GroupField::Quality)), Qt::ForegroundRole)
+            .value<QBrush>()
+            .color();
+    for (const GroupField field :
+         {GroupField::Codec, GroupField::Resolution, GroupField::Quality, GroupField::Fps}) {
+        const QModelIndex cell = model.index(1, Column(field));
+        EXPECT_EQ(cell.data().toString(), "-") << DefinitionOf(field).column;
+        EXPECT_NE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), normal);
+        EXPECT_FALSE(cell.data(Qt::ToolTipRole).toString().isEmpty());
+        EXPECT_NE(Shown(model, 0, Column(field)), "-") << "a group of the table's rate";
+    }
+    EXPECT_EQ(Shown(model, 1, Column(GroupField::Cameras)), "2");
+    EXPECT_EQ(Shown(model, 1, Column(GroupField::Quality), Qt::EditRole), "Better");
+    ASSERT_EQ(session.setGroupField(1, GroupField::Bitrate, ""), "");
+    EXPECT_EQ(Shown(model, 1, Column(GroupField::Quality)), "Better");
+}
+
 TEST(GroupTableModel, AnEditIsOneUndoStepThatUpdatesOnlyItsRow) {
     SiteSession session;
     std::string rows = "name\tcameras\n";

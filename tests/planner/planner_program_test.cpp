@@ -171,9 +171,10 @@ QByteArray SiteWithLongNames(qsizetype characters) {
         .toJson(QJsonDocument::Compact);
 }
 
-// The chart and the report show the start of a long name: the whole of it would take the
-// toolkit gigabytes (ten for a hundred thousand characters) and end the planner.
-TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedInBoundedMemory) {
+// The chart and the report show the start of a long name: the whole of a long one would take the
+// toolkit gigabytes (ten for a hundred thousand characters) and end the planner. A site's names
+// have at most 64 characters, and a document of longer ones is refused in bounded memory too.
+TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedOrRefusedInBoundedMemory) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer reserves more address space than the bound";
 #endif
@@ -181,19 +182,27 @@ TEST(PlannerProgram, ASiteOfVeryLongNamesIsReportedInBoundedMemory) {
     const struct {
         qsizetype characters;
         rlim_t addressSpace;  // the site's document and its copies take some of it
-    } cases[] = {{100'000, 512 * kMiB}, {20'000'000, 1024 * kMiB}};
+        int status;
+    } cases[] = {{64, 512 * kMiB, 0}, {100'000, 512 * kMiB, 1}, {20'000'000, 1024 * kMiB, 1}};
     const QTemporaryDir folder;
-    for (const auto& [characters, addressSpace] : cases) {
+    for (const auto& [characters, addressSpace, status] : cases) {
         const QString site = folder.filePath(QStringLiteral("long.morvane"));
         QFile file(site);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(SiteWithLongNames(characters));
         file.close();
         const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+        QFile::remove(pdf);
         const Finished run =
             RunPlanner({QStringLiteral("--export-pdf"), pdf, site}, {}, addressSpace);
-        EXPECT_EQ(run.status, 0) << characters << " characters: " << run.errors.data();
-        EXPECT_GT(QFile(pdf).size(), 1000) << characters << " characters";
+        EXPECT_EQ(run.status, status) << characters << " characters: " << run.errors.data();
+        if (status == 0) {
+            EXPECT_GT(QFile(pdf).size(), 1000) << characters << " characters";
+        } else {
+            EXPECT_TRUE(run.errors.contains("a name has at most 64 characters"))
+                << run.errors.data();
+            EXPECT_EQ(run.errors.count('\n'), 1);
+        }
     }
 }
 

@@ -46,7 +46,9 @@
 #include "failing_file_calls.h"
 #include "file_open_probe.h"
 #include "localisation/multi_language.h"
+#include "localisation/program_directory.h"
 #include "planner/group_table_model.h"
+#include "planner/language_choice.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/site_file.h"
@@ -518,6 +520,47 @@ TEST_F(PlannerWindowTest, TheUnitChoiceIsSavedWithTheSiteAndShownWhenOpened) {
     // A document that names no units keeps those on screen.
     ASSERT_TRUE(window_.openFile(kNorthCampus));
     EXPECT_TRUE(Action("binaryUnitsAction")->isChecked());
+}
+
+// Chosen from the Language menu without touching Config.ini: the window speaks it at once and
+// the next start speaks it too.
+TEST_F(PlannerWindowTest, TheLanguageMenuSwitchesAtOnceAndIsRemembered) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { CMultiLanguage::LoadLanguageSetting(ProgramDirectory()); }
+    } englishAfterwards;
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    window_.session()->setSiteName(QStringLiteral("Renamed"));
+    auto* menu = window_.findChild<QMenu*>(QStringLiteral("languageMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (const QAction* entry : menu->actions()) {
+        names << entry->text();
+    }
+    for (const char* own : {"Deutsch", "English", "Français", "Русский", "简体中文"}) {
+        EXPECT_TRUE(names.contains(QString::fromUtf8(own))) << own;
+    }
+
+    const QList<QAction*> entries = menu->actions();
+    const auto german = std::ranges::find(entries, QStringLiteral("Deutsch"), &QAction::text);
+    ASSERT_NE(german, entries.end());
+    (*german)->trigger();
+    EXPECT_TRUE((*german)->isChecked());
+    EXPECT_EQ(window_.findChild<QMenu*>(QStringLiteral("fileMenu"))->title(), "&Datei");
+    EXPECT_EQ(Action("saveAction")->text(), "&Speichern");
+    EXPECT_TRUE(Action("undoAction")->text().startsWith("&Rückgängig"))
+        << Action("undoAction")->text().toStdString();
+    EXPECT_EQ(Action("undoAction")->iconText(), "Rückgängig");
+    EXPECT_TRUE(window_.windowTitle().contains("Standortplaner"));
+    auto* groups = window_.findChild<QTableView*>(QStringLiteral("groupsTable"));
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->model()->headerData(1, Qt::Horizontal).toString(), "Kameras");
+    EXPECT_EQ(groups->model()->index(0, 5).data().toString(), "Gut");
+    EXPECT_EQ(window_.session()->site().name, "Renamed") << "the site and its history stay";
+    EXPECT_TRUE(window_.session()->undoStack()->canUndo());
+
+    CMultiLanguage::LoadLanguageSetting(ProgramDirectory());
+    ChooseRememberedLanguage();
+    EXPECT_EQ(SpokenLanguage(), "German");
 }
 
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {

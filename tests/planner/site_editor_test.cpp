@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "planner/group_table_model.h"
 #include "planner/site_session.h"
 #include "planning/group_editing.h"
+#include "planning/site_limits.h"
 #include "shipped_language_widgets.h"
 #include "site_fixture.h"
 
@@ -94,6 +96,18 @@ protected:
         });
         groups_->setFocus();
         QTest::keyClick(groups_, Qt::Key_V, Qt::ControlModifier);
+        return said;
+    }
+
+    // Presses the button of the next message box once it is up, and gives back what it said.
+    std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button) {
+        auto said = std::make_shared<QString>();
+        QTimer::singleShot(0, [said, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *said = box->text();
+                box->button(button)->click();
+            }
+        });
         return said;
     }
 
@@ -299,6 +313,7 @@ TEST_F(SiteEditorTest, RecordersAreEditedInTheirOwnTable) {
 
     // Delete in the recorders table deletes the recorder, never groups out of sight.
     recorders_->setCurrentIndex(recorders_->model()->index(0, 0));
+    answerNextBox(QMessageBox::Yes);
     QTest::keyClick(recorders_, Qt::Key_Delete);
     ASSERT_EQ(session_.site().recorders.size(), 1U);
     EXPECT_EQ(session_.site().groups.size(), 3U);
@@ -309,6 +324,37 @@ TEST_F(SiteEditorTest, RecordersAreEditedInTheirOwnTable) {
         std::ranges::find(actions, QString("Planner.Action.AddRecorder"), &QAction::objectName);
     ASSERT_NE(add, actions.end());
     (*add)->trigger();
+    EXPECT_EQ(session_.site().recorders.size(), 2U);
+}
+
+// A recorder's groups move when it goes: the person is asked first, told how many go where.
+TEST_F(SiteEditorTest, DeletingARecorderThatRecordsGroupsAsksFirst) {
+    recorders_->setFocus();
+    recorders_->setCurrentIndex(recorders_->model()->index(0, 0));
+    const auto cancelled = answerNextBox(QMessageBox::Cancel);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_TRUE(cancelled->contains("North: 2")) << cancelled->toStdString();
+    EXPECT_TRUE(cancelled->contains("South?")) << cancelled->toStdString();
+    EXPECT_EQ(session_.site(), opened_);
+
+    // The offscreen platform gives the window back no activation after a box.
+    editor_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+    const auto confirmed = answerNextBox(QMessageBox::Yes);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_FALSE(confirmed->isEmpty());
+    ASSERT_EQ(session_.site().recorders.size(), 1U);
+    EXPECT_EQ(shown(2, Column(GroupField::Recorder)), "South");
+
+    // A recorder that records nothing goes without a question.
+    session_.undoStack()->undo();
+    session_.addRecorder(2);
+    recorders_->setCurrentIndex(recorders_->model()->index(2, 0));
+    editor_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+    const auto unasked = answerNextBox(QMessageBox::Cancel);
+    QTest::keyClick(recorders_, Qt::Key_Delete);
+    EXPECT_TRUE(unasked->isEmpty()) << unasked->toStdString();
     EXPECT_EQ(session_.site().recorders.size(), 2U);
 }
 
@@ -342,6 +388,16 @@ TEST_F(SiteEditorTest, NameAndRetentionFollowTheSiteAndItsUndo) {
     session_.undoStack()->undo();
     EXPECT_EQ(name->text(), "Depot");
     EXPECT_EQ(session_.site(), opened_);
+}
+
+// A site's name ends at the most characters a saved site may give it, as the field shows.
+TEST_F(SiteEditorTest, TheSiteNameStopsAtItsLimit) {
+    auto* name = editor_->findChild<QLineEdit*>("siteName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QString(70, QLatin1Char('n')));
+    EXPECT_EQ(session_.site().name, std::string(kMaxNameCharacters, 'n'));
+    EXPECT_EQ(name->text().toStdString(), session_.site().name);
 }
 
 TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {

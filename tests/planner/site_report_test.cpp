@@ -255,6 +255,27 @@ TEST_F(SiteReportTest, RepeatsTheTableHeaderOnEveryPage) {
     EXPECT_TRUE(ReportText(pages[0]).HasLine({"North campus, page 1 of"}));
 }
 
+// Copied or searched, the report's words read as they are written: its text layer holds no
+// ligature glyphs, which read back as one character for "ffi" or "fl".
+TEST_F(SiteReportTest, ItsTextReadsBackLetterForLetter) {
+    Site site = ReadSiteDocument(site_.toStdString());
+    site.name = "Offices at Affleck fjord";
+    site.groups.front().name = "Office floor";
+    const QString pdf = Pdf("ligatures.pdf");
+    ASSERT_TRUE(ExportSiteReportPdf(site, ComputeSiteFigures(site, UnitBase::Decimal),
+                                    UnitBase::Decimal, pdf)
+                    .isEmpty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The fonts' maps from glyphs to text, which copying and searching read.
+    EXPECT_FALSE(QString::fromLatin1(file.readAll())
+                     .contains(QRegularExpression(QStringLiteral("<FB0[0-6]>"),
+                                                  QRegularExpression::CaseInsensitiveOption)));
+    const ReportText report(QString::fromUtf8(Output("pdftotext", {"-layout", pdf, "-"})));
+    EXPECT_TRUE(report.HasLine({"Storage plan: Offices at Affleck fjord"}));
+    EXPECT_TRUE(report.HasLine({"Office floor"}));
+}
+
 TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
     EXPECT_EQ(ReportPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(),
               QPageSize::Letter);

@@ -16,7 +16,8 @@
 namespace morvane {
 namespace {
 
-// The group every field is changed from: no field at its default.
+// The group every field is changed from: no field at its default but the bitrate, which would
+// take the place of the table's fields.
 CameraGroup BaseGroup() {
     CameraGroup group;
     group.name = "Gate";
@@ -24,7 +25,6 @@ CameraGroup BaseGroup() {
     group.selection = {
         .standard = 1, .codec = 1, .resolution = 5, .quality = 2, .fps = 9, .gap = 3};
     group.schedule = {12, 40};
-    group.customKbps = 2'250;
     group.audioKbps = 16;
     group.recorder = "north";
     return group;
@@ -65,6 +65,17 @@ Site SiteOf(const CameraGroup& group, Recorder recorder) {
     return site;
 }
 
+// The group as a site document gives it back: a measured rate leaves out the fields it takes the
+// place of, which come back at their defaults.
+CameraGroup AsWritten(CameraGroup group) {
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (!CountsForGroup(group, definition.field)) {
+            group = WithGroupField(group, definition.field, definition.defaultValue);
+        }
+    }
+    return group;
+}
+
 // The group as a one-line CSV plan of every column, cells as the site writer writes them.
 std::string CsvPlanOf(const CameraGroup& group) {
     std::string header;
@@ -96,7 +107,8 @@ TEST(FieldRoundTrip, EveryGroupFieldComesBackFromEveryReader) {
         ASSERT_NE(group, base) << "the value changes nothing";
 
         const Site site = SiteOf(group, BaseRecorder());
-        EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"), site);
+        EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"),
+                  SiteOf(AsWritten(group), BaseRecorder()));
 
         for (const auto& [plan, path] :
              {std::pair{CsvPlanOf(group), "plan.csv"}, std::pair{JsonPlanOf(group), "plan.json"}}) {

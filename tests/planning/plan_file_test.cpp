@@ -568,7 +568,7 @@ TEST_F(PlanFileReading, RefusesAMissingOrTooLargeFile) {
     const std::string tooLarge = folder_.Write("huge.csv", "");
     std::filesystem::resize_file(tooLarge, kMaxPlanFileSize + 1);
     EXPECT_EQ(Refusal(tooLarge), "the plan file " + QuotedArgument(tooLarge) +
-                                     " is too large: a plan may have at most 64 MiB");
+                                     " is too large: a plan may have at most 768 MiB");
 
     EXPECT_EQ(Refusal(folder_.Path()),
               "cannot read the plan file " + QuotedArgument(folder_.Path()) + ": Is a directory");

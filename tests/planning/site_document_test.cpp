@@ -5,6 +5,7 @@
 #include <string>
 
 #include "planning/input_error.h"
+#include "planning/site_limits.h"
 
 namespace morvane {
 namespace {
@@ -92,6 +93,20 @@ TEST(SiteDocument, WritingThenReadingGivesTheSameSite) {
         << written;
 }
 
+// A measured rate takes the place of the table's rate: what only the table reads is not written.
+TEST(SiteDocument, AMeasuredRateLeavesOutTheFieldsItReplaces) {
+    const Site site = ParseSiteDocument(
+        R"({"morvane_site": 1, "groups": [
+  {"name": "Yard", "cameras": 2, "codec": "H265", "resolution": "4K", "quality": "Good", "fps": 12, "gap": 4, "bitrate": 4.5}]})",
+        "site.morvane");
+    EXPECT_EQ(site.groups[0].selection.quality, 3) << "read as given";
+    const std::string written = SiteDocumentText(site);
+    EXPECT_NE(written.find(R"({"name":"Yard","cameras":2,"standard":"PAL","gap":4,)"
+                           R"("hours_per_day":24,"motion":100,"bitrate":4.5})"),
+              std::string::npos)
+        << written;
+}
+
 // The planner's unit choice is kept; a site without one writes none, as before.
 TEST(SiteDocument, KeepsTheUnitsASiteNames) {
     for (const UnitBase units : {UnitBase::Decimal, UnitBase::Binary}) {
@@ -167,23 +182,26 @@ TEST(SiteDocument, ReadsAGroupTheSameWhetherItsKeysAreKnownOrNot) {
     }
 }
 
-// Recorders a document may hold in such numbers are read in time that grows with their number,
-// and a name given twice is still found among them all.
-TEST(SiteDocument, ReadsManyRecordersAndFindsANameGivenTwice) {
-    constexpr std::size_t kRecorders = 200'000;
+// As many recorders as a site may have are read in time that grows with their number, and a name
+// given twice is still found among them all; one more is refused.
+TEST(SiteDocument, ReadsAsManyRecordersAsASiteMayHave) {
     std::string recorders;
-    for (std::size_t i = 0; i < kRecorders; ++i) {
+    for (std::size_t i = 0; i + 1 < kMaxRecorders; ++i) {
         recorders += "{\"name\":\"nvr-" + std::to_string(i) + "\",\"disk\":\"8TB\"},\n";
     }
     const auto document = [&recorders](std::string_view last) {
         return R"({"morvane_site": 1, "groups": [{"cameras": 1, "bitrate": 4, "recorder": "nvr-7"}],
 "recorders": [)" +
-               recorders + "{\"name\":\"" + std::string(last) + "\",\"disk\":\"8TB\"}]}";
+               recorders + std::string(last) + "]}";
     };
-    EXPECT_EQ(ParseSiteDocument(document("last"), "site.morvane").recorders.size(), kRecorders + 1);
-    EXPECT_EQ(Outcome(document("nvr-123456")),
-              "site.morvane:200002:9: recorders[200000].name: 'nvr-123456' is the name of "
-              "recorders[123456] too; give each recorder a name of its own");
+    const std::string_view lastRecorder = R"({"name":"last","disk":"8TB"})";
+    EXPECT_EQ(ParseSiteDocument(document(lastRecorder), "site.morvane").recorders.size(),
+              kMaxRecorders);
+    EXPECT_EQ(Outcome(document(R"({"name":"nvr-12345","disk":"8TB"})")),
+              "site.morvane:100001:9: recorders[99999].name: 'nvr-12345' is the name of "
+              "recorders[12345] too; give each recorder a name of its own");
+    EXPECT_EQ(Outcome(document(std::string(lastRecorder) + ",\n" + std::string(lastRecorder))),
+              "site.morvane:100002:1: too many recorders: a site may have at most 100000");
 }
 
 struct BadSite {
@@ -267,6 +285,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\"name\": \"a\", \"disk\": \"1TB\"}]}",
                 "site.morvane:2:10: recorders[1].name: 'a' is the name of recorders[0] too; give "
                 "each recorder a name of its own"},
+        BadSite{"SiteNameTooLong",
+                "{\"morvane_site\": 1, \"name\": \"" + std::string(65, 'n') + "\"}",
+                "site.morvane:1:29: name: 'nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...' is not "
+                "accepted; a name has at most 64 characters"},
+        BadSite{"GroupNameTooLong",
+                "{\"morvane_site\": 1, \"groups\": [{\"name\": \"" + std::string(65, 'g') + "\", " +
+                    kGroup + "}]}",
+                "site.morvane:1:41: groups[0].name: 'gggggggggggggggggggggggggggggggggggggggg...' "
+                "is not accepted; a name has at most 64 characters"},
+        BadSite{"RecorderNameTooLong",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"" + std::string(65, 'r') +
+                    "\", \"disk\": \"8TB\"}]}",
+                "site.morvane:1:44: recorders[0].name: "
+                "'rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr...' is not accepted; a name has at "
+                "most 64 characters"},
+        BadSite{"DiskWrittenTooLong",
+                "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disk\": \"" +
+                    std::string(30, '0') + "8TB\"}]}",
+                "site.morvane:1:57: recorders[0].disk: '0000000000000000000000000000008TB' is not "
+                "accepted; a disk's size is written in at most 32 characters, such as 7.3TiB"},
         BadSite{"RecorderWithoutDisk",
                 "{\"morvane_site\": 1, \"recorders\": [{\"name\": \"a\", \"disks\": 2}]}",
                 "site.morvane:1:35: recorders[0]: disk is missing; give the size of each of its "

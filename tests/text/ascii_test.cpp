@@ -36,47 +36,5 @@ TEST(CaseBlindIndex, FindsEveryNameOfALongList) {
     EXPECT_FALSE(index.Find("name500"));
 }
 
-TEST(ShortTextMap, FindsTextsByTheirExactBytes) {
-    ShortTextMap map;
-    map.Add("PAL", 0);
-    map.Add("H265+", 3);
-    map.Add("Excellent", 5);
-    map.Add("A", 1);
-    map.Add("1080P(19", 8);           // eight bytes: one word
-    map.Add("4K_N(1920*2160)x", 6);   // sixteen bytes: the longest kept
-    map.Add("4K_N(1920*2160)xy", 7);  // seventeen: not kept
-    map.Add("PAL", 9);                // kept already: the first value stays
-    EXPECT_EQ(map.Find("PAL"), 0);
-    EXPECT_EQ(map.Find("H265+"), 3);
-    EXPECT_EQ(map.Find("Excellent"), 5);
-    EXPECT_EQ(map.Find("A"), 1);
-    EXPECT_EQ(map.Find("1080P(19"), 8);
-    EXPECT_EQ(map.Find("4K_N(1920*2160)x"), 6);
-    using namespace std::string_view_literals;
-    for (const std::string_view missing :
-         {"pal"sv, "PA"sv, "a"sv, "1080P(1"sv, "1080P(19)"sv, "PAL "sv, "PAL\0"sv, "\0PAL"sv, ""sv,
-          "Excellen"sv, "Excellent\0"sv, "H265"sv, "4K_N(1920*2160)"sv, "4K_N(1920*2160)xy"sv}) {
-        EXPECT_EQ(map.Find(missing), ShortTextMap::kNotFound) << missing;
-    }
-}
-
-TEST(ShortTextMap, FindsEveryTextOfAFullMap) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 64; ++i) {
-        texts.push_back(std::string("R").append(std::to_string(i * 7919)));
-    }
-    ShortTextMap map;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        map.Add(texts[i], static_cast<int>(i));
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(map.Find(texts[i]), static_cast<int>(i));
-    }
-    // A text past the 64th is left out, and the texts kept are still found.
-    map.Add("R1", 64);
-    EXPECT_EQ(map.Find("R1"), ShortTextMap::kNotFound);
-    EXPECT_EQ(map.Find(texts.back()), 63);
-}
-
 }  // namespace
 }  // namespace morvane

@@ -30,8 +30,11 @@ TEST(DisplayWidth, CountsTheColumnsATerminalGives) {
          "a\xE2\x80\x8B\xE2\x80\x8D"
          "b",
          2},
-        {"right-to-left mark", "\xD7\x90\xE2\x80\x8F", 1},    // א and U+200F
-        {"Yijing hexagram stays narrow", "\xE4\xB7\x80", 1},  // U+4DC0
+        {"Syriac letter with its marks", "\xDC\x90\xDC\x91\xDC\xB0\xDC\xBA",
+         1},  // U+0710 U+0711 U+0730 U+073A
+        {"Devanagari with its vowel sign", "\xE0\xA4\x95\xE0\xA5\x81", 1},  // कु
+        {"right-to-left mark", "\xD7\x90\xE2\x80\x8F", 1},                  // א and U+200F
+        {"Yijing hexagram stays narrow", "\xE4\xB7\x80", 1},                // U+4DC0
         {"control characters", "a\x1b\x7f\xC2\x85", 1},
         {"bytes that are not UTF-8 count one each", "\xFF\xC3", 2},
     };
