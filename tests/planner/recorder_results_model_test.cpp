@@ -46,9 +46,15 @@ TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
     EXPECT_EQ(Cell(model_, 1, Column::Checks),
               "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
     EXPECT_EQ(Header(model_, Column::Needed), "Needed for 30 days");
-    // Colour only adds to the words: the failed row's checks have it, the passed ones none.
-    EXPECT_TRUE(model_.index(1, Column::Checks).data(Qt::ForegroundRole).isValid());
-    EXPECT_FALSE(model_.index(0, Column::Checks).data(Qt::ForegroundRole).isValid());
+    // Colour only adds to the words, check by check: a passed one beside a failed one is no
+    // failure.
+    const auto passed = [this](int row) {
+        return model_.index(row, Column::Checks)
+            .data(RecorderResultsModel::CheckPassedRole)
+            .toList();
+    };
+    EXPECT_EQ(passed(0), QVariantList({true, true}));
+    EXPECT_EQ(passed(1), QVariantList({false, true}));
 }
 
 TEST_F(RecorderResultsModelTest, FollowsTheTargetAndTheUnits) {
