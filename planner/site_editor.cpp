@@ -196,8 +196,15 @@ void SiteEditor::connectControls() {
     connect(session_->recorders(), &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     for (QTableView* table : {groupsTable_, recordersTable_}) {
-        connect(qobject_cast<FieldDelegate*>(table->itemDelegate()), &FieldDelegate::refused, this,
-                &SiteEditor::showMessage);
+        auto* delegate = qobject_cast<FieldDelegate*>(table->itemDelegate());
+        connect(delegate, &FieldDelegate::refused, this, &SiteEditor::showMessage);
+        // Escape drops the refused value, and its reason with it.
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::RevertModelCache) {
+                        showMessage({});
+                    }
+                });
     }
 }
 

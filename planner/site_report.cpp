@@ -24,8 +24,6 @@
 namespace morvane {
 namespace {
 
-// Lengths inside the document are pixels of 1/96 inch, which the layout scales to the device.
-constexpr qreal kLayoutDpi = 96;
 // The chart's image at the device's resolution, up to this: sharp on paper without making the
 // file large.
 constexpr qreal kMostChartDpi = 300;

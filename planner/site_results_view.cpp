@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "planner/checks_delegate.h"
 #include "planner/planner_texts.h"
 #include "planner/recorder_results_model.h"
 #include "planner/result_texts.h"
@@ -51,6 +52,7 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
           CreateStorageChart(session->site(), session->figures(), session->units()))) {
     table_->setObjectName(QStringLiteral("recorderResults"));
     table_->setModel(model_);
+    table_->setItemDelegateForColumn(RecorderResultsModel::Checks, new ChecksDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
