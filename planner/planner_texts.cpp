@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -182,6 +183,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Retention.Nothing", "Nothing recorded"},
     {"Planner.Retention.Beyond", "More than %1 years"},
     {"Planner.Check.Kept", "Keeps %1 days"},
+    {"Planner.Check.RecordsNothing", "Records nothing: no camera group records on it"},
     {"Planner.Check.ShortByDisk", "Short by 1 disk"},
     {"Planner.Check.ShortByDisks", "Short by %1 disks"},
     {"Planner.Check.ShortBeyond", "Short: no array of up to %1 such disks keeps it"},
@@ -352,6 +354,11 @@ QLocale PlannerLocale() {
 QString LocalNumber(QString figure) {
     const QString mark = PlannerLocale().decimalPoint();
     return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString KeptTogether(QString text) {
+    static const QRegularExpression figureThenUnit(QStringLiteral("(\\d) (%|h\\b)"));
+    return text.replace(figureThenUnit, QStringLiteral("\\1\u00a0\\2"));
 }
 
 QString QualityNameText(int grade) {

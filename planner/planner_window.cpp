@@ -62,6 +62,17 @@ QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A new site is saved under its own name, as a file name may hold it: no folders, no controls.
+QString SuggestedFileName(const Site& site) {
+    QString name = QString::fromStdString(site.name).trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    name.removeIf([](QChar c) { return !c.isPrint(); });
+    while (name.startsWith(QLatin1Char('.'))) {
+        name.remove(0, 1);
+    }
+    return name.isEmpty() ? QString() : name + QStringLiteral(".morvane");
+}
+
 QMenu* AddMenu(QMenuBar& bar, const char* objectName, std::string_view textKey) {
     QMenu* menu = bar.addMenu(QString());
     menu->setObjectName(QLatin1String(objectName));
@@ -389,6 +400,9 @@ bool PlannerWindow::saveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog then asks before replacing the file the extension names.
     dialog.setDefaultSuffix(QStringLiteral("morvane"));
+    if (filePath_.isEmpty()) {
+        dialog.selectFile(SuggestedFileName(session_->site()));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }

@@ -563,6 +563,27 @@ TEST_F(PlannerWindowTest, TheLanguageMenuSwitchesAtOnceAndIsRemembered) {
     EXPECT_EQ(SpokenLanguage(), "German");
 }
 
+// A site never saved is offered its own name, as a file may be named.
+TEST_F(PlannerWindowTest, SavingANewSiteProposesItsName) {
+    const std::pair<const char*, const char*> names[] = {
+        {"North campus", "North campus.morvane"},
+        {"../Depot 2/3", "-Depot 2-3.morvane"},
+        {"", ""},
+    };
+    for (const auto& [site, file] : names) {
+        window_.session()->setSiteName(QString::fromUtf8(site));
+        QString proposed = QStringLiteral("none");
+        AnswerModals({[&proposed](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            ClickFileDialogButton(*dialog, QDialogButtonBox::RejectRole);
+        }});
+        Action("saveAsAction")->trigger();
+        EXPECT_EQ(proposed, QString::fromUtf8(file)) << site;
+    }
+}
+
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
     for (const char* name :
          {"newAction", "openAction", "saveAction", "saveAsAction", "exportPdfAction", "printAction",
