@@ -3,8 +3,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "core/exact_storage.h"
+
 class QAction;
 class QMenu;
+class QSplitter;
 
 namespace morvane {
 
@@ -51,7 +54,11 @@ private:
     bool saveTo(const QString& path);
     void exportPdf();
     void print();
+    void showQuickStart();
     void showAbout();
+    void chooseUnits(UnitBase units);
+    void restoreLook();
+    void keepLook();
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
@@ -67,6 +74,7 @@ private:
     SiteSession* session_;
     RecentFiles* recentFiles_;
     SiteEditor* editor_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QString filePath_;
 
     QAction* newAction_;
@@ -80,6 +88,7 @@ private:
     QAction* redoAction_;
     QAction* decimalUnitsAction_;
     QAction* binaryUnitsAction_;
+    QAction* quickStartAction_;
     QAction* aboutAction_;
     QMenu* recentMenu_ = nullptr;
 };
