@@ -92,6 +92,23 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Opened", "Opened %1"},
     {"Planner.Saved", "Saved %1"},
     {"Planner.Exported", "Report written to %1"},
+    {"Planner.DiskChangeTitle", "Changed on disk"},
+    {"Planner.ChangedOnDisk",
+     "%1 was changed by another program since it was opened or saved here. Reload it?"},
+    {"Planner.ChangedOnDiskUnsaved",
+     "%1 was changed by another program since it was opened or saved here. Reload it and lose "
+     "the changes made here?"},
+    {"Planner.RemovedOnDisk",
+     "%1 was deleted or moved away by another program. The site stays open here; saving writes "
+     "the file again."},
+    {"Planner.SaveOverChange",
+     "%1 was changed by another program since it was opened or saved here. Overwrite those "
+     "changes with this site?"},
+    {"Planner.SaveOverRemoved",
+     "%1 was deleted or moved away since it was opened or saved here. Save the site there again?"},
+    {"Planner.ReloadButton", "&Reload"},
+    {"Planner.KeepButton", "&Keep this version"},
+    {"Planner.OverwriteButton", "&Overwrite"},
     // The site, the groups and the recorders as edited.
     {"Planner.Column.name", "Name"},
     {"Planner.Column.cameras", "Cameras"},

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 #include "core/exact_storage.h"
 
@@ -11,7 +12,10 @@ class QSplitter;
 
 namespace morvane {
 
+class DiskFileWatch;
 class RecentFiles;
+struct OpenedSite;
+struct FileStamp;
 class SiteEditor;
 class SiteSession;
 
@@ -50,6 +54,9 @@ private:
     void chooseFileToOpen();
     void openRecentFile(const QString& path);
     bool save();
+    enum class SaveAnswer { SaveHere, SaveAs, Cancel };
+    // Asks before saving over a file that another program changed or removed since.
+    SaveAnswer askBeforeSavingOverChange();
     bool saveAs();
     bool saveTo(const QString& path);
     void exportPdf();
@@ -62,8 +69,13 @@ private:
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
-    bool loadFile(const QString& path);
-    void setFilePath(const QString& path);
+    // Reads the file, or refuses it in a message.
+    std::optional<OpenedSite> readOrRefuse(const QString& path);
+    void showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead);
+    // Tells of the file changed or removed on disk, and offers to read a changed one again.
+    void offerReload();
+    // The file the site is saved to, as it was when read or written, watched from now on.
+    void setFilePath(const QString& path, const FileStamp& asLeft);
     void updateTitle();
     // Every text of the window again, in the language now chosen.
     void showLanguage();
@@ -73,6 +85,7 @@ private:
 
     SiteSession* session_;
     RecentFiles* recentFiles_;
+    DiskFileWatch* diskFile_;
     SiteEditor* editor_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QString filePath_;
