@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/catalogues.h"
-#include "core/disk_array.h"
-#include "core/recording_plan.h"
 #include "text/json_writer.h"
 
 namespace morvane {
@@ -79,10 +77,11 @@ std::vector<Choice> RecorderChoices(const Site& site) {
     return choices;
 }
 
-std::vector<Choice> RaidChoices() {
+// No level, or a level shown as "RAID 5".
+std::vector<Choice> RaidChoices(std::span<const std::string_view> levels) {
     std::vector<Choice> choices{{"", "Planner.Raid.None", {}}};
-    for (const RaidRule& rule : RaidRules()) {
-        choices.push_back({std::string(rule.name), "Planner.Raid.Level", std::string(rule.name)});
+    for (const std::string_view level : levels) {
+        choices.push_back({std::string(level), "Planner.Raid.Level", std::string(level)});
     }
     return choices;
 }
@@ -103,74 +102,46 @@ std::string_view KindName(FieldKind kind) {
     return "text";
 }
 
-// The field's editor in a group of the standard, from the field table's domain; a group's
-// recorder is one of the site's.
-void WriteGroupDomain(JsonWriter& json, const Site& site, int standard,
-                      const GroupFieldDefinition& definition) {
+// The editor of a field of kind over its domain, with choices of its own where it has them.
+void WriteDomain(JsonWriter& json, FieldKind kind, const FieldDomain& domain,
+                 const std::optional<std::vector<Choice>>& choices = std::nullopt) {
     json.BeginObject();
-    const FieldDomain domain = definition.domain(standard);
-    if (definition.field == GroupField::Recorder) {
-        WriteChoices(json, RecorderChoices(site));
-    } else if (definition.field == GroupField::Quality) {
-        WriteChoices(json, CalculatorCaptioned(domain.choices));
+    if (choices) {
+        WriteChoices(json, *choices);
     } else if (!domain.choices.empty()) {
         WriteChoices(json, Plain(domain.choices));
     } else if (domain.listed) {
         WriteChoices(json, Plain(domain.range.Texts()));
-    } else if (definition.kind == FieldKind::Decimal) {
+    } else if (kind == FieldKind::Decimal) {
         json.Key("kind").Text("decimal").Key("decimals").Number(kDecimals);
-    } else if (definition.kind == FieldKind::Text) {
+    } else if (kind == FieldKind::Text) {
         json.Key("kind").Text("text");
     } else {
-        WriteRange(json, KindName(definition.kind), domain.range);
+        WriteRange(json, KindName(kind), domain.range);
     }
     json.EndObject();
 }
 
-void WriteRecorderDomain(JsonWriter& json, RecorderField field) {
-    json.BeginObject();
-    using enum RecorderField;
-    switch (field) {
-        case Disks:
-            WriteRange(json, "whole_number", kDiskCountRange);
-            break;
-        case Raid:
-            WriteChoices(json, RaidChoices());
-            break;
-        case HotSpares:
-            WriteRange(json, "whole_number", kHotSpareRange);
-            break;
-        case Reserve:
-            WriteRange(json, "percent", kReserveRange);
-            break;
-        case MaxMbps:
-            json.Key("kind").Text("decimal").Key("decimals").Number(kDecimals);
-            break;
-        case Name:
-        case Disk:
-            json.Key("kind").Text("text");
-            break;
+// A group's editor in a group of the standard; its recorder is one of the site's.
+void WriteGroupDomain(JsonWriter& json, const Site& site, int standard,
+                      const GroupFieldDefinition& definition) {
+    const FieldDomain domain = definition.domain(standard);
+    std::optional<std::vector<Choice>> choices;
+    if (definition.field == GroupField::Recorder) {
+        choices = RecorderChoices(site);
+    } else if (definition.field == GroupField::Quality) {
+        choices = CalculatorCaptioned(domain.choices);
     }
-    json.EndObject();
+    WriteDomain(json, definition.kind, domain, choices);
 }
 
-std::string_view RecorderKindName(RecorderField field) {
-    using enum RecorderField;
-    switch (field) {
-        case Disks:
-        case HotSpares:
-            return "whole_number";
-        case Raid:
-            return "choice";
-        case Reserve:
-            return "percent";
-        case MaxMbps:
-            return "decimal";
-        case Name:
-        case Disk:
-            break;
+void WriteRecorderDomain(JsonWriter& json, const RecorderFieldDefinition& definition) {
+    const FieldDomain domain = definition.domain();
+    std::optional<std::vector<Choice>> choices;
+    if (definition.field == RecorderField::Raid) {
+        choices = RaidChoices(domain.choices);
     }
-    return "text";
+    WriteDomain(json, definition.kind, domain, choices);
 }
 
 // The resolutions and frame rates follow the group's standard; the recorders, the site.
@@ -199,15 +170,16 @@ void WriteGroupFields(JsonWriter& json) {
 
 void WriteRecorderFields(JsonWriter& json) {
     json.Key("recorders").BeginArray();
-    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
-        const auto field = static_cast<RecorderField>(i);
-        json.BeginObject().Key("name").Text(kRecorderFieldKeys[i]);
-        json.Key("captionKey").Text("Planner.Recorder." + std::string(kRecorderFieldKeys[i]));
-        json.Key("kind").Text(RecorderKindName(field)).Key("domain");
-        WriteRecorderDomain(json, field);
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        json.BeginObject().Key("name").Text(definition.key);
+        json.Key("captionKey").Text("Planner.Recorder." + std::string(definition.key));
+        json.Key("kind").Text(KindName(definition.kind)).Key("domain");
+        WriteRecorderDomain(json, definition);
         json.Key("dependsOnRow").Bool(false);
+        // An empty RAID level or limit removes it.
         json.Key("mayBeEmpty")
-            .Bool(field == RecorderField::Raid || field == RecorderField::MaxMbps);
+            .Bool(definition.field == RecorderField::Raid ||
+                  definition.field == RecorderField::MaxMbps);
         json.EndObject();
     }
     json.EndArray();
@@ -248,14 +220,14 @@ std::string GroupFieldDomainJson(const Site& site, const CameraGroup& group, Gro
 
 std::string RecorderFieldDomainJson(RecorderField field) {
     JsonWriter json;
-    WriteRecorderDomain(json, field);
+    WriteRecorderDomain(json, DefinitionOf(field));
     return json.Json();
 }
 
 std::optional<RecorderField> FindRecorderField(std::string_view key) {
-    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
-        if (kRecorderFieldKeys[i] == key) {
-            return static_cast<RecorderField>(i);
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        if (definition.key == key) {
+            return definition.field;
         }
     }
     return std::nullopt;
