@@ -10,9 +10,9 @@ class QMenu;
 namespace morvane {
 
 class DiskFileWatch;
-class RecentFiles;
-struct OpenedSite;
 struct FileStamp;
+struct OpenedSite;
+class RecentFiles;
 class SiteEditor;
 class SiteSession;
 
