@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -76,6 +77,23 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Opened", "Opened %1"},
     {"Planner.Saved", "Saved %1"},
     {"Planner.Exported", "Report written to %1"},
+    {"Planner.DiskChangeTitle", "Changed on disk"},
+    {"Planner.ChangedOnDisk",
+     "%1 was changed by another program since it was opened or saved here. Reload it?"},
+    {"Planner.ChangedOnDiskUnsaved",
+     "%1 was changed by another program since it was opened or saved here. Reload it and lose "
+     "the changes made here?"},
+    {"Planner.RemovedOnDisk",
+     "%1 was deleted or moved away by another program. The site stays open here; saving writes "
+     "the file again."},
+    {"Planner.SaveOverChange",
+     "%1 was changed by another program since it was opened or saved here. Overwrite those "
+     "changes with this site?"},
+    {"Planner.SaveOverRemoved",
+     "%1 was deleted or moved away since it was opened or saved here. Save the site there again?"},
+    {"Planner.ReloadButton", "&Reload"},
+    {"Planner.KeepButton", "&Keep this version"},
+    {"Planner.OverwriteButton", "&Overwrite"},
     // The site, the groups and the recorders as edited.
     {"Planner.Column.name", "Name"},
     {"Planner.Column.cameras", "Cameras"},
@@ -165,6 +183,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Retention.Nothing", "Nothing recorded"},
     {"Planner.Retention.Beyond", "More than %1 years"},
     {"Planner.Check.Kept", "Keeps %1 days"},
+    {"Planner.Check.RecordsNothing", "Records nothing: no camera group records on it"},
     {"Planner.Check.ShortByDisk", "Short by 1 disk"},
     {"Planner.Check.ShortByDisks", "Short by %1 disks"},
     {"Planner.Check.ShortBeyond", "Short: no array of up to %1 such disks keeps it"},
@@ -335,6 +354,11 @@ QLocale PlannerLocale() {
 QString LocalNumber(QString figure) {
     const QString mark = PlannerLocale().decimalPoint();
     return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString KeptTogether(QString text) {
+    static const QRegularExpression figureThenUnit(QStringLiteral("(\\d) (%|h\\b)"));
+    return text.replace(figureThenUnit, QStringLiteral("\\1\u00a0\\2"));
 }
 
 QString QualityNameText(int grade) {

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,6 +25,7 @@
 
 #include "localisation/display_text.h"
 #include "planner/asked_replacement.h"
+#include "planner/disk_file_watch.h"
 #include "planner/group_table_model.h"
 #include "planner/language_choice.h"
 #include "planner/planner_texts.h"
@@ -60,6 +62,17 @@ QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A new site is saved under its own name, as a file name may hold it: no folders, no controls.
+QString SuggestedFileName(const Site& site) {
+    QString name = QString::fromStdString(site.name).trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    name.removeIf([](QChar c) { return !c.isPrint(); });
+    while (name.startsWith(QLatin1Char('.'))) {
+        name.remove(0, 1);
+    }
+    return name.isEmpty() ? QString() : name + QStringLiteral(".morvane");
+}
+
 QMenu* AddMenu(QMenuBar& bar, const char* objectName, std::string_view textKey) {
     QMenu* menu = bar.addMenu(QString());
     menu->setObjectName(QLatin1String(objectName));
@@ -90,7 +103,10 @@ std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(QWidget* parent)
-    : QMainWindow(parent), session_(new SiteSession(this)), recentFiles_(new RecentFiles(this)) {
+    : QMainWindow(parent),
+      session_(new SiteSession(this)),
+      recentFiles_(new RecentFiles(this)),
+      diskFile_(new DiskFileWatch(this)) {
     setObjectName(QStringLiteral("plannerWindow"));
     setAcceptDrops(true);
     createActions();
@@ -231,38 +247,83 @@ void PlannerWindow::connectActions() {
     }
     connect(history, &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
     connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);
+    connect(diskFile_, &DiskFileWatch::changedOnDisk, this, &PlannerWindow::offerReload);
 }
 
 bool PlannerWindow::openFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Taken before reading, so that a change made while the file is read counts as a change.
+    const FileStamp asRead = StampOf(absolute);
+    std::optional<OpenedSite> opened = readOrRefuse(absolute);
+    if (!opened || !mayDiscardSite()) {
+        return false;
+    }
+    showOpened(std::move(*opened), absolute, asRead);
+    return true;
+}
+
+std::optional<OpenedSite> PlannerWindow::readOrRefuse(const QString& path) {
     QString refusal;
-    std::optional<OpenedSite> opened = ReadFile(absolute, refusal);
+    std::optional<OpenedSite> opened = ReadFile(path, refusal);
     if (!opened) {
         refuse(PlannerText("Planner.OpenRefusedTitle"),
                PlannerText("Planner.OpenRefused").arg(refusal));
-        return false;
     }
-    if (!mayDiscardSite()) {
-        return false;
-    }
-    session_->reset(std::move(opened->site));
-    recentFiles_->add(absolute);
-    if (opened->fromPlan) {
+    return opened;
+}
+
+void PlannerWindow::showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead) {
+    session_->reset(std::move(opened.site));
+    recentFiles_->add(path);
+    if (opened.fromPlan) {
         // A plan is no site document: the site is saved under a name of its own.
         session_->undoStack()->resetClean();
-        setFilePath({});
+        setFilePath({}, {});
     } else {
-        setFilePath(absolute);
+        setFilePath(path, asRead);
     }
-    statusBar()->showMessage(PlannerText("Planner.Opened").arg(QFileInfo(absolute).fileName()),
+    statusBar()->showMessage(PlannerText("Planner.Opened").arg(QFileInfo(path).fileName()),
                              kStatusMessageMs);
-    return true;
+}
+
+void PlannerWindow::offerReload() {
+    const QString name = QDir::toNativeSeparators(filePath_);
+    if (diskFile_->change() == DiskFileWatch::Change::Removed) {
+        // Nothing on disk holds the site now: closing the window asks to save it.
+        session_->undoStack()->resetClean();
+        QMessageBox box(QMessageBox::Warning, PlannerText("Planner.DiskChangeTitle"),
+                        PlannerText("Planner.RemovedOnDisk").arg(name), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("removedOnDiskBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    const bool unsaved = isWindowModified();
+    QMessageBox box(
+        QMessageBox::Question, PlannerText("Planner.DiskChangeTitle"),
+        PlannerText(unsaved ? "Planner.ChangedOnDiskUnsaved" : "Planner.ChangedOnDisk").arg(name),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("changedOnDiskBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(PlannerText("Planner.ReloadButton"));
+    box.button(QMessageBox::No)->setText(PlannerText("Planner.KeepButton"));
+    // A hasty Enter throws no edits away.
+    box.setDefaultButton(unsaved ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    const QString path = filePath_;
+    const FileStamp asRead = StampOf(path);
+    if (std::optional<OpenedSite> opened = readOrRefuse(path)) {
+        showOpened(std::move(*opened), path, asRead);
+    }
 }
 
 void PlannerWindow::newSite() {
     if (mayDiscardSite()) {
         session_->reset(Site{});
-        setFilePath({});
+        setFilePath({}, {});
     }
 }
 
@@ -290,7 +351,46 @@ void PlannerWindow::openRecentFile(const QString& path) {
 }
 
 bool PlannerWindow::save() {
-    return filePath_.isEmpty() ? saveAs() : saveTo(filePath_);
+    if (filePath_.isEmpty()) {
+        return saveAs();
+    }
+    switch (askBeforeSavingOverChange()) {
+        case SaveAnswer::SaveHere:
+            return saveTo(filePath_);
+        case SaveAnswer::SaveAs:
+            return saveAs();
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+PlannerWindow::SaveAnswer PlannerWindow::askBeforeSavingOverChange() {
+    const DiskFileWatch::Change change = diskFile_->change();
+    if (change == DiskFileWatch::Change::None) {
+        return SaveAnswer::SaveHere;
+    }
+    const bool removed = change == DiskFileWatch::Change::Removed;
+    QMessageBox box(QMessageBox::Warning, PlannerText("Planner.DiskChangeTitle"),
+                    PlannerText(removed ? "Planner.SaveOverRemoved" : "Planner.SaveOverChange")
+                        .arg(QDir::toNativeSeparators(filePath_)),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("saveOverChangeBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)
+        ->setText(PlannerText(removed ? "Planner.SaveButton" : "Planner.OverwriteButton"));
+    box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
+    QPushButton* saveAs = box.addButton(PlannerText("Planner.SaveAs"), QMessageBox::AcceptRole);
+    saveAs->setObjectName(QStringLiteral("saveAsButton"));
+    // Another program's work is not overwritten by a hasty Enter.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == saveAs) {
+        return SaveAnswer::SaveAs;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Save) ? SaveAnswer::SaveHere
+                                                                : SaveAnswer::Cancel;
 }
 
 bool PlannerWindow::saveAs() {
@@ -300,6 +400,9 @@ bool PlannerWindow::saveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog then asks before replacing the file the extension names.
     dialog.setDefaultSuffix(QStringLiteral("morvane"));
+    if (filePath_.isEmpty()) {
+        dialog.selectFile(SuggestedFileName(session_->site()));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
@@ -318,7 +421,7 @@ bool PlannerWindow::saveTo(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     session_->undoStack()->setClean();
     recentFiles_->add(absolute);
-    setFilePath(absolute);
+    setFilePath(absolute, StampOf(absolute));
     statusBar()->showMessage(PlannerText("Planner.Saved").arg(QFileInfo(absolute).fileName()),
                              kStatusMessageMs);
     return true;
@@ -399,8 +502,9 @@ bool PlannerWindow::mayDiscardSite() {
     }
 }
 
-void PlannerWindow::setFilePath(const QString& path) {
+void PlannerWindow::setFilePath(const QString& path, const FileStamp& asLeft) {
     filePath_ = path;
+    diskFile_->follow(path, asLeft);
     updateTitle();
 }
 

@@ -2,13 +2,17 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QMenu;
 
 namespace morvane {
 
+class DiskFileWatch;
 class RecentFiles;
+struct OpenedSite;
+struct FileStamp;
 class SiteEditor;
 class SiteSession;
 
@@ -47,6 +51,9 @@ private:
     void chooseFileToOpen();
     void openRecentFile(const QString& path);
     bool save();
+    enum class SaveAnswer { SaveHere, SaveAs, Cancel };
+    // Asks before saving over a file that another program changed or removed since.
+    SaveAnswer askBeforeSavingOverChange();
     bool saveAs();
     bool saveTo(const QString& path);
     void exportPdf();
@@ -55,8 +62,13 @@ private:
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
-    bool loadFile(const QString& path);
-    void setFilePath(const QString& path);
+    // Reads the file, or refuses it in a message.
+    std::optional<OpenedSite> readOrRefuse(const QString& path);
+    void showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead);
+    // Tells of the file changed or removed on disk, and offers to read a changed one again.
+    void offerReload();
+    // The file the site is saved to, as it was when read or written, watched from now on.
+    void setFilePath(const QString& path, const FileStamp& asLeft);
     void updateTitle();
     // Every text of the window again, in the language now chosen.
     void showLanguage();
@@ -66,6 +78,7 @@ private:
 
     SiteSession* session_;
     RecentFiles* recentFiles_;
+    DiskFileWatch* diskFile_;
     SiteEditor* editor_ = nullptr;
     QString filePath_;
 

@@ -143,8 +143,9 @@ QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBa
         const int error = WriteToStandardOutput(pdf);
         return error == 0 ? QString() : CannotWriteReport(path, ReasonText(std::strerror(error)));
     }
-    const Replacement written = ReplaceFile(QFile::encodeName(path).toStdString(),
-                                            {pdf.constData(), std::size_t(pdf.size())});
+    const Replacement written =
+        ReplaceFile(QFile::encodeName(path).toStdString(),
+                    {pdf.constData(), static_cast<std::size_t>(pdf.size())});
     return written.outcome == Replacement::Outcome::Replaced
                ? QString()
                : CannotWriteReport(path, ReasonText(written.reason));

@@ -473,22 +473,16 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
-// A field a group may leave out is written only when it gives it, and one that plays no part in
-// its figures not at all.
-bool LeftOut(const CameraGroup& group, GroupField field, const std::string& text) {
-    return (field == GroupField::Audio && group.audioKbps == 0) ||
-           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty()) ||
-           !CountsForGroup(group, field);
-}
-
 std::string GroupLine(const CameraGroup& group) {
     JsonWriter json;
     json.BeginObject();
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        const std::string text = GroupFieldText(group, definition.field);
-        if (LeftOut(group, definition.field, text)) {
+        // A field the group does not give is left out, and so is one that plays no part in its
+        // figures.
+        if (definition.leftOut(group) || !CountsForGroup(group, definition.field)) {
             continue;
         }
+        const std::string text = definition.text(group);
         json.Key(definition.column);
         const bool quoted =
             definition.kind == FieldKind::Text || definition.kind == FieldKind::Choice;

@@ -84,5 +84,17 @@ TEST_F(RecorderResultsModelTest, SaysWhenNoArrayOfTheDisksKeepsTheTarget) {
               "✓ Within its limit of 100 Mbit/s");
 }
 
+// A recorder that no group records on keeps no days of anything: it says so.
+TEST_F(RecorderResultsModelTest, SaysARecorderWithoutGroupsRecordsNothing) {
+    site_.recorders.push_back(site_.recorders[1]);
+    site_.recorders.back().name = "spare";
+    Show(UnitBase::Decimal);
+    ASSERT_EQ(model_.rowCount(), 3);
+    EXPECT_EQ(Cell(model_, 2, Column::Checks),
+              "✓ Records nothing: no camera group records on it\n"
+              "✓ Within its limit of 100 Mbit/s");
+    EXPECT_EQ(Cell(model_, 0, Column::Checks).rfind("✓ Keeps 30 days", 0), 0u);
+}
+
 }  // namespace
 }  // namespace morvane
