@@ -108,7 +108,7 @@ TEST(RecorderFields, ShowsAndSetsEachField) {
     const char* expected[kRecorderFieldCount] = {"nvr-1", "8TB", "6", "6", "1", "5", "200.5"};
     for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
         const auto field = static_cast<RecorderField>(i);
-        EXPECT_EQ(RecorderFieldText(recorder, field), expected[i]) << kRecorderFieldKeys[i];
+        EXPECT_EQ(RecorderFieldText(recorder, field), expected[i]) << RecorderFieldKeys()[i];
         EXPECT_EQ(WithRecorderField(recorder, field, expected[i]), recorder);
     }
     const Recorder plain = WithRecorderField(WithRecorderField(recorder, RecorderField::Raid, ""),
@@ -138,7 +138,7 @@ TEST(RecorderFields, RefusesWhatADocumentWouldRefuse) {
     for (const auto& [field, text] : refused) {
         const Recorder& base = field == RecorderField::Raid ? fiveDisks : recorder;
         EXPECT_THROW(WithRecorderField(base, field, text), ValueRefusal)
-            << kRecorderFieldKeys[static_cast<std::size_t>(field)] << " " << text;
+            << RecorderFieldKey(field) << " " << text;
     }
     EXPECT_NO_THROW(WithRecorderField(recorder, RecorderField::Raid, "10"));
 }
