@@ -45,6 +45,21 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     // Each language's name for itself, which the Language menu reads from every language file.
     {"Planner.LanguageName", "English"},
     {"Planner.HelpMenu", "&Help"},
+    {"Planner.QuickStart", "&Quick start"},
+    {"Planner.QuickStart.Groups",
+     "Add a camera group for each kind of camera (Insert), and a recorder for each box "
+     "(Ctrl+Shift+Insert)."},
+    {"Planner.QuickStart.Target",
+     "Set the target retention: each recorder then says whether it keeps it and how many disks it "
+     "needs."},
+    {"Planner.QuickStart.Grades",
+     "A quality grade sets the table's rate. A 1080P camera at 25 fps in H264 streams:"},
+    {"Planner.QuickStart.Grade", "%1: %2 Mbit/s"},
+    {"Planner.QuickStart.Measured",
+     "A bit rate measured on a camera takes the place of its grade."},
+    {"Planner.QuickStart.Disks",
+     "The reserve is kept free on the disks. Hot spares hold no data but need bays: the disks "
+     "needed count them."},
     {"Planner.About", "&About"},
     {"Planner.AboutTitle", "About Morvane Site Planner"},
     {"Planner.AboutText",

@@ -28,6 +28,7 @@
 #include "planner/disk_file_watch.h"
 #include "planner/group_table_model.h"
 #include "planner/language_choice.h"
+#include "planner/planner_settings.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/recorder_table_model.h"
@@ -37,6 +38,8 @@
 #include "planner/site_report.h"
 #include "planner/site_results_view.h"
 #include "planner/site_session.h"
+#include "planner/unit_text.h"
+#include "planning/group_editing.h"
 #include "planning/input_error.h"
 #include "planning/plan_file.h"
 #include "planning/site_document.h"
@@ -45,6 +48,10 @@ namespace morvane {
 namespace {
 
 constexpr int kStatusMessageMs = 5000;
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplitterKey = QStringLiteral("window/splitter");
+const QString kUnitsKey = QStringLiteral("units");
+const QString kBinaryUnits = QStringLiteral("binary");
 constexpr int kAboutIconSize = 64;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
@@ -60,6 +67,32 @@ QAction* CreateAction(QObject* owner, const char* objectName, std::string_view t
 // A file name as a menu shows it: "&" is the shortcut mark there.
 QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What a quality grade means for a common camera: 1080P at 25 fps in H264, grade by grade.
+QString GradeRates() {
+    CameraGroup camera = WithGroupField(CameraGroup{}, GroupField::Resolution, "1080P");
+    camera = WithGroupField(camera, GroupField::Fps, "25");
+    QStringList grades;
+    for (int grade = 0; grade < kQualityLevels; ++grade) {
+        camera.selection.quality = grade;
+        grades << PlannerText("Planner.QuickStart.Grade")
+                      .arg(QualityNameText(grade), RateText(CameraStreamRate(camera)));
+    }
+    return grades.join(QLatin1Char('\n'));
+}
+
+QString QuickStartText() {
+    QStringList paragraphs;
+    for (const char* key :
+         {"Planner.QuickStart.Groups", "Planner.QuickStart.Target", "Planner.QuickStart.Grades"}) {
+        paragraphs << PlannerText(key);
+    }
+    paragraphs.last() += QLatin1Char('\n') + GradeRates();
+    for (const char* key : {"Planner.QuickStart.Measured", "Planner.QuickStart.Disks"}) {
+        paragraphs << PlannerText(key);
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 // A new site is saved under its own name, as a file name may hold it: no folders, no controls.
@@ -117,8 +150,7 @@ PlannerWindow::PlannerWindow(QWidget* parent)
     connectActions();
     fillRecentMenu();
     updateTitle();
-    // Room for both tables and the results, whatever the screen.
-    resize(screen()->availableSize() * 3 / 4);
+    restoreLook();
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -161,19 +193,23 @@ void PlannerWindow::createActions() {
     // Disks are labelled in decimal units.
     decimalUnitsAction_->setChecked(true);
 
+    quickStartAction_ =
+        CreateAction(this, "quickStartAction", "Planner.QuickStart", QKeySequence::HelpContents);
     aboutAction_ = CreateAction(this, "aboutAction", "Planner.About");
 }
 
 void PlannerWindow::createCentralArea() {
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("siteSplitter"));
-    splitter->setChildrenCollapsible(false);
-    editor_ = new SiteEditor(session_, splitter);
-    splitter->addWidget(editor_);
-    splitter->addWidget(new SiteResultsView(session_, splitter));
-    // Half each, whatever the results would ask for: the groups are what a person works on.
-    splitter->setSizes({1, 1});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("siteSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    editor_ = new SiteEditor(session_, splitter_);
+    splitter_->addWidget(editor_);
+    splitter_->addWidget(new SiteResultsView(session_, splitter_));
+    // The results' table reads across many columns: it gets the larger part, and the room a
+    // larger window adds, while the groups' table scrolls to the columns being edited.
+    splitter_->setSizes({2, 3});
+    splitter_->setStretchFactor(1, 1);
+    setCentralWidget(splitter_);
 }
 
 void PlannerWindow::createMenus() {
@@ -200,7 +236,7 @@ void PlannerWindow::createMenus() {
     createLanguageMenu();
 
     QMenu* help = AddMenu(*menuBar(), "helpMenu", "Planner.HelpMenu");
-    help->addAction(aboutAction_);
+    help->addActions({quickStartAction_, aboutAction_});
 }
 
 void PlannerWindow::createToolBar() {
@@ -213,6 +249,10 @@ void PlannerWindow::createToolBar() {
     tools->addActions({newAction_, openAction_, saveAction_});
     tools->addSeparator();
     tools->addActions({undoAction_, redoAction_});
+    tools->addSeparator();
+    for (const char* adds : {"Planner.Action.AddGroup", "Planner.Action.AddRecorder"}) {
+        tools->addAction(editor_->findChild<QAction*>(QLatin1String(adds)));
+    }
     tools->addSeparator();
     tools->addActions({exportPdfAction_, printAction_});
 }
@@ -228,13 +268,14 @@ void PlannerWindow::connectActions() {
     connect(printAction_, &QAction::triggered, this, &PlannerWindow::print);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
     connect(decimalUnitsAction_, &QAction::triggered, this,
-            [this] { session_->setUnits(UnitBase::Decimal); });
+            [this] { chooseUnits(UnitBase::Decimal); });
     connect(binaryUnitsAction_, &QAction::triggered, this,
-            [this] { session_->setUnits(UnitBase::Binary); });
+            [this] { chooseUnits(UnitBase::Binary); });
     connect(session_, &SiteSession::unitsChanged, this, [this] {
         (session_->units() == UnitBase::Decimal ? decimalUnitsAction_ : binaryUnitsAction_)
             ->setChecked(true);
     });
+    connect(quickStartAction_, &QAction::triggered, this, &PlannerWindow::showQuickStart);
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
     QUndoStack* history = session_->undoStack();
     connect(undoAction_, &QAction::triggered, history, &QUndoStack::undo);
@@ -574,8 +615,42 @@ void PlannerWindow::refuse(const QString& title, const QString& message) {
     box.exec();
 }
 
+void PlannerWindow::chooseUnits(UnitBase units) {
+    session_->setUnits(units);
+    PlannerSettings().setValue(kUnitsKey, units == UnitBase::Binary ? kBinaryUnits : QString());
+}
+
+// As the user left the window: its place and size, the share of the results, and the units.
+void PlannerWindow::restoreLook() {
+    const QSettings settings = PlannerSettings();
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+        // Room for both tables and the results, whatever the screen.
+        resize(screen()->availableSize() * 3 / 4);
+    }
+    splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+    if (settings.value(kUnitsKey).toString() == kBinaryUnits) {
+        session_->setUnits(UnitBase::Binary);
+    }
+}
+
+void PlannerWindow::keepLook() {
+    QSettings settings = PlannerSettings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kSplitterKey, splitter_->saveState());
+}
+
+void PlannerWindow::showQuickStart() {
+    QMessageBox box(QMessageBox::Information,
+                    WithoutShortcutMarks(PlannerText("Planner.QuickStart")), QuickStartText(),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("quickStartBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     if (mayDiscardSite()) {
+        keepLook();
         event->accept();
     } else {
         event->ignore();

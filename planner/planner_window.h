@@ -4,8 +4,11 @@
 #include <QString>
 #include <optional>
 
+#include "core/exact_storage.h"
+
 class QAction;
 class QMenu;
+class QSplitter;
 
 namespace morvane {
 
@@ -58,7 +61,11 @@ private:
     bool saveTo(const QString& path);
     void exportPdf();
     void print();
+    void showQuickStart();
     void showAbout();
+    void chooseUnits(UnitBase units);
+    void restoreLook();
+    void keepLook();
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
@@ -80,6 +87,7 @@ private:
     RecentFiles* recentFiles_;
     DiskFileWatch* diskFile_;
     SiteEditor* editor_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QString filePath_;
 
     QAction* newAction_;
@@ -93,6 +101,7 @@ private:
     QAction* redoAction_;
     QAction* decimalUnitsAction_;
     QAction* binaryUnitsAction_;
+    QAction* quickStartAction_;
     QAction* aboutAction_;
     QMenu* recentMenu_ = nullptr;
 };

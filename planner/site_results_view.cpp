@@ -14,6 +14,7 @@
 #include "planner/result_texts.h"
 #include "planner/site_session.h"
 #include "planner/storage_chart.h"
+#include "planner/table_columns.h"
 #include "planner/unit_text.h"
 
 namespace morvane {
@@ -95,19 +96,11 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
             [this] { table_->resizeColumnsToContents(); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
-                widenColumns(first.row(), last.row());
+                WidenColumns(*table_, first.row(), last.row());
             });
-    // A heading that names the target changes with it. The header repaints a changed heading
-    // where it would be unscrolled, so scrolled sideways it kept showing the old one.
+    // A heading that names the target changes with it.
     connect(model_, &QAbstractItemModel::headerDataChanged, this,
-            [this](Qt::Orientation, int first, int last) {
-                QHeaderView* header = table_->horizontalHeader();
-                for (int column = first; column <= last; ++column) {
-                    header->resizeSection(column, std::max(header->sectionSize(column),
-                                                           header->sectionSizeHint(column)));
-                }
-                header->viewport()->update();
-            });
+            [this](Qt::Orientation, int first, int last) { WidenHeadings(*table_, first, last); });
     showAccessibleNames();
     showResults();
 }
@@ -126,17 +119,6 @@ void SiteResultsView::showAccessibleNames() {
     table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
     totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
     chart_->setAccessibleName(PlannerText("Planner.Results.ChartAccessible"));
-}
-
-void SiteResultsView::widenColumns(int first, int last) {
-    for (int row = first; row <= last; ++row) {
-        for (int column = 0; column < model_->columnCount(); ++column) {
-            const int width = table_->sizeHintForIndex(model_->index(row, column)).width();
-            if (width > table_->columnWidth(column)) {
-                table_->setColumnWidth(column, width);
-            }
-        }
-    }
 }
 
 void SiteResultsView::showResults() {

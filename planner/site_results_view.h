@@ -28,7 +28,6 @@ protected:
 private:
     void showAccessibleNames();
     void showResults();
-    void widenColumns(int first, int last);
 
     SiteSession* session_;
     RecorderResultsModel* model_;

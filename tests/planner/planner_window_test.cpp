@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -601,11 +602,56 @@ TEST_F(PlannerWindowTest, SavingANewSiteProposesItsName) {
     }
 }
 
+// F1 says what a grade means for a common camera, in the figures the table gives.
+TEST_F(PlannerWindowTest, F1ShowsAQuickStartWithWhatEachGradeStreams) {
+    QString text;
+    AnswerModals({PressButton(QMessageBox::Ok, &text)});
+    PressKeys(Qt::Key_F1);
+    for (const char* part : {"Insert", "1080P camera at 25 fps in H264",
+                             "Worst: ", "Good: 4.19 Mbit/s", "Excellent: ", "bays"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(PlannerWindowTest, ARecorderIsAddedByItsShortcutOrTheToolBar) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    const std::size_t before = window_.session()->site().recorders.size();
+    PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    EXPECT_EQ(window_.session()->site().recorders.size(), before + 1);
+    auto* tools = window_.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(tools, nullptr);
+    const QList<QAction*> buttons = tools->actions();
+    const auto add = std::ranges::find(buttons, QStringLiteral("Planner.Action.AddRecorder"),
+                                       &QAction::objectName);
+    ASSERT_NE(add, buttons.end());
+    (*add)->trigger();
+    EXPECT_EQ(window_.session()->site().recorders.size(), before + 2);
+}
+
+// The next window opens as the last was left: its size, the results' share and the units.
+TEST_F(PlannerWindowTest, TheWindowsSizeSplitterAndUnitsAreRemembered) {
+    Action("binaryUnitsAction")->trigger();
+    window_.resize(900, 640);
+    auto* splitter = window_.findChild<QSplitter*>(QStringLiteral("siteSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({600, 300});
+    const QList<int> sizes = splitter->sizes();
+    window_.close();
+
+    PlannerWindow next;
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.size(), QSize(900, 640));
+    EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("siteSplitter"))->sizes(), sizes);
+    EXPECT_EQ(next.session()->units(), UnitBase::Binary);
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("binaryUnitsAction"))->isChecked());
+}
+
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
     for (const char* name :
          {"newAction", "openAction", "saveAction", "saveAsAction", "exportPdfAction", "printAction",
           "quitAction", "undoAction", "redoAction", "decimalUnitsAction", "binaryUnitsAction",
-          "aboutAction"}) {
+          "quickStartAction", "aboutAction"}) {
         QAction* action = Action(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << name;

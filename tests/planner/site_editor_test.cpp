@@ -195,6 +195,16 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     EXPECT_TRUE(message().isEmpty());
 }
 
+// A longer value widens its column at once, not only when the file is opened again.
+TEST_F(SiteEditorTest, AColumnWidensToAValueTypedIntoIt) {
+    const int name = Column(GroupField::Name);
+    const int before = groups_->columnWidth(name);
+    typeInCell(groups_, 1, name, "Loading bay north, by the second gate");
+    const int needed = groups_->sizeHintForIndex(groups_->model()->index(1, name)).width();
+    EXPECT_GT(needed, before);
+    EXPECT_GE(groups_->columnWidth(name), needed);
+}
+
 // A list takes typed text as a person expects of a cell: Ctrl+A then the value picks it.
 TEST_F(SiteEditorTest, TypingIntoAListCellAfterSelectingAllPicksTheValue) {
     typeInCell(groups_, 0, Column(GroupField::Fps), "12");
