@@ -602,6 +602,23 @@ TEST_F(PlannerWindowTest, SavingANewSiteProposesItsName) {
     }
 }
 
+// The menu names the step undone; the tool bar keeps its word, so its buttons stay in place.
+TEST_F(PlannerWindowTest, TheToolBarKeepsItsPlaceAsTheUndoStepChanges) {
+    auto* tools = window_.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(tools, nullptr);
+    QWidget* undo = tools->widgetForAction(Action("undoAction"));
+    ASSERT_NE(undo, nullptr);
+    const int width = undo->sizeHint().width();
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    window_.session()->setRetentionDays(90);
+    EXPECT_TRUE(Action("undoAction")->isEnabled());
+    EXPECT_EQ(Action("undoAction")->text(), "&Undo Change the target retention");
+    EXPECT_EQ(undo->sizeHint().width(), width);
+    Action("undoAction")->trigger();
+    EXPECT_EQ(window_.session()->site().retentionDays, std::nullopt);
+    EXPECT_EQ(Action("redoAction")->text(), "&Redo Change the target retention");
+}
+
 // F1 says what a grade means for a common camera, in the figures the table gives.
 TEST_F(PlannerWindowTest, F1ShowsAQuickStartWithWhatEachGradeStreams) {
     QString text;
