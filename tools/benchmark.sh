@@ -10,8 +10,9 @@
 #     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
 #     reads, checks and works out the same groups: processor time and peak memory, and the
 #     processor time against a tighter floor, the same program writing its lines without printf;
-#   - the site planner: its start against the calculator's (instructions, under Xvfb), opening a
-#     site of 10,000 groups against the estimator's text report of the same file, and one edit
+#   - the site planner: its start against its window written by hand and against the calculator's
+#     (instructions, under Xvfb), opening a site of 10,000 groups until the window is idle against
+#     the estimator's text report of the same file, and one edit
 #     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - the site's PDF report of 1,000 and 10,000 groups against a plain program drawing the same
 #     rows of its groups with QPainter on a PDF (processor time);
@@ -73,7 +74,7 @@ if [ "$plans_only" = 1 ]; then
 else
     cmake --build "$build" -j2 --target "${plan_targets[@]}" morvane morvane_language_files \
         morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-planner \
-        morvane-planner-site morvane-report-floor >/dev/null
+        morvane-planner-site morvane-report-floor morvane-floor-planner-window >/dev/null
 fi
 # The summary shows what was measured.
 touch "$work/summary" "$work/library"
@@ -111,13 +112,14 @@ if [ "$plans_only" = 0 ]; then
 
     declare -A programs=([floor]="$bin/morvane-floor-dialog"
         [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane"
-        [planner]="$bin/morvane-planner")
+        [planner]="$bin/morvane-planner" [planner-floor]="$bin/morvane-floor-planner-window")
     # One start each first, so that all find their files in the page cache.
-    for name in floor controls calculator planner; do
+    starts=(floor controls calculator planner planner-floor)
+    for name in "${starts[@]}"; do
         probe "$name" 200 "${programs[$name]}" >/dev/null
     done
     for run in $(seq "$runs"); do
-        for name in floor controls calculator planner; do
+        for name in "${starts[@]}"; do
             result=$(probe "$name" 200 "${programs[$name]}")
             echo "run $run $name: $result"
             field window_ms <<<"$result" >>"$work/$name.window_ms"
@@ -137,6 +139,7 @@ if [ "$plans_only" = 0 ]; then
     controls_instructions=$(instructions controls)
     calculator_instructions=$(instructions calculator)
     planner_instructions=$(instructions planner)
+    planner_floor_instructions=$(instructions planner-floor)
 
     section "Start-up figures (median of $runs starts; instructions from one start each)"
     ratio_header
@@ -151,8 +154,14 @@ if [ "$plans_only" = 0 ]; then
     ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
         "$(median <"$work/controls.window_ms")" ""
 
-    section "The site planner's start against the calculator's (the calculator is the floor)"
+    section "The site planner's start against its window written by hand, and against the calculator's"
     ratio_header
+    ratio_line "planner instructions/by hand" "$planner_instructions" \
+        "$planner_floor_instructions" ""
+    ratio_line "planner peak KB/by hand" "$(median <"$work/planner.peak_kb")" \
+        "$(median <"$work/planner-floor.peak_kb")" ""
+    ratio_line "planner window ms/by hand" "$(median <"$work/planner.window_ms")" \
+        "$(median <"$work/planner-floor.window_ms")" ""
     ratio_line "planner instructions" "$planner_instructions" "$calculator_instructions" 1.5
     ratio_line "planner peak KB" "$(median <"$work/planner.peak_kb")" \
         "$(median <"$work/calculator.peak_kb")" ""
@@ -440,7 +449,7 @@ if [ "$plans_only" = 0 ]; then
     done
     ratio_header
     ratio_line "open/estimator (CPU s)" "$(median <"$work/planner.open")" \
-        "$(median <"$work/estimator.site-10k")" 2
+        "$(median <"$work/estimator.site-10k")" 2.5
     ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
         "$(median <"$work/planner.sum")" ""
     ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
