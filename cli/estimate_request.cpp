@@ -1,6 +1,7 @@
 #include "cli/estimate_request.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 
 #include "core/catalogues.h"
@@ -13,11 +14,6 @@ namespace morvane {
 namespace {
 
 using enum GroupField;
-
-// The group's fields that options set, in the order --help lists them: the selection first, the
-// duration after it, then the rest.
-constexpr GroupField kSelectionOptionFields[] = {Standard, Codec, Resolution, Quality, Fps, Gap};
-constexpr GroupField kGroupOptionFields[] = {Cameras, HoursPerDay, Motion, Bitrate, Audio};
 
 // The options of the duration, with their lists and the field of a selection each sets.
 struct DurationOption {
@@ -60,18 +56,28 @@ constexpr OptionDefinition kOtherOptions[] = {
     {"--help", "", "print this help and exit", {}, "-h"},
 };
 
-OptionDefinition OptionOf(GroupField field) {
-    const GroupFieldDefinition& definition = DefinitionOf(field);
-    return {definition.option, definition.valueName, definition.description,
-            definition.defaultValue};
+// The options of the group's fields that have one, of the selection or of the rest.
+void AddFieldOptions(std::vector<OptionDefinition>& options, bool selection) {
+    // The texts made from the rows stay where they are as more are added.
+    static std::deque<std::string> texts;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (definition.option.empty() || definition.selection != selection) {
+            continue;
+        }
+        const std::string& valueName = texts.emplace_back(ValueNameText(definition));
+        const std::string& description = texts.emplace_back(DescriptionText(definition));
+        options.push_back({definition.option, valueName, description, definition.defaultValue});
+    }
 }
 
+// In the order --help lists them: the selection first, the duration after it, then the rest.
 std::vector<OptionDefinition> AllOptions() {
     std::vector<OptionDefinition> options;
-    std::ranges::transform(kSelectionOptionFields, std::back_inserter(options), OptionOf);
-    std::ranges::transform(kDurationOptions, std::back_inserter(options),
-                           &DurationOption::definition);
-    std::ranges::transform(kGroupOptionFields, std::back_inserter(options), OptionOf);
+    AddFieldOptions(options, true);
+    for (const DurationOption& duration : kDurationOptions) {
+        options.push_back(duration.definition);
+    }
+    AddFieldOptions(options, false);
     options.insert(options.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
     return options;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "files/descriptor.h"
+#include "files/large_pages.h"
 
 namespace morvane {
 namespace {
@@ -61,6 +62,7 @@ FileContent ReadDescriptorContent(int file, std::size_t bound) {
     }
     FileContent content;
     content.bytes.reserve(room);
+    PreferLargePages(content.bytes.data(), room);
     content.bytes.resize(room);
     std::size_t size = 0;
     while (true) {

@@ -76,8 +76,7 @@ constexpr int kNameAttempts = 100;
 // elsewhere it has a temporary name, removed when anything fails.
 class NewFile {
 public:
-    explicit NewFile(int folder)
-        : folder_(folder), file_(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)) {
+    explicit NewFile(int folder) : folder_(folder), file_(CurrentFileCalls().openUnnamed(folder)) {
         error_ = file_.IsOpen() ? 0 : errno;
         if (error_ == EOPNOTSUPP || error_ == EISDIR || error_ == EINVAL) {
             CreateNamed();

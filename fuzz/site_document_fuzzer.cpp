@@ -4,8 +4,8 @@
 // Invariants: a refusal is a PlacedError with a one-line message and a position inside the text;
 // an accepted site has every value in range, every recorder's disks suit its level, every
 // recorder has a name of its own, every group records on a recorder of the site and no name holds
-// a character that could steer a terminal; the text written for it reads back as the same site
-// and is written again the same, byte for byte.
+// a character that could steer a terminal or more characters than a name may have; the text written
+// for it reads back as the same site and is written again the same, byte for byte.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "planning/input_error.h"
 #include "planning/site_document.h"
 #include "planning/site_figures.h"
+#include "planning/site_limits.h"
 #include "planning/site_reports.h"
 
 namespace {
@@ -61,7 +62,8 @@ void CheckRefusal(const PlacedError& error, std::string_view text) {
 void CheckRecorder(const Recorder& recorder) {
     const DiskArray& array = recorder.array;
     const bool inRange =
-        !recorder.name.empty() && array.diskBytes >= 1 && array.diskBytes <= kMaxDiskBytes &&
+        !recorder.name.empty() && recorder.diskText.size() <= kMaxDiskTextCharacters &&
+        array.diskBytes >= 1 && array.diskBytes <= kMaxDiskBytes &&
         kDiskCountRange.Contains(array.disks) && !DiskCountProblem(array.raid, array.disks) &&
         kHotSpareRange.Contains(recorder.hotSpares) &&
         kReserveRange.Contains(recorder.reservePercent) &&
@@ -109,12 +111,21 @@ void CheckName(std::string_view name) {
     if (morvane::fuzz::HoldsTerminalControl(name)) {
         Fail("a name that could steer a terminal", morvane::fuzz::Shown(name));
     }
+    // Characters counted by their first bytes, which are no continuation bytes (10xxxxxx).
+    const auto characters = std::ranges::count_if(
+        name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > kMaxNameCharacters) {
+        Fail("a name longer than a name may be", morvane::fuzz::Shown(name));
+    }
 }
 
 void CheckSite(const Site& site) {
     CheckName(site.name);
     if (site.retentionDays && !kRetentionDaysRange.Contains(*site.retentionDays)) {
         Fail("accepted retention out of range", std::to_string(*site.retentionDays) + " days");
+    }
+    if (site.recorders.size() > kMaxRecorders) {
+        Fail("more recorders than a site may have", std::to_string(site.recorders.size()));
     }
     for (const Recorder& recorder : site.recorders) {
         CheckRecorder(recorder);

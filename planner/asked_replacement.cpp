@@ -15,6 +15,7 @@ bool MayReplaceReadOnly(QWidget* parent, const QString& path) {
                     PlannerText("Planner.ReadOnlyText").arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Yes | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("readOnlyBox"));
+    box.setTextFormat(Qt::PlainText);  // a file name may look like markup
     box.button(QMessageBox::Yes)->setText(PlannerText("Planner.ReplaceButton"));
     box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
     // Keeping the file as it is is the safe answer to a hasty Enter.

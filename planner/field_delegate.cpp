@@ -159,6 +159,12 @@ bool FieldDelegate::eventFilter(QObject* object, QEvent* event) {
     if (editor != nullptr && CommitsEdit(event) && refusedAtEditor(editor)) {
         return true;
     }
+    // A list's entry is replaced whole by what is typed next, as selecting all would have it:
+    // the key must not reach the table, which would select its cells and leave the list.
+    if (qobject_cast<QComboBox*>(editor) != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -32,15 +32,6 @@ QStringList Texts(const std::vector<std::string>& texts) {
     return list;
 }
 
-// Entries set by their position, which every list field takes.
-QStringList Positions(qsizetype count) {
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i) {
-        list.append(QString::number(i));
-    }
-    return list;
-}
-
 CellEditor ListEditor(QStringList labels, QStringList values, int current) {
     return {CellEditor::Kind::List, std::move(labels), std::move(values), {0, 0}, current};
 }
@@ -240,37 +231,24 @@ CellEditor GroupTableModel::editorFor(const QModelIndex& index) const {
         return {};
     }
     const CameraGroup& group = session_->site().groups[static_cast<std::size_t>(index.row())];
-    const EstimateSelection& selection = group.selection;
-    const NumericRange fps = FrameRateRange(selection.standard);
-    switch (*field) {
-        case GroupField::Cameras:
-            return NumberEditor(kCameraRange, group.cameras);
-        case GroupField::Standard:
-            return ListEditor(Labels(VideoStandardLabels()), Labels(VideoStandardLabels()),
-                              selection.standard);
-        case GroupField::Codec:
-            return ListEditor(Labels(CodecLabels()), Labels(CodecLabels()), selection.codec);
-        case GroupField::Resolution:
-            return ListEditor(Labels(ResolutionLabels(selection.standard)),
-                              Positions(kResolutionRows), selection.resolution);
-        case GroupField::Quality:
-            return ListEditor(qualityNames_, Positions(kQualityLevels), selection.quality);
-        case GroupField::Fps:
-            return ListEditor(Texts(fps.Texts()), Texts(fps.Texts()), selection.fps);
-        case GroupField::Gap:
-            return ListEditor(Texts(kIntervalRange.Texts()), Texts(kIntervalRange.Texts()),
-                              selection.gap);
-        case GroupField::HoursPerDay:
-            return NumberEditor(kHoursPerDayRange, group.schedule.hoursPerDay);
-        case GroupField::Motion:
-            return NumberEditor(kMotionRange, group.schedule.motionPercent);
-        case GroupField::Audio:
-            return NumberEditor(kAudioRange, group.audioKbps);
-        case GroupField::Recorder:
-            return recorderEditor(group.recorder);
-        default:
-            return {};
+    if (*field == GroupField::Recorder) {
+        return recorderEditor(group.recorder);
     }
+    // The editor the field's values call for, as its row in the field table gives them.
+    const GroupFieldDefinition& definition = DefinitionOf(*field);
+    const FieldDomain domain = definition.domain(group.selection.standard);
+    if (const std::optional<int> position = ListPosition(definition, group)) {
+        // A list sets the entry's name as a document writes it; the grades are shown in the
+        // calculator's language.
+        const QStringList values =
+            domain.choices.empty() ? Texts(domain.range.Texts()) : Labels(domain.choices);
+        return ListEditor(*field == GroupField::Quality ? qualityNames_ : values, values,
+                          *position);
+    }
+    if (definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) {
+        return NumberEditor(domain.range, std::stoi(definition.text(group)));
+    }
+    return {};
 }
 
 // With at most one recorder a group may name none; it records on that one.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -44,6 +45,21 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     // Each language's name for itself, which the Language menu reads from every language file.
     {"Planner.LanguageName", "English"},
     {"Planner.HelpMenu", "&Help"},
+    {"Planner.QuickStart", "&Quick start"},
+    {"Planner.QuickStart.Groups",
+     "Add a camera group for each kind of camera (Insert), and a recorder for each box "
+     "(Ctrl+Shift+Insert)."},
+    {"Planner.QuickStart.Target",
+     "Set the target retention: each recorder then says whether it keeps it and how many disks it "
+     "needs."},
+    {"Planner.QuickStart.Grades",
+     "A quality grade sets the table's rate. A 1080P camera at 25 fps in H264 streams:"},
+    {"Planner.QuickStart.Grade", "%1: %2 Mbit/s"},
+    {"Planner.QuickStart.Measured",
+     "A bit rate measured on a camera takes the place of its grade."},
+    {"Planner.QuickStart.Disks",
+     "The reserve is kept free on the disks. Hot spares hold no data but need bays: the disks "
+     "needed count them."},
     {"Planner.About", "&About"},
     {"Planner.AboutTitle", "About Morvane Site Planner"},
     {"Planner.AboutText",
@@ -76,6 +92,23 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Opened", "Opened %1"},
     {"Planner.Saved", "Saved %1"},
     {"Planner.Exported", "Report written to %1"},
+    {"Planner.DiskChangeTitle", "Changed on disk"},
+    {"Planner.ChangedOnDisk",
+     "%1 was changed by another program since it was opened or saved here. Reload it?"},
+    {"Planner.ChangedOnDiskUnsaved",
+     "%1 was changed by another program since it was opened or saved here. Reload it and lose "
+     "the changes made here?"},
+    {"Planner.RemovedOnDisk",
+     "%1 was deleted or moved away by another program. The site stays open here; saving writes "
+     "the file again."},
+    {"Planner.SaveOverChange",
+     "%1 was changed by another program since it was opened or saved here. Overwrite those "
+     "changes with this site?"},
+    {"Planner.SaveOverRemoved",
+     "%1 was deleted or moved away since it was opened or saved here. Save the site there again?"},
+    {"Planner.ReloadButton", "&Reload"},
+    {"Planner.KeepButton", "&Keep this version"},
+    {"Planner.OverwriteButton", "&Overwrite"},
     // The site, the groups and the recorders as edited.
     {"Planner.Column.name", "Name"},
     {"Planner.Column.cameras", "Cameras"},
@@ -165,6 +198,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Retention.Nothing", "Nothing recorded"},
     {"Planner.Retention.Beyond", "More than %1 years"},
     {"Planner.Check.Kept", "Keeps %1 days"},
+    {"Planner.Check.RecordsNothing", "Records nothing: no camera group records on it"},
     {"Planner.Check.ShortByDisk", "Short by 1 disk"},
     {"Planner.Check.ShortByDisks", "Short by %1 disks"},
     {"Planner.Check.ShortBeyond", "Short: no array of up to %1 such disks keeps it"},
@@ -335,6 +369,11 @@ QLocale PlannerLocale() {
 QString LocalNumber(QString figure) {
     const QString mark = PlannerLocale().decimalPoint();
     return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
+}
+
+QString KeptTogether(QString text) {
+    static const QRegularExpression figureThenUnit(QStringLiteral("(\\d) (%|h\\b)"));
+    return text.replace(figureThenUnit, QStringLiteral("\\1\u00a0\\2"));
 }
 
 QString QualityNameText(int grade) {

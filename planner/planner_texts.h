@@ -33,6 +33,9 @@ void ShowPlannerTexts(QObject* root);
 QLocale PlannerLocale();
 // A figure written with a decimal point, such as "4.01 TB", with the language's decimal mark.
 QString LocalNumber(QString figure);
+// The text with a no-break space between each figure and the unit after it ("30 %", "24 h"),
+// so that a line never breaks between them.
+QString KeptTogether(QString text);
 // A quality grade's name in the user's language, as the calculator shows it.
 QString QualityNameText(int grade);
 // A refusal of the planning library as the window shows it: without the pointer to the

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -19,13 +20,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "localisation/display_text.h"
 #include "planner/asked_replacement.h"
+#include "planner/disk_file_watch.h"
 #include "planner/group_table_model.h"
 #include "planner/language_choice.h"
+#include "planner/planner_settings.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/recorder_table_model.h"
@@ -35,6 +39,8 @@
 #include "planner/site_report.h"
 #include "planner/site_results_view.h"
 #include "planner/site_session.h"
+#include "planner/unit_text.h"
+#include "planning/group_editing.h"
 #include "planning/input_error.h"
 #include "planning/plan_file.h"
 #include "planning/site_document.h"
@@ -43,6 +49,10 @@ namespace morvane {
 namespace {
 
 constexpr int kStatusMessageMs = 5000;
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplitterKey = QStringLiteral("window/splitter");
+const QString kUnitsKey = QStringLiteral("units");
+const QString kBinaryUnits = QStringLiteral("binary");
 constexpr int kAboutIconSize = 64;
 
 QAction* CreateAction(QObject* owner, const char* objectName, std::string_view textKey,
@@ -58,6 +68,43 @@ QAction* CreateAction(QObject* owner, const char* objectName, std::string_view t
 // A file name as a menu shows it: "&" is the shortcut mark there.
 QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What a quality grade means for a common camera: 1080P at 25 fps in H264, grade by grade.
+QString GradeRates() {
+    CameraGroup camera = WithGroupField(CameraGroup{}, GroupField::Resolution, "1080P");
+    camera = WithGroupField(camera, GroupField::Fps, "25");
+    QStringList grades;
+    for (int grade = 0; grade < kQualityLevels; ++grade) {
+        camera.selection.quality = grade;
+        grades << PlannerText("Planner.QuickStart.Grade")
+                      .arg(QualityNameText(grade), RateText(CameraStreamRate(camera)));
+    }
+    return grades.join(QLatin1Char('\n'));
+}
+
+QString QuickStartText() {
+    QStringList paragraphs;
+    for (const char* key :
+         {"Planner.QuickStart.Groups", "Planner.QuickStart.Target", "Planner.QuickStart.Grades"}) {
+        paragraphs << PlannerText(key);
+    }
+    paragraphs.last() += QLatin1Char('\n') + GradeRates();
+    for (const char* key : {"Planner.QuickStart.Measured", "Planner.QuickStart.Disks"}) {
+        paragraphs << PlannerText(key);
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// A new site is saved under its own name, as a file name may hold it: no folders, no controls.
+QString SuggestedFileName(const Site& site) {
+    QString name = QString::fromStdString(site.name).trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    name.removeIf([](QChar c) { return !c.isPrint(); });
+    while (name.startsWith(QLatin1Char('.'))) {
+        name.remove(0, 1);
+    }
+    return name.isEmpty() ? QString() : name + QStringLiteral(".morvane");
 }
 
 QMenu* AddMenu(QMenuBar& bar, const char* objectName, std::string_view textKey) {
@@ -90,7 +137,10 @@ std::optional<OpenedSite> ReadFile(const QString& path, QString& refusal) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(QWidget* parent)
-    : QMainWindow(parent), session_(new SiteSession(this)), recentFiles_(new RecentFiles(this)) {
+    : QMainWindow(parent),
+      session_(new SiteSession(this)),
+      recentFiles_(new RecentFiles(this)),
+      diskFile_(new DiskFileWatch(this)) {
     setObjectName(QStringLiteral("plannerWindow"));
     setAcceptDrops(true);
     createActions();
@@ -101,8 +151,7 @@ PlannerWindow::PlannerWindow(QWidget* parent)
     connectActions();
     fillRecentMenu();
     updateTitle();
-    // Room for both tables and the results, whatever the screen.
-    resize(screen()->availableSize() * 3 / 4);
+    restoreLook();
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -145,19 +194,25 @@ void PlannerWindow::createActions() {
     // Disks are labelled in decimal units.
     decimalUnitsAction_->setChecked(true);
 
+    quickStartAction_ =
+        CreateAction(this, "quickStartAction", "Planner.QuickStart", QKeySequence::HelpContents);
     aboutAction_ = CreateAction(this, "aboutAction", "Planner.About");
 }
 
 void PlannerWindow::createCentralArea() {
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("siteSplitter"));
-    splitter->setChildrenCollapsible(false);
-    editor_ = new SiteEditor(session_, splitter);
-    splitter->addWidget(editor_);
-    splitter->addWidget(new SiteResultsView(session_, splitter));
-    // Half each, whatever the results would ask for: the groups are what a person works on.
-    splitter->setSizes({1, 1});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("siteSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    editor_ = new SiteEditor(session_, splitter_);
+    splitter_->addWidget(editor_);
+    results_ = new SiteResultsView(session_, splitter_);
+    splitter_->addWidget(results_);
+    // A larger window gives the results the larger part of the room it adds.
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 3);
+    // Once the person has moved the splitter, its place is theirs.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { splitterPlaced_ = true; });
+    setCentralWidget(splitter_);
 }
 
 void PlannerWindow::createMenus() {
@@ -184,7 +239,7 @@ void PlannerWindow::createMenus() {
     createLanguageMenu();
 
     QMenu* help = AddMenu(*menuBar(), "helpMenu", "Planner.HelpMenu");
-    help->addAction(aboutAction_);
+    help->addActions({quickStartAction_, aboutAction_});
 }
 
 void PlannerWindow::createToolBar() {
@@ -197,6 +252,10 @@ void PlannerWindow::createToolBar() {
     tools->addActions({newAction_, openAction_, saveAction_});
     tools->addSeparator();
     tools->addActions({undoAction_, redoAction_});
+    tools->addSeparator();
+    for (const char* adds : {"Planner.Action.AddGroup", "Planner.Action.AddRecorder"}) {
+        tools->addAction(editor_->findChild<QAction*>(QLatin1String(adds)));
+    }
     tools->addSeparator();
     tools->addActions({exportPdfAction_, printAction_});
 }
@@ -212,13 +271,14 @@ void PlannerWindow::connectActions() {
     connect(printAction_, &QAction::triggered, this, &PlannerWindow::print);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
     connect(decimalUnitsAction_, &QAction::triggered, this,
-            [this] { session_->setUnits(UnitBase::Decimal); });
+            [this] { chooseUnits(UnitBase::Decimal); });
     connect(binaryUnitsAction_, &QAction::triggered, this,
-            [this] { session_->setUnits(UnitBase::Binary); });
+            [this] { chooseUnits(UnitBase::Binary); });
     connect(session_, &SiteSession::unitsChanged, this, [this] {
         (session_->units() == UnitBase::Decimal ? decimalUnitsAction_ : binaryUnitsAction_)
             ->setChecked(true);
     });
+    connect(quickStartAction_, &QAction::triggered, this, &PlannerWindow::showQuickStart);
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
     QUndoStack* history = session_->undoStack();
     connect(undoAction_, &QAction::triggered, history, &QUndoStack::undo);
@@ -231,38 +291,84 @@ void PlannerWindow::connectActions() {
     }
     connect(history, &QUndoStack::cleanChanged, this, &PlannerWindow::updateTitle);
     connect(recentFiles_, &RecentFiles::changed, this, &PlannerWindow::fillRecentMenu);
+    connect(diskFile_, &DiskFileWatch::changedOnDisk, this, &PlannerWindow::offerReload);
 }
 
 bool PlannerWindow::openFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Taken before reading, so that a change made while the file is read counts as a change.
+    const FileStamp asRead = StampOf(absolute);
+    std::optional<OpenedSite> opened = readOrRefuse(absolute);
+    if (!opened || !mayDiscardSite()) {
+        return false;
+    }
+    showOpened(std::move(*opened), absolute, asRead);
+    return true;
+}
+
+std::optional<OpenedSite> PlannerWindow::readOrRefuse(const QString& path) {
     QString refusal;
-    std::optional<OpenedSite> opened = ReadFile(absolute, refusal);
+    std::optional<OpenedSite> opened = ReadFile(path, refusal);
     if (!opened) {
         refuse(PlannerText("Planner.OpenRefusedTitle"),
                PlannerText("Planner.OpenRefused").arg(refusal));
-        return false;
     }
-    if (!mayDiscardSite()) {
-        return false;
-    }
-    session_->reset(std::move(opened->site));
-    recentFiles_->add(absolute);
-    if (opened->fromPlan) {
+    return opened;
+}
+
+void PlannerWindow::showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead) {
+    session_->reset(std::move(opened.site));
+    fitResults();
+    recentFiles_->add(path);
+    if (opened.fromPlan) {
         // A plan is no site document: the site is saved under a name of its own.
         session_->undoStack()->resetClean();
-        setFilePath({});
+        setFilePath({}, {});
     } else {
-        setFilePath(absolute);
+        setFilePath(path, asRead);
     }
-    statusBar()->showMessage(PlannerText("Planner.Opened").arg(QFileInfo(absolute).fileName()),
+    statusBar()->showMessage(PlannerText("Planner.Opened").arg(QFileInfo(path).fileName()),
                              kStatusMessageMs);
-    return true;
+}
+
+void PlannerWindow::offerReload() {
+    const QString name = QDir::toNativeSeparators(filePath_);
+    if (diskFile_->change() == DiskFileWatch::Change::Removed) {
+        // Nothing on disk holds the site now: closing the window asks to save it.
+        session_->undoStack()->resetClean();
+        QMessageBox box(QMessageBox::Warning, PlannerText("Planner.DiskChangeTitle"),
+                        PlannerText("Planner.RemovedOnDisk").arg(name), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("removedOnDiskBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    const bool unsaved = isWindowModified();
+    QMessageBox box(
+        QMessageBox::Question, PlannerText("Planner.DiskChangeTitle"),
+        PlannerText(unsaved ? "Planner.ChangedOnDiskUnsaved" : "Planner.ChangedOnDisk").arg(name),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("changedOnDiskBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(PlannerText("Planner.ReloadButton"));
+    box.button(QMessageBox::No)->setText(PlannerText("Planner.KeepButton"));
+    // A hasty Enter throws no edits away.
+    box.setDefaultButton(unsaved ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    const QString path = filePath_;
+    const FileStamp asRead = StampOf(path);
+    if (std::optional<OpenedSite> opened = readOrRefuse(path)) {
+        showOpened(std::move(*opened), path, asRead);
+    }
 }
 
 void PlannerWindow::newSite() {
     if (mayDiscardSite()) {
         session_->reset(Site{});
-        setFilePath({});
+        setFilePath({}, {});
     }
 }
 
@@ -290,7 +396,46 @@ void PlannerWindow::openRecentFile(const QString& path) {
 }
 
 bool PlannerWindow::save() {
-    return filePath_.isEmpty() ? saveAs() : saveTo(filePath_);
+    if (filePath_.isEmpty()) {
+        return saveAs();
+    }
+    switch (askBeforeSavingOverChange()) {
+        case SaveAnswer::SaveHere:
+            return saveTo(filePath_);
+        case SaveAnswer::SaveAs:
+            return saveAs();
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+PlannerWindow::SaveAnswer PlannerWindow::askBeforeSavingOverChange() {
+    const DiskFileWatch::Change change = diskFile_->change();
+    if (change == DiskFileWatch::Change::None) {
+        return SaveAnswer::SaveHere;
+    }
+    const bool removed = change == DiskFileWatch::Change::Removed;
+    QMessageBox box(QMessageBox::Warning, PlannerText("Planner.DiskChangeTitle"),
+                    PlannerText(removed ? "Planner.SaveOverRemoved" : "Planner.SaveOverChange")
+                        .arg(QDir::toNativeSeparators(filePath_)),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("saveOverChangeBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)
+        ->setText(PlannerText(removed ? "Planner.SaveButton" : "Planner.OverwriteButton"));
+    box.button(QMessageBox::Cancel)->setText(PlannerText("Planner.CancelButton"));
+    QPushButton* saveAs = box.addButton(PlannerText("Planner.SaveAs"), QMessageBox::AcceptRole);
+    saveAs->setObjectName(QStringLiteral("saveAsButton"));
+    // Another program's work is not overwritten by a hasty Enter.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == saveAs) {
+        return SaveAnswer::SaveAs;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Save) ? SaveAnswer::SaveHere
+                                                                : SaveAnswer::Cancel;
 }
 
 bool PlannerWindow::saveAs() {
@@ -300,6 +445,9 @@ bool PlannerWindow::saveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog then asks before replacing the file the extension names.
     dialog.setDefaultSuffix(QStringLiteral("morvane"));
+    if (filePath_.isEmpty()) {
+        dialog.selectFile(SuggestedFileName(session_->site()));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
@@ -318,7 +466,7 @@ bool PlannerWindow::saveTo(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     session_->undoStack()->setClean();
     recentFiles_->add(absolute);
-    setFilePath(absolute);
+    setFilePath(absolute, StampOf(absolute));
     statusBar()->showMessage(PlannerText("Planner.Saved").arg(QFileInfo(absolute).fileName()),
                              kStatusMessageMs);
     return true;
@@ -399,8 +547,9 @@ bool PlannerWindow::mayDiscardSite() {
     }
 }
 
-void PlannerWindow::setFilePath(const QString& path) {
+void PlannerWindow::setFilePath(const QString& path, const FileStamp& asLeft) {
     filePath_ = path;
+    diskFile_->follow(path, asLeft);
     updateTitle();
 }
 
@@ -470,8 +619,58 @@ void PlannerWindow::refuse(const QString& title, const QString& message) {
     box.exec();
 }
 
+void PlannerWindow::chooseUnits(UnitBase units) {
+    session_->setUnits(units);
+    PlannerSettings().setValue(kUnitsKey, units == UnitBase::Binary ? kBinaryUnits : QString());
+}
+
+// As the user left the window: its place and size, the share of the results, and the units.
+void PlannerWindow::restoreLook() {
+    const QSettings settings = PlannerSettings();
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+        // Room for both tables and the results, whatever the screen.
+        resize(screen()->availableSize() * 3 / 4);
+    }
+    splitterPlaced_ = splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+    if (settings.value(kUnitsKey).toString() == kBinaryUnits) {
+        session_->setUnits(UnitBase::Binary);
+    }
+}
+
+// The results' table reads across many columns: it gets the room it needs to show them all, up
+// to two thirds of the window, and the groups' table scrolls to the columns being edited.
+void PlannerWindow::fitResults() {
+    if (splitterPlaced_) {
+        return;
+    }
+    const int total = splitter_->width() - splitter_->handleWidth();
+    const int results = std::clamp(results_->wholeTableWidth(), total / 2, total * 2 / 3);
+    splitter_->setSizes({total - results, results});
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitResults();
+}
+
+void PlannerWindow::keepLook() {
+    QSettings settings = PlannerSettings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kSplitterKey, splitter_->saveState());
+}
+
+void PlannerWindow::showQuickStart() {
+    QMessageBox box(QMessageBox::Information,
+                    WithoutShortcutMarks(PlannerText("Planner.QuickStart")), QuickStartText(),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("quickStartBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void PlannerWindow::closeEvent(QCloseEvent* event) {
     if (mayDiscardSite()) {
+        keepLook();
         event->accept();
     } else {
         event->ignore();

@@ -2,14 +2,22 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
+
+#include "core/exact_storage.h"
 
 class QAction;
 class QMenu;
+class QSplitter;
 
 namespace morvane {
 
+class DiskFileWatch;
 class RecentFiles;
+struct OpenedSite;
+struct FileStamp;
 class SiteEditor;
+class SiteResultsView;
 class SiteSession;
 
 // The site planner's main window: the site's editor beside its results, with the menus and tool
@@ -32,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -47,16 +56,29 @@ private:
     void chooseFileToOpen();
     void openRecentFile(const QString& path);
     bool save();
+    enum class SaveAnswer { SaveHere, SaveAs, Cancel };
+    // Asks before saving over a file that another program changed or removed since.
+    SaveAnswer askBeforeSavingOverChange();
     bool saveAs();
     bool saveTo(const QString& path);
     void exportPdf();
     void print();
+    void showQuickStart();
     void showAbout();
+    void chooseUnits(UnitBase units);
+    void restoreLook();
+    void keepLook();
+    void fitResults();
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
-    bool loadFile(const QString& path);
-    void setFilePath(const QString& path);
+    // Reads the file, or refuses it in a message.
+    std::optional<OpenedSite> readOrRefuse(const QString& path);
+    void showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead);
+    // Tells of the file changed or removed on disk, and offers to read a changed one again.
+    void offerReload();
+    // The file the site is saved to, as it was when read or written, watched from now on.
+    void setFilePath(const QString& path, const FileStamp& asLeft);
     void updateTitle();
     // Every text of the window again, in the language now chosen.
     void showLanguage();
@@ -66,7 +88,11 @@ private:
 
     SiteSession* session_;
     RecentFiles* recentFiles_;
+    DiskFileWatch* diskFile_;
     SiteEditor* editor_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    SiteResultsView* results_ = nullptr;
+    bool splitterPlaced_ = false;
     QString filePath_;
 
     QAction* newAction_;
@@ -80,6 +106,7 @@ private:
     QAction* redoAction_;
     QAction* decimalUnitsAction_;
     QAction* binaryUnitsAction_;
+    QAction* quickStartAction_;
     QAction* aboutAction_;
     QMenu* recentMenu_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "planner/recorder_results_model.h"
 
-#include <QBrush>
 #include <QColor>
 #include <algorithm>
 
@@ -15,8 +14,12 @@ namespace {
 // Failed checks are also marked by a symbol and words; the colour only adds to them.
 constexpr QRgb kFailedColour = qRgb(0xb7, 0x1c, 0x1c);
 
-bool ChecksPassed(std::span<const SiteCheck> checks) {
-    return std::ranges::all_of(checks, &SiteCheck::passed);
+QVariantList ChecksPassed(std::span<const SiteCheck> checks) {
+    QVariantList passed;
+    for (const SiteCheck& check : checks) {
+        passed.append(check.passed);
+    }
+    return passed;
 }
 
 }  // namespace
@@ -63,6 +66,10 @@ void RecorderResultsModel::replaceRows(std::vector<Row> rows) {
     }
 }
 
+QColor RecorderResultsModel::failedColour() {
+    return QColor(kFailedColour);
+}
+
 int RecorderResultsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -86,10 +93,8 @@ QVariant RecorderResultsModel::data(const QModelIndex& index, int role) const {
             return index.column() == Name || index.column() == Checks
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ForegroundRole:
-            return index.column() == Checks && !row.checksPassed
-                       ? QVariant(QBrush(QColor(kFailedColour)))
-                       : QVariant();
+        case CheckPassedRole:
+            return index.column() == Checks ? QVariant(row.checksPassed) : QVariant();
         default:
             return {};
     }

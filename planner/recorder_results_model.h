@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     // The checks beside the name, where a short recorder is seen without scrolling.
     enum Column { Name, Checks, Cameras, Incoming, Capacity, Retention, Needed, DisksNeeded };
     static constexpr int kColumnCount = 8;
+    // Of the checks cell: whether each of its lines passed, a list of bools, so that a passed
+    // check is never drawn as failed beside one that failed.
+    static constexpr int CheckPassedRole = Qt::UserRole;
+    // What a failed check is drawn in; the symbol and words already say it.
+    static QColor failedColour();
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -33,7 +39,7 @@ public:
 private:
     struct Row {
         QStringList texts;
-        bool checksPassed = true;
+        QVariantList checksPassed;
 
         bool operator==(const Row&) const = default;
     };

@@ -150,18 +150,17 @@ CellEditor RecorderTableModel::editorFor(const QModelIndex& index) const {
         return {};
     }
     const Recorder& recorder = session_->site().recorders[static_cast<std::size_t>(index.row())];
-    switch (fieldAt(index.column())) {
-        case RecorderField::Disks:
-            return {CellEditor::Kind::Number, {}, {}, kDiskCountRange, recorder.array.disks};
-        case RecorderField::Raid:
-            return RaidEditor(recorder.array.raid);
-        case RecorderField::HotSpares:
-            return {CellEditor::Kind::Number, {}, {}, kHotSpareRange, recorder.hotSpares};
-        case RecorderField::Reserve:
-            return {CellEditor::Kind::Number, {}, {}, kReserveRange, recorder.reservePercent};
-        default:
-            return {};
+    // The editor the field's values call for, as its row in the field table gives them.
+    const RecorderFieldDefinition& definition = DefinitionOf(fieldAt(index.column()));
+    const FieldDomain domain = definition.domain();
+    if (!domain.choices.empty()) {
+        return RaidEditor(recorder.array.raid);
     }
+    if (definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) {
+        return {
+            CellEditor::Kind::Number, {}, {}, domain.range, std::stoi(definition.text(recorder))};
+    }
+    return {};
 }
 
 QString RecorderTableModel::refusal(const QModelIndex& index, const QString& text) const {

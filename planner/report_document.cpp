@@ -48,9 +48,9 @@ QString Selection(const CameraGroup& group) {
 }
 
 QString Schedule(const RecordingSchedule& schedule) {
-    return PlannerText("Planner.Report.Schedule")
-        .arg(schedule.hoursPerDay)
-        .arg(schedule.motionPercent);
+    return KeptTogether(PlannerText("Planner.Report.Schedule")
+                            .arg(schedule.hoursPerDay)
+                            .arg(schedule.motionPercent));
 }
 
 // Writes the report's parts in order.

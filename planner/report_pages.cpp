@@ -10,8 +10,6 @@
 namespace morvane {
 namespace {
 
-// In pixels of 1/96 inch, as the report's lengths are.
-constexpr qreal kLayoutDpi = 96;
 constexpr qreal kCellPadding = 2;
 constexpr qreal kTableBorder = 0.5;
 constexpr qreal kTableTopMargin = 4;

@@ -13,6 +13,9 @@ class QTextLayout;
 
 namespace morvane {
 
+// The report's lengths are pixels of 1/96 inch, which its layout scales to the device.
+inline constexpr qreal kLayoutDpi = 96;
+
 // font without ligatures: one glyph for "ffi" would read back as another character when the
 // report's text is copied or searched. Kerning stays.
 QFont WithoutLigatures(QFont font);

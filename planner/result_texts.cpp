@@ -23,6 +23,10 @@ QString Marked(bool passed, const QString& words) {
 QString RetentionCheckWords(const Site& site, const RecorderFigures& figures,
                             const Recorder& recorder) {
     const RecorderTarget& target = *figures.target;
+    // Keeping days of nothing would read as a promise about recordings there are none of.
+    if (figures.cameras == 0) {
+        return PlannerText("Planner.Check.RecordsNothing");
+    }
     if (target.targetKept) {
         return PlannerText("Planner.Check.Kept").arg(site.retentionDays.value_or(0));
     }
@@ -130,7 +134,7 @@ QString ArrayShownText(const Recorder& recorder) {
                       : PlannerText("Planner.Array.HotSpares").arg(recorder.hotSpares));
     }
     if (recorder.reservePercent > 0) {
-        parts << PlannerText("Planner.Array.Reserve").arg(recorder.reservePercent);
+        parts << KeptTogether(PlannerText("Planner.Array.Reserve").arg(recorder.reservePercent));
     }
     return parts.join(QStringLiteral(", "));
 }

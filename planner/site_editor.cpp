@@ -26,6 +26,7 @@
 #include "planner/result_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
+#include "planner/table_columns.h"
 
 namespace morvane {
 namespace {
@@ -174,9 +175,12 @@ void SiteEditor::createActions() {
         makeAction("Planner.Action.Paste", Keys{QKeySequence::Paste}, &SiteEditor::pasteGroups),
     };
     recorderActions_ = {
-        makeAction("Planner.Action.AddRecorder", {}, &SiteEditor::addRecorder),
+        makeAction("Planner.Action.AddRecorder", Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_Insert},
+                   &SiteEditor::addRecorder),
         makeAction("Planner.Action.DeleteRecorder", {}, &SiteEditor::deleteRecorder),
     };
+    // A recorder is added from anywhere in the window, as from the tool bar.
+    recorderActions_.front()->setShortcutContext(Qt::WindowShortcut);
     groupsTable_->addActions(groupActions_);
     recordersTable_->addActions(recorderActions_);
     recordersTable_->addAction(deleteRows);
@@ -191,13 +195,34 @@ void SiteEditor::connectControls() {
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
     connect(session_->groups(), &QAbstractItemModel::modelReset, groupsTable_,
             &QTableView::resizeColumnsToContents);
+    // A value typed or pasted longer than its column widens it at once.
+    for (QTableView* table : {groupsTable_, recordersTable_}) {
+        connect(table->model(), &QAbstractItemModel::dataChanged, table,
+                [table](const QModelIndex& first, const QModelIndex& last) {
+                    WidenColumns(*table, first.row(), last.row());
+                });
+        connect(table->model(), &QAbstractItemModel::rowsInserted, table,
+                [table](const QModelIndex&, int first, int last) {
+                    WidenColumns(*table, first, last);
+                });
+        connect(
+            table->model(), &QAbstractItemModel::headerDataChanged, table,
+            [table](Qt::Orientation, int first, int last) { WidenHeadings(*table, first, last); });
+    }
     connect(session_->groups(), &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     connect(session_->recorders(), &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     for (QTableView* table : {groupsTable_, recordersTable_}) {
-        connect(qobject_cast<FieldDelegate*>(table->itemDelegate()), &FieldDelegate::refused, this,
-                &SiteEditor::showMessage);
+        auto* delegate = qobject_cast<FieldDelegate*>(table->itemDelegate());
+        connect(delegate, &FieldDelegate::refused, this, &SiteEditor::showMessage);
+        // Escape drops the refused value, and its reason with it.
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::RevertModelCache) {
+                        showMessage({});
+                    }
+                });
     }
 }
 

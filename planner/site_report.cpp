@@ -24,8 +24,6 @@
 namespace morvane {
 namespace {
 
-// Lengths inside the document are pixels of 1/96 inch, which the layout scales to the device.
-constexpr qreal kLayoutDpi = 96;
 // The chart's image at the device's resolution, up to this: sharp on paper without making the
 // file large.
 constexpr qreal kMostChartDpi = 300;
@@ -145,8 +143,9 @@ QString ExportSiteReportPdf(const Site& site, const SiteFigures& figures, UnitBa
         const int error = WriteToStandardOutput(pdf);
         return error == 0 ? QString() : CannotWriteReport(path, ReasonText(std::strerror(error)));
     }
-    const Replacement written = ReplaceFile(QFile::encodeName(path).toStdString(),
-                                            {pdf.constData(), std::size_t(pdf.size())});
+    const Replacement written =
+        ReplaceFile(QFile::encodeName(path).toStdString(),
+                    {pdf.constData(), static_cast<std::size_t>(pdf.size())});
     return written.outcome == Replacement::Outcome::Replaced
                ? QString()
                : CannotWriteReport(path, ReasonText(written.reason));

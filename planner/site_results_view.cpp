@@ -3,16 +3,19 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "planner/checks_delegate.h"
 #include "planner/planner_texts.h"
 #include "planner/recorder_results_model.h"
 #include "planner/result_texts.h"
 #include "planner/site_session.h"
 #include "planner/storage_chart.h"
+#include "planner/table_columns.h"
 #include "planner/unit_text.h"
 
 namespace morvane {
@@ -51,6 +54,7 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
           CreateStorageChart(session->site(), session->figures(), session->units()))) {
     table_->setObjectName(QStringLiteral("recorderResults"));
     table_->setModel(model_);
+    table_->setItemDelegateForColumn(RecorderResultsModel::Checks, new ChecksDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -93,21 +97,18 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
             [this] { table_->resizeColumnsToContents(); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
-                widenColumns(first.row(), last.row());
+                WidenColumns(*table_, first.row(), last.row());
             });
-    // A heading that names the target changes with it. The header repaints a changed heading
-    // where it would be unscrolled, so scrolled sideways it kept showing the old one.
+    // A heading that names the target changes with it.
     connect(model_, &QAbstractItemModel::headerDataChanged, this,
-            [this](Qt::Orientation, int first, int last) {
-                QHeaderView* header = table_->horizontalHeader();
-                for (int column = first; column <= last; ++column) {
-                    header->resizeSection(column, std::max(header->sectionSize(column),
-                                                           header->sectionSizeHint(column)));
-                }
-                header->viewport()->update();
-            });
+            [this](Qt::Orientation, int first, int last) { WidenHeadings(*table_, first, last); });
     showAccessibleNames();
     showResults();
+}
+
+int SiteResultsView::wholeTableWidth() const {
+    return table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+           2 * table_->frameWidth();
 }
 
 void SiteResultsView::changeEvent(QEvent* event) {
@@ -124,17 +125,6 @@ void SiteResultsView::showAccessibleNames() {
     table_->setAccessibleName(PlannerText("Planner.Results.Accessible"));
     totals_->setAccessibleName(PlannerText("Planner.Results.TotalsAccessible"));
     chart_->setAccessibleName(PlannerText("Planner.Results.ChartAccessible"));
-}
-
-void SiteResultsView::widenColumns(int first, int last) {
-    for (int row = first; row <= last; ++row) {
-        for (int column = 0; column < model_->columnCount(); ++column) {
-            const int width = table_->sizeHintForIndex(model_->index(row, column)).width();
-            if (width > table_->columnWidth(column)) {
-                table_->setColumnWidth(column, width);
-            }
-        }
-    }
 }
 
 void SiteResultsView::showResults() {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/catalogues.h"
 #include "core/recording_plan.h"
@@ -45,8 +43,9 @@ void CheckGroupName(std::string_view blame, std::string_view name);
 CameraGroup ParseCameraGroup(const GroupTexts& texts);
 
 // Parses the groups of a plan as ParseCameraGroup does, each cell blamed on its column and each
-// cell left out given its default. A plan takes the same defaults in every group, so each is
-// parsed once, when a group first takes it, and what it gave, or its refusal, is kept.
+// cell left out given its default. A plan takes the same defaults in every group, so they are
+// parsed once for each standard, which some fields' lists depend on, and what each gave, or its
+// refusal, is kept for the groups that take it.
 class PlanGroupParser {
 public:
     explicit PlanGroupParser(const GroupTexts& defaults);
@@ -56,14 +55,15 @@ public:
     CameraGroup Parse(const PerGroupField<std::optional<PlanCell>>& cells);
 
 private:
-    class Reader;
-    // A default's value, or its refusal. A frame rate and a resolution depend on the group's
-    // standard, so every field keeps one for each standard.
-    using ParsedDefault = std::variant<std::monostate, std::uint64_t, GroupValueRefusal>;
+    // A group of every field's default, but those refused, whose refusals are kept.
+    struct Defaults {
+        CameraGroup group;
+        PerGroupField<std::optional<GroupValueRefusal>> refusals;
+    };
+    const Defaults& DefaultsFor(int standard);
 
-    GroupTexts defaults_;
-    PerGroupField<std::string_view> columns_;  // what a cell's refusal blames
-    PerGroupField<std::array<ParsedDefault, kStandardCount>> parsedDefaults_;
+    GroupTexts texts_;
+    std::array<std::optional<Defaults>, kStandardCount> defaults_;
 };
 
 }  // namespace morvane

@@ -13,24 +13,6 @@
 namespace morvane {
 namespace {
 
-std::string SelectionText(const EstimateSelection& selection, GroupField field) {
-    using enum GroupField;
-    switch (field) {
-        case Standard:
-            return std::string(VideoStandardLabels()[selection.standard]);
-        case Codec:
-            return std::string(CodecLabels()[selection.codec]);
-        case Resolution:
-            return std::string(ResolutionLabels(selection.standard)[selection.resolution]);
-        case Quality:
-            return std::string(QualityNames()[selection.quality]);
-        case Fps:
-            return std::to_string(FramesPerSecond(selection));
-        default:
-            return std::to_string(kIntervalRange.ValueAt(selection.gap));
-    }
-}
-
 // What the group gives for each field, as a document would hold it.
 PerGroupField<std::string> FieldTexts(const CameraGroup& group) {
     PerGroupField<std::string> texts;
@@ -59,25 +41,7 @@ void FollowStandard(PerGroupField<std::string>& texts, const CameraGroup& group,
 }  // namespace
 
 std::string GroupFieldText(const CameraGroup& group, GroupField field) {
-    using enum GroupField;
-    switch (field) {
-        case Name:
-            return group.name;
-        case Cameras:
-            return std::to_string(group.cameras);
-        case HoursPerDay:
-            return std::to_string(group.schedule.hoursPerDay);
-        case Motion:
-            return std::to_string(group.schedule.motionPercent);
-        case Bitrate:
-            return group.customKbps ? ExactMegabitsText(*group.customKbps) : std::string();
-        case Audio:
-            return std::to_string(group.audioKbps);
-        case Recorder:
-            return group.recorder;
-        default:
-            return SelectionText(group.selection, field);
-    }
+    return DefinitionOf(field).text(group);
 }
 
 CameraGroup WithGroupField(const CameraGroup& group, GroupField field, std::string_view text) {
@@ -103,12 +67,6 @@ CameraGroup WithGroupField(const CameraGroup& group, GroupField field, std::stri
     CameraGroup edited = ParseCameraGroup(given);
     edited.name = texts[IndexOf(GroupField::Name)];
     return edited;
-}
-
-bool CountsForGroup(const CameraGroup& group, GroupField field) {
-    using enum GroupField;
-    const bool tableRate = field == Codec || field == Resolution || field == Quality || field == Fps;
-    return !(tableRate && group.customKbps);
 }
 
 }  // namespace morvane

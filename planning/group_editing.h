@@ -14,10 +14,6 @@ namespace morvane {
 // group does not give (no bitrate, no recorder).
 std::string GroupFieldText(const CameraGroup& group, GroupField field);
 
-// Whether the field plays a part in the group's figures: a measured bit rate takes the place of
-// the table's rate, so the codec, resolution, quality and frame rate then play none.
-bool CountsForGroup(const CameraGroup& group, GroupField field);
-
 // The group with field set from text and every other field kept. A standard that changes keeps
 // the resolution's row and brings the frame rate into its new range; an empty bitrate or recorder
 // removes it. A name must not hold characters that steer a terminal. Throws GroupValueRefusal

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "planning/field_values.h"
+#include "planning/report_field.h"
 #include "text/ascii.h"
 
 namespace morvane {
@@ -10,33 +12,253 @@ namespace {
 using enum GroupField;
 using enum FieldKind;
 
+std::string Label(std::span<const std::string_view> labels, int position) {
+    return std::string(labels[static_cast<std::size_t>(position)]);
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+bool Never(const CameraGroup&) {
+    return false;
+}
+
+FieldDomain NoDomain(int) {
+    return {};
+}
+
+// Frame rates are refused with the standard that limits them.
+constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
+
 constexpr GroupFieldDefinition kGroupFields[] = {
-    {Name, "name", "", "", "the group's name", "", Text},
-    {Cameras, "cameras", "--cameras", "N", "identical cameras recording: 1-100000", "1",
-     WholeNumber},
-    {Standard, "standard", "--standard", "PAL|NTSC", "video format", "PAL", Choice},
-    {Codec, "codec", "--codec", "H264|H265|H264+|H265+", "compression", "H264", Choice},
-    {Resolution, "resolution", "--resolution", "ROW|LABEL|NAME",
-     "row 0-31, a label as --list shows it, or the name before its parenthesis such as 1080P", "0",
-     Choice},
-    {Quality, "quality", "--quality", "NAME|INDEX",
-     "Worst, Worse, General, Good, Better, Excellent, or 0-5", "Worst", Choice},
-    {Fps, "fps", "--fps", "N", "frames per second: 1-25 (PAL) or 1-30 (NTSC)", "1", WholeNumber},
-    {Gap, "gap", "--gap", "N", "I-frame interval: 2-12", "2", WholeNumber},
-    {HoursPerDay, "hours_per_day", "--hours-per-day", "H", "hours a day the cameras record: 1-24",
-     "24", WholeNumber},
-    {Motion, "motion", "--motion", "P",
-     "percent of that time written, as when recording on motion: 1-100", "100", Percent},
-    {Bitrate, "bitrate", "--bitrate", "MBPS",
-     "each camera's measured stream in Mbit/s of 10^6 bits, up to three decimals, such as 4.5, "
-     "in place of the table's rate: 0.001-1000 (default the table's)",
-     "", Decimal},
-    {Audio, "audio", "--audio", "KBPS", "each camera's audio in kbit/s of 1000 bits: 0-1024", "0",
-     WholeNumber},
-    {Recorder, "recorder", "", "", "the name of the recorder the group records on", "", Text},
+    {.field = Name,
+     .column = "name",
+     .description = "the group's name",
+     .kind = Text,
+     .domain = NoDomain,
+     .read = [](CameraGroup& group, std::string_view, std::string_view text) { group.name = text; },
+     .text = [](const CameraGroup& group) { return group.name; },
+     .leftOut = Never},
+    {.field = Cameras,
+     .column = "cameras",
+     .option = "--cameras",
+     .valueName = "N",
+     .description = "identical cameras recording: {}",
+     .defaultValue = "1",
+     .kind = WholeNumber,
+     .domain = [](int) { return FieldDomain{.range = kCameraRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.cameras = ParseWholeNumber(blame, text, kCameraRange);
+         },
+     .text = [](const CameraGroup& group) { return Number(group.cameras); },
+     .leftOut = Never},
+    {.field = Standard,
+     .column = "standard",
+     .option = "--standard",
+     .description = "video format",
+     .defaultValue = "PAL",
+     .kind = Choice,
+     .selection = true,
+     .domain = [](int) { return FieldDomain{.choices = VideoStandardLabels()}; },
+     .read = [](CameraGroup& group, std::string_view blame,
+                std::string_view text) { group.selection.standard = ParseStandard(blame, text); },
+     .text =
+         [](const CameraGroup& group) {
+             return Label(VideoStandardLabels(), group.selection.standard);
+         },
+     .leftOut = Never},
+    {.field = Codec,
+     .column = "codec",
+     .option = "--codec",
+     .description = "compression",
+     .defaultValue = "H264",
+     .kind = Choice,
+     .selection = true,
+     .tableRate = true,
+     .domain = [](int) { return FieldDomain{.choices = CodecLabels()}; },
+     .read = [](CameraGroup& group, std::string_view blame,
+                std::string_view text) { group.selection.codec = ParseCodec(blame, text); },
+     .text = [](const CameraGroup& group) { return Label(CodecLabels(), group.selection.codec); },
+     .leftOut = Never},
+    {.field = Resolution,
+     .column = "resolution",
+     .option = "--resolution",
+     .valueName = "ROW|LABEL|NAME",
+     .description = "row {}, a label as --list shows it, or the name before its parenthesis such "
+                    "as 1080P",
+     .defaultValue = "0",
+     .kind = Choice,
+     .selection = true,
+     .tableRate = true,
+     .domain = [](int standard) { return FieldDomain{.choices = ResolutionLabels(standard)}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.selection.resolution = ParseResolution(blame, text, group.selection.standard);
+         },
+     .text =
+         [](const CameraGroup& group) {
+             return Label(ResolutionLabels(group.selection.standard), group.selection.resolution);
+         },
+     .leftOut = Never},
+    {.field = Quality,
+     .column = "quality",
+     .option = "--quality",
+     .valueName = "NAME|INDEX",
+     .description = "Worst, Worse, General, Good, Better, Excellent, or {}",
+     .defaultValue = "Worst",
+     .kind = Choice,
+     .selection = true,
+     .tableRate = true,
+     .domain = [](int) { return FieldDomain{.choices = QualityNames()}; },
+     .read = [](CameraGroup& group, std::string_view blame,
+                std::string_view text) { group.selection.quality = ParseQuality(blame, text); },
+     .text =
+         [](const CameraGroup& group) { return Label(QualityNames(), group.selection.quality); },
+     .leftOut = Never},
+    {.field = Fps,
+     .column = "fps",
+     .option = "--fps",
+     .valueName = "N",
+     .description = "frames per second: {}",
+     .defaultValue = "1",
+     .kind = WholeNumber,
+     .selection = true,
+     .tableRate = true,
+     .domain =
+         [](int standard) {
+             return FieldDomain{.range = FrameRateRange(standard), .listed = true};
+         },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             const int standard = group.selection.standard;
+             group.selection.fps =
+                 ParseListValue(blame, text, FrameRateRange(standard), kForStandard[standard]);
+         },
+     .text = [](const CameraGroup& group) { return Number(FramesPerSecond(group.selection)); },
+     .leftOut = Never},
+    {.field = Gap,
+     .column = "gap",
+     .option = "--gap",
+     .valueName = "N",
+     .description = "I-frame interval: {}",
+     .defaultValue = "2",
+     .kind = WholeNumber,
+     .selection = true,
+     .domain = [](int) { return FieldDomain{.range = kIntervalRange, .listed = true}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.selection.gap = ParseListValue(blame, text, kIntervalRange);
+         },
+     .text =
+         [](const CameraGroup& group) {
+             return Number(kIntervalRange.ValueAt(group.selection.gap));
+         },
+     .leftOut = Never},
+    {.field = HoursPerDay,
+     .column = "hours_per_day",
+     .option = "--hours-per-day",
+     .valueName = "H",
+     .description = "hours a day the cameras record: {}",
+     .defaultValue = "24",
+     .kind = WholeNumber,
+     .domain = [](int) { return FieldDomain{.range = kHoursPerDayRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.schedule.hoursPerDay = ParseWholeNumber(blame, text, kHoursPerDayRange);
+         },
+     .text = [](const CameraGroup& group) { return Number(group.schedule.hoursPerDay); },
+     .leftOut = Never},
+    {.field = Motion,
+     .column = "motion",
+     .option = "--motion",
+     .valueName = "P",
+     .description = "percent of that time written, as when recording on motion: {}",
+     .defaultValue = "100",
+     .kind = Percent,
+     .domain = [](int) { return FieldDomain{.range = kMotionRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.schedule.motionPercent = ParsePercent(blame, text, kMotionRange);
+         },
+     .text = [](const CameraGroup& group) { return Number(group.schedule.motionPercent); },
+     .leftOut = Never},
+    {.field = Bitrate,
+     .column = "bitrate",
+     .option = "--bitrate",
+     .valueName = "MBPS",
+     .description = "each camera's measured stream in Mbit/s of 10^6 bits, up to three decimals, "
+                    "such as 4.5, in place of the table's rate: {} (default the table's)",
+     .kind = Decimal,
+     .domain =
+         [](int) {
+             return FieldDomain{.range = {1, kMaxCustomKbps}};
+         },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.customKbps = ParseMegabits(blame, text, kMaxCustomKbps);
+         },
+     .text =
+         [](const CameraGroup& group) {
+             return group.customKbps ? ExactMegabitsText(*group.customKbps) : std::string();
+         },
+     .leftOut = [](const CameraGroup& group) { return !group.customKbps; }},
+    {.field = Audio,
+     .column = "audio",
+     .option = "--audio",
+     .valueName = "KBPS",
+     .description = "each camera's audio in kbit/s of 1000 bits: {}",
+     .defaultValue = "0",
+     .kind = WholeNumber,
+     .domain = [](int) { return FieldDomain{.range = kAudioRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.audioKbps = ParseWholeNumber(blame, text, kAudioRange);
+         },
+     .text = [](const CameraGroup& group) { return Number(group.audioKbps); },
+     .leftOut = [](const CameraGroup& group) { return group.audioKbps == 0; }},
+    {.field = Recorder,
+     .column = "recorder",
+     .description = "the name of the recorder the group records on",
+     .kind = Text,
+     .domain = NoDomain,
+     .read = [](CameraGroup& group, std::string_view,
+                std::string_view text) { group.recorder = text; },
+     .text = [](const CameraGroup& group) { return group.recorder; },
+     .leftOut = [](const CameraGroup& group) { return group.recorder.empty(); }},
 };
 
 static_assert(std::size(kGroupFields) == kGroupFieldCount);
+
+constexpr bool InFieldOrder() {
+    for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
+        if (IndexOf(kGroupFields[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InFieldOrder(), "DefinitionOf finds a field's row by its place");
+
+std::string RangeAccepted(NumericRange range) {
+    return std::to_string(range.first) + "-" + std::to_string(range.last);
+}
+
+// "0.001-1000": thousandths as decimals.
+std::string ThousandthsAccepted(NumericRange range) {
+    return ExactMegabitsText(static_cast<std::uint64_t>(range.first)) + "-" +
+           ExactMegabitsText(static_cast<std::uint64_t>(range.last));
+}
+
+std::string AcceptedIn(const GroupFieldDefinition& definition, int standard) {
+    const FieldDomain domain = definition.domain(standard);
+    if (!domain.choices.empty()) {
+        return RangeAccepted({0, static_cast<int>(domain.choices.size()) - 1});
+    }
+    return definition.kind == Decimal ? ThousandthsAccepted(domain.range)
+                                      : RangeAccepted(domain.range);
+}
 
 }  // namespace
 
@@ -49,21 +271,67 @@ const GroupFieldDefinition& DefinitionOf(GroupField field) {
 }
 
 std::optional<GroupField> FindGroupField(std::string_view column) {
-    const auto found = std::find_if(
-        std::begin(kGroupFields), std::end(kGroupFields),
-        [column](const auto& definition) { return EqualsIgnoringCase(definition.column, column); });
-    if (found == std::end(kGroupFields)) {
-        return std::nullopt;
+    for (const GroupFieldDefinition& definition : kGroupFields) {
+        if (EqualsIgnoringCase(definition.column, column)) {
+            return definition.field;
+        }
     }
-    return found->field;
+    return std::nullopt;
 }
 
 std::string GroupColumnList() {
     std::string list;
     for (const GroupFieldDefinition& definition : kGroupFields) {
-        list += (list.empty() ? "" : ", ") + std::string(definition.column);
+        list.append(list.empty() ? "" : ", ").append(definition.column);
     }
     return list;
+}
+
+std::string AcceptedText(const GroupFieldDefinition& definition) {
+    const std::string pal = AcceptedIn(definition, 0);
+    const std::string ntsc = AcceptedIn(definition, 1);
+    if (pal == ntsc) {
+        return pal;
+    }
+    // A list of its own for each standard.
+    return pal + " (" + std::string(VideoStandardLabels()[0]) + ") or " + ntsc + " (" +
+           std::string(VideoStandardLabels()[1]) + ")";
+}
+
+std::string DescriptionText(const GroupFieldDefinition& definition) {
+    std::string description(definition.description);
+    if (const std::size_t place = description.find("{}"); place != std::string::npos) {
+        description.replace(place, 2, AcceptedText(definition));
+    }
+    return description;
+}
+
+std::string ValueNameText(const GroupFieldDefinition& definition) {
+    if (!definition.valueName.empty()) {
+        return std::string(definition.valueName);
+    }
+    std::string names;
+    for (const std::string_view choice : definition.domain(0).choices) {
+        names.append(names.empty() ? "" : "|").append(choice);
+    }
+    return names;
+}
+
+std::optional<int> ListPosition(const GroupFieldDefinition& definition, const CameraGroup& group) {
+    const FieldDomain domain = definition.domain(group.selection.standard);
+    const std::string text = definition.text(group);
+    if (!domain.choices.empty()) {
+        const auto found = std::find(domain.choices.begin(), domain.choices.end(), text);
+        return static_cast<int>(found - domain.choices.begin());
+    }
+    if (domain.listed) {
+        return std::stoi(text) - domain.range.first;
+    }
+    return std::nullopt;
+}
+
+bool CountsForGroup(const CameraGroup& group, GroupField field) {
+    return !(DefinitionOf(field).tableRate && group.customKbps);
 }
 
 }  // namespace morvane

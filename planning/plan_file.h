@@ -50,10 +50,11 @@ using PlanRecordSink = std::function<void(const PlanRecord&)>;
 // space is '['. Throws PlanSyntaxError, or what sink throws.
 void ParsePlanText(std::string_view content, const PlanRecordSink& sink);
 
-// The largest document the site writer makes for what a site may hold (see site_limits.h) fits:
-// 1,000,000 groups of 729 bytes a line (213 for the longest values, and a name and a recorder of
+// The largest document the site writer makes for what a site may hold (see site_limits.h) fits,
+// with room for fields to come: 1,000,000 groups of 711 bytes a line (195 for the longest values
+// of the table's fields, which a measured bit rate would leave out, and a name and a recorder of
 // 64 characters of four bytes, 258 bytes each in quotes) and 100,000 recorders of 389 (97, the
-// name and a disk of 32 characters in quotes) make 767,900,381 bytes in all, under 768 MiB.
+// name and a disk of 32 characters in quotes) make 749,900,381 bytes in all, under 768 MiB.
 inline constexpr std::size_t kMaxPlanFileSize = std::size_t{768} << 20;
 
 // A name that stands for a pipe or a device where only a file is read.

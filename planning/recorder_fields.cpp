@@ -1,5 +1,7 @@
 #include "planning/recorder_fields.h"
 
+#include <vector>
+
 #include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/plan_formats.h"
@@ -48,56 +50,129 @@ RaidLevel RaidOf(std::string_view key, std::string_view text) {
     return IsBlank(text) ? RaidLevel::None : ParseRaidLevel(key, text);
 }
 
+FieldDomain NoDomain() {
+    return {};
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// The names of the levels.
+std::span<const std::string_view> RaidNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> list;
+        for (const RaidRule& rule : RaidRules()) {
+            list.push_back(rule.name);
+        }
+        return list;
+    }();
+    return names;
+}
+
+using enum RecorderField;
+using enum FieldKind;
+
+constexpr RecorderFieldDefinition kRecorderFields[] = {
+    {.field = Name,
+     .key = "name",
+     .kind = Text,
+     .requiredHint = "every recorder has a name, which its groups give as their recorder",
+     .readFirst = true,
+     .domain = NoDomain,
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.name = NameOf(blame, text); },
+     .text = [](const Recorder& recorder) { return recorder.name; }},
+    {.field = Disk,
+     .key = "disk",
+     .kind = Text,
+     .requiredHint = "give the size of each of its disks, such as \"8TB\"",
+     .readFirst = true,
+     .domain = NoDomain,
+     .read =
+         [](Recorder& recorder, std::string_view blame, std::string_view text) {
+             recorder.array.diskBytes = DiskBytesOf(blame, text);
+             recorder.diskText = std::string(text);
+         },
+     .text = [](const Recorder& recorder) { return recorder.diskText; }},
+    {.field = Disks,
+     .key = "disks",
+     .kind = WholeNumber,
+     .readFirst = true,
+     .domain = [] { return FieldDomain{.range = kDiskCountRange}; },
+     .read =
+         [](Recorder& recorder, std::string_view blame, std::string_view text) {
+             recorder.array.disks = ParseWholeNumber(blame, text, kDiskCountRange);
+         },
+     .text = [](const Recorder& recorder) { return Number(recorder.array.disks); }},
+    {.field = Raid,
+     .key = "raid",
+     .kind = Choice,
+     .readFirst = true,
+     .domain = [] { return FieldDomain{.choices = RaidNames()}; },
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.array.raid = RaidOf(blame, text); },
+     .text =
+         [](const Recorder& recorder) { return std::string(RuleOf(recorder.array.raid).name); }},
+    {.field = HotSpares,
+     .key = "hot_spares",
+     .kind = WholeNumber,
+     .domain = [] { return FieldDomain{.range = kHotSpareRange}; },
+     .read =
+         [](Recorder& recorder, std::string_view blame, std::string_view text) {
+             recorder.hotSpares = ParseWholeNumber(blame, text, kHotSpareRange);
+         },
+     .text = [](const Recorder& recorder) { return Number(recorder.hotSpares); }},
+    {.field = Reserve,
+     .key = "reserve",
+     .kind = Percent,
+     .domain = [] { return FieldDomain{.range = kReserveRange}; },
+     .read =
+         [](Recorder& recorder, std::string_view blame, std::string_view text) {
+             recorder.reservePercent = ParsePercent(blame, text, kReserveRange);
+         },
+     .text = [](const Recorder& recorder) { return Number(recorder.reservePercent); }},
+    {.field = MaxMbps,
+     .key = "max_mbps",
+     .kind = Decimal,
+     .domain =
+         [] {
+             return FieldDomain{.range = {1, static_cast<int>(kMaxRecorderKbps)}};
+         },
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.maxKbps = LimitOf(blame, text); },
+     .text =
+         [](const Recorder& recorder) {
+             return recorder.maxKbps ? ExactMegabitsText(*recorder.maxKbps) : std::string();
+         }},
+};
+
+static_assert(std::size(kRecorderFields) == kRecorderFieldCount);
+
 }  // namespace
 
-std::string RecorderFieldText(const Recorder& recorder, RecorderField field) {
-    using enum RecorderField;
-    switch (field) {
-        case Name:
-            return recorder.name;
-        case Disk:
-            return recorder.diskText;
-        case Disks:
-            return std::to_string(recorder.array.disks);
-        case Raid:
-            return std::string(RuleOf(recorder.array.raid).name);
-        case HotSpares:
-            return std::to_string(recorder.hotSpares);
-        case Reserve:
-            return std::to_string(recorder.reservePercent);
-        case MaxMbps:
-            return recorder.maxKbps ? ExactMegabitsText(*recorder.maxKbps) : std::string();
-    }
-    return {};
+std::span<const RecorderFieldDefinition> RecorderFieldDefinitions() {
+    return kRecorderFields;
+}
+
+const RecorderFieldDefinition& DefinitionOf(RecorderField field) {
+    return kRecorderFields[static_cast<std::size_t>(field)];
+}
+
+const std::array<std::string_view, kRecorderFieldCount>& RecorderFieldKeys() {
+    static const std::array<std::string_view, kRecorderFieldCount> keys = [] {
+        std::array<std::string_view, kRecorderFieldCount> list;
+        for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
+            list[i] = kRecorderFields[i].key;
+        }
+        return list;
+    }();
+    return keys;
 }
 
 void SetRecorderField(Recorder& recorder, RecorderField field, std::string_view blame,
                       std::string_view text) {
-    using enum RecorderField;
-    switch (field) {
-        case Name:
-            recorder.name = NameOf(blame, text);
-            break;
-        case Disk:
-            recorder.array.diskBytes = DiskBytesOf(blame, text);
-            recorder.diskText = std::string(text);
-            break;
-        case Disks:
-            recorder.array.disks = ParseWholeNumber(blame, text, kDiskCountRange);
-            break;
-        case Raid:
-            recorder.array.raid = RaidOf(blame, text);
-            break;
-        case HotSpares:
-            recorder.hotSpares = ParseWholeNumber(blame, text, kHotSpareRange);
-            break;
-        case Reserve:
-            recorder.reservePercent = ParsePercent(blame, text, kReserveRange);
-            break;
-        case MaxMbps:
-            recorder.maxKbps = LimitOf(blame, text);
-            break;
-    }
+    DefinitionOf(field).read(recorder, blame, text);
 }
 
 Recorder WithRecorderField(const Recorder& recorder, RecorderField field, std::string_view text) {

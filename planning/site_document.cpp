@@ -355,8 +355,8 @@ private:
         }
         std::array<std::optional<PlacedValue>, kRecorderFieldCount> values;
         std::array<bool, kRecorderFieldCount> seen{};
-        ReadObject(path, KeyList(kRecorderFieldKeys), [&](const JsonKey& key) {
-            const std::size_t i = Known(kRecorderFieldKeys, key, path, seen);
+        ReadObject(path, KeyList(RecorderFieldKeys()), [&](const JsonKey& key) {
+            const std::size_t i = Known(RecorderFieldKeys(), key, path, seen);
             const auto field = static_cast<RecorderField>(i);
             const std::string fieldPath = FieldPath(path, field);
             values[i] = ReadValue(recorderEscapes_[i], fieldPath,
@@ -365,22 +365,23 @@ private:
         const auto value = [&values](RecorderField field) -> const std::optional<PlacedValue>& {
             return values[static_cast<std::size_t>(field)];
         };
-        const auto required = [&](RecorderField field, const std::string& hint) {
-            if (!value(field)) {
-                json_.Fail(start, path + ": " + std::string(RecorderFieldKey(field)) +
-                                      " is missing; " + hint);
+        for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+            if (!definition.requiredHint.empty() && !value(definition.field)) {
+                json_.Fail(start, path + ": " + std::string(definition.key) + " is missing; " +
+                                      std::string(definition.requiredHint));
             }
-        };
-        required(Name, "every recorder has a name, which its groups give as their recorder");
-        required(Disk, "give the size of each of its disks, such as \"8TB\"");
+        }
         Recorder recorder;
         // The array first, so that a count that does not suit the level is refused before the rest.
-        for (const RecorderField field : {Name, Disk, Disks, Raid}) {
-            Set(recorder, field, value(field), path);
-        }
-        CheckArray(recorder.array, value(Disks), value(Raid), path);
-        for (const RecorderField field : {HotSpares, Reserve, MaxMbps}) {
-            Set(recorder, field, value(field), path);
+        for (const bool first : {true, false}) {
+            for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+                if (definition.readFirst == first) {
+                    Set(recorder, definition.field, value(definition.field), path);
+                }
+            }
+            if (first) {
+                CheckArray(recorder.array, value(Disks), value(Raid), path);
+            }
         }
         CheckNewName(*value(Name), path);
         site_.recorders.push_back(std::move(recorder));
@@ -473,22 +474,16 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
-// A field a group may leave out is written only when it gives it, and one that plays no part in
-// its figures not at all.
-bool LeftOut(const CameraGroup& group, GroupField field, const std::string& text) {
-    return (field == GroupField::Audio && group.audioKbps == 0) ||
-           ((field == GroupField::Bitrate || field == GroupField::Recorder) && text.empty()) ||
-           !CountsForGroup(group, field);
-}
-
 std::string GroupLine(const CameraGroup& group) {
     JsonWriter json;
     json.BeginObject();
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        const std::string text = GroupFieldText(group, definition.field);
-        if (LeftOut(group, definition.field, text)) {
+        // A field the group does not give is left out, and so is one that plays no part in its
+        // figures.
+        if (definition.leftOut(group) || !CountsForGroup(group, definition.field)) {
             continue;
         }
+        const std::string text = definition.text(group);
         json.Key(definition.column);
         const bool quoted =
             definition.kind == FieldKind::Text || definition.kind == FieldKind::Choice;
@@ -501,14 +496,13 @@ std::string RecorderLine(const Recorder& recorder) {
     using enum RecorderField;
     JsonWriter json;
     json.BeginObject();
-    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
-        const auto field = static_cast<RecorderField>(i);
-        const std::string text = RecorderFieldText(recorder, field);
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        const std::string text = definition.text(recorder);
         if (text.empty()) {
             continue;  // no RAID level, no bandwidth limit
         }
-        json.Key(kRecorderFieldKeys[i]);
-        field == Name || field == Disk ? json.Text(text) : json.Decimal(text);
+        json.Key(definition.key);
+        definition.kind == FieldKind::Text ? json.Text(text) : json.Decimal(text);
     }
     return json.EndObject().Json();
 }

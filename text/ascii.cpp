@@ -5,8 +5,9 @@
 namespace morvane {
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+bool IsAsciiLetter(char c) {
+    const auto lower = static_cast<unsigned char>(c) | 0x20u;
+    return lower >= 'a' && lower <= 'z';
 }
 
 // The same for texts that differ only in the case of their letters (and for many that differ in
@@ -28,7 +29,9 @@ std::size_t CaseBlindHash(std::string_view text) {
 
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) {
+        // Bytes that differ only in the bit that tells the case of a letter are the same letter.
+        const unsigned differ = static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]);
+        if (differ != 0 && (differ != 0x20 || !IsAsciiLetter(a[i]))) {
             return false;
         }
     }

@@ -12,7 +12,10 @@ suppressions="$PWD/tools/sanitize-suppressions.txt"
 # Test discovery runs the test programs while building, so the options hold for the build too.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+# The leak checker's own record of each thread's dynamic TLS goes stale in some runs of the
+# planner's PDF export and crashes its scan ("Tracer caught signal 11"); glibc's record of those
+# blocks, on the heap, is scanned all the same, so leaks are still found without it.
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:intercept_tls_get_addr=0"
 
 start_log sanitize
 install_packages tools/packages-run.txt tools/packages-test.txt

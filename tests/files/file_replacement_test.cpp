@@ -241,6 +241,26 @@ TEST_F(FileReplacement, AFailedWriteOrFlushLeavesTheOldFileAndNothingElse) {
     }
 }
 
+// Where the file system has no unnamed files, a short temporary name of ours takes the new
+// bytes, and nothing of it is left whether the replacement succeeds or fails.
+TEST_F(FileReplacement, WithoutUnnamedFilesATemporaryNameIsUsedAndRemoved) {
+    const testing::FailingFileCalls noUnnamedFiles(testing::FailingFileCalls::Step::OpenUnnamed,
+                                                   EOPNOTSUPP);
+    const std::string path = folder_.Path() + std::string(255, 'n');
+    ASSERT_EQ(ReplaceFile(path, "first").outcome, ReplaceOutcome::Replaced);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    const Replacement again = ReplaceFile(path, "second");
+    ASSERT_EQ(again.outcome, ReplaceOutcome::Replaced) << again.reason;
+    EXPECT_EQ(Read(path), "second");
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, 0600u);
+    {
+        const testing::FailingFileCalls fullDisk(testing::FailingFileCalls::Step::Write, ENOSPC);
+        EXPECT_EQ(ReplaceFile(path, "third").reason, "No space left on device");
+    }
+    EXPECT_EQ(Read(path), "second");
+    EXPECT_EQ(Names(), std::vector<std::string>{std::string(255, 'n')});
+}
+
 TEST_F(FileReplacement, AMissingFolderIsAFailureInWords) {
     const Replacement failed = ReplaceFile(folder_.Path() + "missing/site.morvane", "new");
     EXPECT_EQ(failed.outcome, ReplaceOutcome::Failed);

@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,7 @@
 #include "planner/recent_files.h"
 #include "planner/site_file.h"
 #include "planner/site_session.h"
+#include "planning/site_document.h"
 
 namespace morvane {
 namespace {
@@ -135,6 +137,45 @@ Answer CancelFileDialog() {
         ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
         ClickFileDialogButton(*dialog, QDialogButtonBox::RejectRole);
     };
+}
+
+// Waits until a modal box comes up and answers it as answer does; false when none came up.
+bool AnswerWhenAsked(const Answer& answer) {
+    bool asked = false;
+    AnswerModals({[&asked, answer](QWidget* modal) {
+        asked = true;
+        answer(modal);
+    }});
+    return QTest::qWaitFor([&asked] { return asked; }, 6000);
+}
+
+// Closes whatever modal box comes up within the time; true when one did.
+bool AskedWithin(int milliseconds) {
+    bool asked = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    closer.start(10);
+    QTest::qWait(milliseconds);
+    return asked;
+}
+
+Answer PressSaveAs() {
+    return [](QWidget* modal) {
+        auto* button = modal->findChild<QPushButton*>(QStringLiteral("saveAsButton"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    };
+}
+
+QByteArray SiteNamed(const std::string& name) {
+    Site site = ReadSiteFile(kNorthCampus.toStdString()).site;
+    site.name = name;
+    return QByteArray::fromStdString(SiteDocumentText(site));
 }
 
 class PlannerWindowTest : public ::testing::Test {
@@ -237,12 +278,87 @@ TEST_F(PlannerWindowTest, NewAsksFirstAndASaveThatFailsKeepsTheSite) {
     // Its folder is gone: saving there fails.
     ASSERT_TRUE(QDir(Path(QStringLiteral("sites"))).removeRecursively());
 
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Ok)));  // the file is gone
+
     QString refusal;
-    AnswerModals({PressButton(QMessageBox::Save), PressButton(QMessageBox::Ok, &refusal)});
+    AnswerModals({PressButton(QMessageBox::Save), PressButton(QMessageBox::Save),
+                  PressButton(QMessageBox::Ok, &refusal)});
     PressKeys(Qt::CTRL | Qt::Key_N);
     EXPECT_TRUE(refusal.contains(path)) << refusal.toStdString();
     EXPECT_EQ(window_.session()->site().name, "Unsaved");
     EXPECT_TRUE(window_.isWindowModified());
+}
+
+// Another planner saves the file this one has open: this one offers to read it again; kept as it
+// is here, it asks before saving over the other's work, and saves over it only when told to.
+TEST_F(PlannerWindowTest, AFileChangedOnDiskIsOfferedAgainAndNotOverwrittenUnasked) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    {
+        PlannerWindow other;
+        ASSERT_TRUE(other.openFile(path));
+        other.session()->setSiteName(QStringLiteral("Saved by another planner"));
+        other.findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+    }
+    QString offer;
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Yes, &offer)));
+    EXPECT_TRUE(offer.contains(path)) << offer.toStdString();
+    EXPECT_EQ(window_.session()->site().name, "Saved by another planner");
+    EXPECT_FALSE(window_.isWindowModified());
+
+    window_.session()->setSiteName(QStringLiteral("Mine"));
+    QFile changed(path);  // written in place this time, as an editor may
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write(SiteNamed("Theirs"));
+    changed.close();
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::No, &offer)));
+    EXPECT_TRUE(offer.contains(QStringLiteral("lose"))) << offer.toStdString();
+    EXPECT_EQ(window_.session()->site().name, "Mine");
+
+    QString question;
+    AnswerModals({PressButton(QMessageBox::Cancel, &question)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(question.contains(path)) << question.toStdString();
+    EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "Theirs");
+    EXPECT_TRUE(window_.isWindowModified());
+
+    AnswerModals({PressButton(QMessageBox::Save)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "Mine");
+    EXPECT_FALSE(window_.isWindowModified());
+    // Its own save is nothing to tell of, nor to ask about the next time.
+    EXPECT_FALSE(AskedWithin(600));
+    window_.session()->setSiteName(QStringLiteral("Mine again"));
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_FALSE(window_.isWindowModified());
+}
+
+// A file removed while open is told of at once, and the site is kept as unsaved; saving asks
+// before writing the file again, or saves it elsewhere.
+TEST_F(PlannerWindowTest, AFileRemovedOnDiskIsToldOfAndWrittenAgainOnlyWhenSaid) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    ASSERT_TRUE(QFile::remove(path));
+    QString notice;
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Ok, &notice)));
+    EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
+    EXPECT_TRUE(window_.isWindowModified());
+
+    const QString elsewhere = Path(QStringLiteral("elsewhere.morvane"));
+    AnswerModals({PressSaveAs(), ChooseFileName(elsewhere)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(window_.filePath(), elsewhere);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(window_.isWindowModified());
+
+    ASSERT_TRUE(QFile::rename(elsewhere, path));
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Ok)));
+    QString question;
+    AnswerModals({PressButton(QMessageBox::Save, &question)});
+    PressKeys(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(question.contains(elsewhere)) << question.toStdString();
+    EXPECT_EQ(FileBytes(elsewhere), FileBytes(path));
+    EXPECT_FALSE(window_.isWindowModified());
 }
 
 // Root may write any file: the window asks before it replaces one its owner may not write.
@@ -448,11 +564,94 @@ TEST_F(PlannerWindowTest, TheLanguageMenuSwitchesAtOnceAndIsRemembered) {
     EXPECT_EQ(SpokenLanguage(), "German");
 }
 
+// A site never saved is offered its own name, as a file may be named.
+TEST_F(PlannerWindowTest, SavingANewSiteProposesItsName) {
+    const std::pair<const char*, const char*> names[] = {
+        {"North campus", "North campus.morvane"},
+        {"../Depot 2/3", "-Depot 2-3.morvane"},
+        {"", ""},
+    };
+    for (const auto& [site, file] : names) {
+        window_.session()->setSiteName(QString::fromUtf8(site));
+        QString proposed = QStringLiteral("none");
+        AnswerModals({[&proposed](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            ClickFileDialogButton(*dialog, QDialogButtonBox::RejectRole);
+        }});
+        Action("saveAsAction")->trigger();
+        EXPECT_EQ(proposed, QString::fromUtf8(file)) << site;
+    }
+}
+
+// The menu names the step undone; the tool bar keeps its word, so its buttons stay in place.
+TEST_F(PlannerWindowTest, TheToolBarKeepsItsPlaceAsTheUndoStepChanges) {
+    auto* tools = window_.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(tools, nullptr);
+    QWidget* undo = tools->widgetForAction(Action("undoAction"));
+    ASSERT_NE(undo, nullptr);
+    const int width = undo->sizeHint().width();
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    window_.session()->setRetentionDays(90);
+    EXPECT_TRUE(Action("undoAction")->isEnabled());
+    EXPECT_EQ(Action("undoAction")->text(), "&Undo Change the target retention");
+    EXPECT_EQ(undo->sizeHint().width(), width);
+    Action("undoAction")->trigger();
+    EXPECT_EQ(window_.session()->site().retentionDays, std::nullopt);
+    EXPECT_EQ(Action("redoAction")->text(), "&Redo Change the target retention");
+}
+
+// F1 says what a grade means for a common camera, in the figures the table gives.
+TEST_F(PlannerWindowTest, F1ShowsAQuickStartWithWhatEachGradeStreams) {
+    QString text;
+    AnswerModals({PressButton(QMessageBox::Ok, &text)});
+    PressKeys(Qt::Key_F1);
+    for (const char* part : {"Insert", "1080P camera at 25 fps in H264",
+                             "Worst: ", "Good: 4.19 Mbit/s", "Excellent: ", "bays"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(PlannerWindowTest, ARecorderIsAddedByItsShortcutOrTheToolBar) {
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    const std::size_t before = window_.session()->site().recorders.size();
+    PressKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    EXPECT_EQ(window_.session()->site().recorders.size(), before + 1);
+    auto* tools = window_.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(tools, nullptr);
+    const QList<QAction*> buttons = tools->actions();
+    const auto add = std::ranges::find(buttons, QStringLiteral("Planner.Action.AddRecorder"),
+                                       &QAction::objectName);
+    ASSERT_NE(add, buttons.end());
+    (*add)->trigger();
+    EXPECT_EQ(window_.session()->site().recorders.size(), before + 2);
+}
+
+// The next window opens as the last was left: its size, the results' share and the units.
+TEST_F(PlannerWindowTest, TheWindowsSizeSplitterAndUnitsAreRemembered) {
+    Action("binaryUnitsAction")->trigger();
+    window_.resize(900, 640);
+    auto* splitter = window_.findChild<QSplitter*>(QStringLiteral("siteSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({600, 300});
+    const QList<int> sizes = splitter->sizes();
+    window_.close();
+
+    PlannerWindow next;
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.size(), QSize(900, 640));
+    EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("siteSplitter"))->sizes(), sizes);
+    EXPECT_EQ(next.session()->units(), UnitBase::Binary);
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("binaryUnitsAction"))->isChecked());
+}
+
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
     for (const char* name :
          {"newAction", "openAction", "saveAction", "saveAsAction", "exportPdfAction", "printAction",
           "quitAction", "undoAction", "redoAction", "decimalUnitsAction", "binaryUnitsAction",
-          "aboutAction"}) {
+          "quickStartAction", "aboutAction"}) {
         QAction* action = Action(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->text().contains(QLatin1Char('&'))) << name;
@@ -465,9 +664,9 @@ TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
 namespace morvane {
 namespace {
 
-// Markup in a name, a pasted cell or a caption. It names an image in the current folder, which a
-// text shown as rich text would read; the test's folder is the current folder.
-const QString kMarkup = QStringLiteral("<img src=\"probe.png\"> & <b>x</b>");
+// Markup in a name, a pasted cell or a file name (so no "/"). It names an image in the current
+// folder, which a text shown as rich text would read; the test's folder is the current folder.
+const QString kMarkup = QStringLiteral("<img src=\"probe.png\"> & <b>x");
 
 struct Seen {
     QString text;
@@ -604,6 +803,18 @@ std::vector<Seen> RefusedCell(HostileText& test) {
             SeenIn(*test.window().findChild<QLabel*>(QStringLiteral("editMessage")))};
 }
 
+// A file name may be markup too: "/" is the only character it cannot hold.
+std::vector<Seen> ReadOnlyFileName(HostileText& test) {
+    const QString path = test.writeFile(kMarkup + QStringLiteral(".morvane"),
+                                        SiteWithRecorders(QStringLiteral("nvr"), QString("spare")));
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    EXPECT_TRUE(test.window().openFile(path));
+    Seen question;
+    AnswerModals({KeepMessageBox(question)});
+    test.window().findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+    return {question};
+}
+
 std::vector<Seen> ResultsToolTip(HostileText& test) {
     test.openSiteWithRecorderNamed(kMarkup);
     return {ToolTipOfCell(test.table("recorderResults"), 0, 0)};
@@ -623,6 +834,7 @@ INSTANTIATE_TEST_SUITE_P(, HostileTextPlaces,
                          ::testing::Values(HostilePlace{"RefusedFile", RefusedFile},
                                            HostilePlace{"RefusedPaste", RefusedPaste},
                                            HostilePlace{"RefusedCell", RefusedCell},
+                                           HostilePlace{"ReadOnlyFileName", ReadOnlyFileName},
                                            HostilePlace{"ResultsToolTip", ResultsToolTip}),
                          [](const auto& info) { return std::string(info.param.name); });
 

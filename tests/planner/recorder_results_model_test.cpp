@@ -46,9 +46,15 @@ TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
     EXPECT_EQ(Cell(model_, 1, Column::Checks),
               "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
     EXPECT_EQ(Header(model_, Column::Needed), "Needed for 30 days");
-    // Colour only adds to the words: the failed row's checks have it, the passed ones none.
-    EXPECT_TRUE(model_.index(1, Column::Checks).data(Qt::ForegroundRole).isValid());
-    EXPECT_FALSE(model_.index(0, Column::Checks).data(Qt::ForegroundRole).isValid());
+    // Colour only adds to the words, check by check: a passed one beside a failed one is no
+    // failure.
+    const auto passed = [this](int row) {
+        return model_.index(row, Column::Checks)
+            .data(RecorderResultsModel::CheckPassedRole)
+            .toList();
+    };
+    EXPECT_EQ(passed(0), QVariantList({true, true}));
+    EXPECT_EQ(passed(1), QVariantList({false, true}));
 }
 
 TEST_F(RecorderResultsModelTest, FollowsTheTargetAndTheUnits) {
@@ -76,6 +82,18 @@ TEST_F(RecorderResultsModelTest, SaysWhenNoArrayOfTheDisksKeepsTheTarget) {
     EXPECT_EQ(Cell(model_, 1, Column::Checks),
               "✗ Short: no array of up to 1000 such disks keeps it\n"
               "✓ Within its limit of 100 Mbit/s");
+}
+
+// A recorder that no group records on keeps no days of anything: it says so.
+TEST_F(RecorderResultsModelTest, SaysARecorderWithoutGroupsRecordsNothing) {
+    site_.recorders.push_back(site_.recorders[1]);
+    site_.recorders.back().name = "spare";
+    Show(UnitBase::Decimal);
+    ASSERT_EQ(model_.rowCount(), 3);
+    EXPECT_EQ(Cell(model_, 2, Column::Checks),
+              "✓ Records nothing: no camera group records on it\n"
+              "✓ Within its limit of 100 Mbit/s");
+    EXPECT_EQ(Cell(model_, 0, Column::Checks).rfind("✓ Keeps 30 days", 0), 0u);
 }
 
 }  // namespace

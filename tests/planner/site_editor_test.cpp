@@ -183,6 +183,8 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     EXPECT_FALSE(Editing(groups_));
     EXPECT_EQ(session_.site(), opened_);
     EXPECT_EQ(session_.undoStack()->count(), 0);
+    EXPECT_TRUE(message().isEmpty())
+        << "the refused value went with Escape: " << message().toStdString();
 
     // Corrected in place, it is taken and the reason goes.
     cell = typeInCell(groups_, 1, Column(GroupField::Bitrate), "fast");
@@ -191,6 +193,24 @@ TEST_F(SiteEditorTest, ARefusedValueKeepsTheEditorOpenWithTheReason) {
     commit(cell);
     EXPECT_EQ(session_.site().groups[1].customKbps, 2000U);
     EXPECT_TRUE(message().isEmpty());
+}
+
+// A longer value widens its column at once, not only when the file is opened again.
+TEST_F(SiteEditorTest, AColumnWidensToAValueTypedIntoIt) {
+    const int name = Column(GroupField::Name);
+    const int before = groups_->columnWidth(name);
+    typeInCell(groups_, 1, name, "Loading bay north, by the second gate");
+    const int needed = groups_->sizeHintForIndex(groups_->model()->index(1, name)).width();
+    EXPECT_GT(needed, before);
+    EXPECT_GE(groups_->columnWidth(name), needed);
+}
+
+// A list takes typed text as a person expects of a cell: Ctrl+A then the value picks it.
+TEST_F(SiteEditorTest, TypingIntoAListCellAfterSelectingAllPicksTheValue) {
+    typeInCell(groups_, 0, Column(GroupField::Fps), "12");
+    EXPECT_EQ(GroupFieldText(session_.site().groups[0], GroupField::Fps), "12");
+    typeInCell(groups_, 0, Column(GroupField::Quality), "Be");
+    EXPECT_EQ(GroupFieldText(session_.site().groups[0], GroupField::Quality), "Better");
 }
 
 TEST_F(SiteEditorTest, PastedRowsGoAfterTheCurrentRowAsOneStep) {

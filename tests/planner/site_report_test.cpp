@@ -209,6 +209,12 @@ TEST_F(SiteReportTest, IsInTheLanguageChosen) {
     EXPECT_TRUE(report.HasLine({"Ausgezeichnet, 25 fps"}));
     EXPECT_TRUE(report.HasLine({"Mittel, 15 fps"}));
     EXPECT_TRUE(report.HasLine({"Gemessen 4,5 Mbit/s"}));
+    // A narrow column breaks a schedule between its words, never between a figure and its "%".
+    EXPECT_FALSE(
+        QRegularExpression(QStringLiteral("(^|\\s{2})% "), QRegularExpression::MultilineOption)
+            .match(text)
+            .hasMatch())
+        << text.toStdString();
     const QDate today = QDate::currentDate();
     EXPECT_TRUE(report.HasLine({QLocale(QLocale::German).toString(today, QLocale::LongFormat)}));
     for (const QString& english :

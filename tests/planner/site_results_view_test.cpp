@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTableView>
@@ -61,6 +62,38 @@ protected:
 };
 
 using Column = RecorderResultsModel::Column;
+
+// Whether any pixel of the image is near the colour failed checks are drawn in.
+bool HasFailedColour(const QImage& image) {
+    const QColor failed = RecorderResultsModel::failedColour();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - failed.red()) < 40 && pixel.green() < 90 &&
+                pixel.blue() < 90) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// nvr-2 is short of disks but within its bandwidth: only its first check is drawn as failed.
+TEST_F(SiteResultsViewTest, OnlyAFailedCheckIsDrawnInTheFailedColour) {
+    const QModelIndex checks = table_->model()->index(1, RecorderResultsModel::Checks);
+    ASSERT_EQ(Cell(1, RecorderResultsModel::Checks),
+              "✗ Short by 2 disks\n✓ Within its limit of 100 Mbit/s");
+    const QRect cell = table_->visualRect(checks);
+    const QImage drawn = table_->viewport()->grab(cell).toImage();
+    // The lines meet at half the height; a descender may reach a pixel past it.
+    const int half = drawn.height() / 2;
+    EXPECT_TRUE(HasFailedColour(drawn.copy(0, 0, drawn.width(), half)));
+    EXPECT_FALSE(
+        HasFailedColour(drawn.copy(0, half + 2, drawn.width(), drawn.height() - half - 2)));
+    const QImage passedRow =
+        table_->viewport()->grab(table_->visualRect(table_->model()->index(0, 1))).toImage();
+    EXPECT_FALSE(HasFailedColour(passedRow));
+}
 
 TEST_F(SiteResultsViewTest, NamesItsPartsForScreenReaders) {
     for (const QWidget* part : std::initializer_list<const QWidget*>{table_, totals_, chart_}) {

@@ -54,6 +54,7 @@ Recorder LargestRecorder() {
     return recorder;
 }
 
+// A measured bit rate would leave the table's fields out: the longest group gives none.
 CameraGroup LargestGroup() {
     constexpr int kNtsc = PositionOf(VideoStandard::Ntsc);
     using enum GroupField;
@@ -67,7 +68,6 @@ CameraGroup LargestGroup() {
         {Gap, "12"},
         {HoursPerDay, "24"},
         {Motion, "100"},
-        {Bitrate, "999.999"},
         {Audio, "1024"},
     };
     CameraGroup group;

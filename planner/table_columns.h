@@ -1,0 +1,14 @@
+#pragma once
+
+class QTableView;
+
+// Columns that follow what a table shows after a change: they widen to fit and never narrow, so
+// that a width a person chose stays, and measuring is limited to what changed.
+namespace morvane {
+
+// As wide as the cells of the rows first to last need (the first few dozen of them).
+void WidenColumns(QTableView& table, int firstRow, int lastRow);
+// As wide as the headings of the columns first to last need, repainted where they stand.
+void WidenHeadings(QTableView& table, int firstColumn, int lastColumn);
+
+}  // namespace morvane
