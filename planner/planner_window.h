@@ -13,9 +13,9 @@ class QSplitter;
 namespace morvane {
 
 class DiskFileWatch;
-class RecentFiles;
-struct OpenedSite;
 struct FileStamp;
+struct OpenedSite;
+class RecentFiles;
 class SiteEditor;
 class SiteResultsView;
 class SiteSession;

@@ -333,6 +333,23 @@ TEST_F(PlannerWindowTest, AFileChangedOnDiskIsOfferedAgainAndNotOverwrittenUnask
     EXPECT_FALSE(window_.isWindowModified());
 }
 
+// The question waits for the dialog open at the time, rather than coming up over it.
+TEST_F(PlannerWindowTest, AChangeSeenWhileADialogIsOpenIsOfferedOnceItCloses) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    QWidget* shownOver = nullptr;
+    AnswerModals({[&](QWidget* dialog) {
+        WriteFile(QStringLiteral("north.morvane"), SiteNamed("Theirs"));
+        QTest::qWait(600);
+        shownOver = QApplication::activeModalWidget() == dialog ? nullptr : dialog;
+        CancelFileDialog()(dialog);
+    }});
+    Action("saveAsAction")->trigger();
+    EXPECT_EQ(shownOver, nullptr);
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Yes)));
+    EXPECT_EQ(window_.session()->site().name, "Theirs");
+}
+
 // A file removed while open is told of at once, and the site is kept as unsaved; saving asks
 // before writing the file again, or saves it elsewhere.
 TEST_F(PlannerWindowTest, AFileRemovedOnDiskIsToldOfAndWrittenAgainOnlyWhenSaid) {
