@@ -99,6 +99,8 @@ QString GroupTableModel::shownText(int row, GroupField field) const {
             return Labels(ResolutionLabels(selection.standard)).value(selection.resolution);
         case GroupField::Quality:
             return qualityNames_.value(selection.quality);
+        case GroupField::Bitrate:
+            return LocalNumber(QString::fromStdString(GroupFieldText(group, field)));
         default:
             return QString::fromStdString(GroupFieldText(group, field));
     }
@@ -148,6 +150,9 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return field ? shownText(index.row(), *field) : resultText(index.row(), index.column());
         case Qt::EditRole:
+            if (field == GroupField::Bitrate) {
+                return shownText(index.row(), *field);
+            }
             if (field) {
                 return QString::fromStdString(GroupFieldText(
                     session_->site().groups[static_cast<std::size_t>(index.row())], *field));
@@ -202,7 +207,8 @@ Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
 }
 
 QString GroupTableModel::setField(const QModelIndex& index, const QString& text) {
-    return session_->setGroupField(index.row(), *fieldAt(index.column()), text);
+    return session_->setGroupField(index.row(), *fieldAt(index.column()),
+                                   DocumentText(index, text));
 }
 
 bool GroupTableModel::insertRows(int row, int count, const QModelIndex& parent) {
@@ -274,7 +280,12 @@ QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) 
     if (!field || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return session_->groupFieldRefusal(index.row(), *field, text);
+    return session_->groupFieldRefusal(index.row(), *field, DocumentText(index, text));
+}
+
+// A measured rate is typed with the language's decimal mark, as it is shown.
+QString GroupTableModel::DocumentText(const QModelIndex& index, const QString& text) {
+    return fieldAt(index.column()) == GroupField::Bitrate ? DocumentNumber(text) : text;
 }
 
 void GroupTableModel::retranslate() {

@@ -53,6 +53,7 @@ private:
     void resultsChanged(int firstColumn);
 
     static QVariant unusedData(int role);
+    static QString DocumentText(const QModelIndex& index, const QString& text);
     QString shownText(int row, GroupField field) const;
     QString resultText(int row, int column) const;
     QString accessibleText(const QModelIndex& index) const;

@@ -371,6 +371,14 @@ QString LocalNumber(QString figure) {
     return mark == QStringLiteral(".") ? figure : figure.replace(QLatin1Char('.'), mark);
 }
 
+QString DocumentNumber(QString typed) {
+    const QString mark = PlannerLocale().decimalPoint();
+    if (mark == QStringLiteral(".") || typed.count(mark) != 1 || typed.contains(QLatin1Char('.'))) {
+        return typed;
+    }
+    return typed.replace(mark, QStringLiteral("."));
+}
+
 QString KeptTogether(QString text) {
     static const QRegularExpression figureThenUnit(QStringLiteral("(\\d) (%|h\\b)"));
     return text.replace(figureThenUnit, QStringLiteral("\\1\u00a0\\2"));

@@ -33,6 +33,8 @@ void ShowPlannerTexts(QObject* root);
 QLocale PlannerLocale();
 // A figure written with a decimal point, such as "4.01 TB", with the language's decimal mark.
 QString LocalNumber(QString figure);
+// A figure as typed in the user's language, with its decimal mark, as a site document writes it.
+QString DocumentNumber(QString typed);
 // The text with a no-break space between each figure and the unit after it ("30 %", "24 h"),
 // so that a line never breaks between them.
 QString KeptTogether(QString text);

@@ -5,6 +5,7 @@
 #include "planner/planner_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
+#include "planner/unit_text.h"
 #include "planning/report_field.h"
 
 namespace morvane {
@@ -40,6 +41,10 @@ CellEditor RaidEditor(RaidLevel current) {
 
 RecorderTableModel::RecorderTableModel(SiteSession* session)
     : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
+
+QString RecorderTableModel::DocumentText(const QModelIndex& index, const QString& text) {
+    return fieldAt(index.column()) == RecorderField::MaxMbps ? DocumentNumber(text) : text;
+}
 
 void RecorderTableModel::retranslate() {
     headers_ = ColumnHeaders();
@@ -77,7 +82,7 @@ QString RecorderTableModel::shownText(int row, RecorderField field) const {
         case RecorderField::Raid:
             return RaidLabel(recorder.array.raid);
         case RecorderField::MaxMbps:
-            return recorder.maxKbps ? QString::fromStdString(ExactMegabitsText(*recorder.maxKbps))
+            return recorder.maxKbps ? ExactRateText(*recorder.maxKbps)
                                     : PlannerText("Planner.NoLimit");
         default:
             return QString::fromStdString(RecorderFieldText(recorder, field));
@@ -93,9 +98,12 @@ QVariant RecorderTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return shownText(index.row(), field);
-        case Qt::EditRole:
-            return QString::fromStdString(RecorderFieldText(
+        case Qt::EditRole: {
+            const QString text = QString::fromStdString(RecorderFieldText(
                 session_->site().recorders[static_cast<std::size_t>(index.row())], field));
+            // A limit is typed with the language's decimal mark, as it is shown.
+            return field == RecorderField::MaxMbps ? LocalNumber(text) : text;
+        }
         case Qt::TextAlignmentRole:
             if (field == RecorderField::Name || field == RecorderField::Raid) {
                 return {};
@@ -122,7 +130,8 @@ Qt::ItemFlags RecorderTableModel::flags(const QModelIndex& index) const {
 }
 
 QString RecorderTableModel::setField(const QModelIndex& index, const QString& text) {
-    return session_->setRecorderField(index.row(), fieldAt(index.column()), text);
+    return session_->setRecorderField(index.row(), fieldAt(index.column()),
+                                      DocumentText(index, text));
 }
 
 bool RecorderTableModel::insertRows(int row, int count, const QModelIndex& parent) {
@@ -167,7 +176,8 @@ QString RecorderTableModel::refusal(const QModelIndex& index, const QString& tex
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return session_->recorderFieldRefusal(index.row(), fieldAt(index.column()), text);
+    return session_->recorderFieldRefusal(index.row(), fieldAt(index.column()),
+                                          DocumentText(index, text));
 }
 
 void RecorderTableModel::recorderChanged(int row) {

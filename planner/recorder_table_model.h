@@ -44,6 +44,7 @@ private:
     void recorderChanged(int row);
 
     QString shownText(int row, RecorderField field) const;
+    static QString DocumentText(const QModelIndex& index, const QString& text);
 
     SiteSession* session_;
     QStringList headers_;

@@ -27,10 +27,12 @@ std::string Copied(GroupField field, std::string text) {
     return text;
 }
 
-void Pasted(std::string& name) {
-    if (name.starts_with(kTextMark)) {
-        name.erase(0, 1);
+// A pasted name without the mark a copy put before it, so that it is checked as it will be kept.
+std::string Pasted(GroupField field, std::string text) {
+    if (IsName(field) && text.starts_with(kTextMark)) {
+        text.erase(0, 1);
     }
+    return text;
 }
 
 // A field holding a quote is quoted, as spreadsheets do, so it reads back as it was.
@@ -197,8 +199,8 @@ public:
         GroupTexts texts;
         for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
             if (const std::optional<PlanCell>& cell = record.cells[i]) {
-                spelt[i] =
-                    DocumentSpelling(GroupFieldDefinitions()[i].field, cell->text, language_);
+                const GroupField field = GroupFieldDefinitions()[i].field;
+                spelt[i] = Pasted(field, DocumentSpelling(field, cell->text, language_));
                 texts[i] = FieldText{spelt[i], blames_[i]};
             }
         }
@@ -230,8 +232,6 @@ public:
         if (!record.cells[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(rows_.groups.size() + 1);
         }
-        Pasted(group.name);
-        Pasted(group.recorder);
         const std::optional<PlanCell>& recorder = record.cells[IndexOf(GroupField::Recorder)];
         rows_.recorderPositions.push_back(
             PositionIn(record, recorder ? recorder->offset : record.offset));
