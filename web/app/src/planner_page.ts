@@ -128,7 +128,8 @@ export class PlannerPage {
     const commands: Array<[string, string, () => void]> = [
       ["new", "Planner.New", () => void this.newSite()],
       ["open", "Planner.Open", () => void this.openFromPicker()],
-      ["save", "Planner.Save", () => void this.save()],
+      ["save", "Planner.Save", () => void this.save(false)],
+      ["save-as", "Planner.SaveAs", () => void this.save(true)],
       ["print", "Planner.Print", () => window.print()],
       ["undo", "Planner.Undo", () => this.undo(false)],
       ["redo", "Planner.Redo", () => this.undo(true)],
@@ -225,7 +226,7 @@ export class PlannerPage {
     const actions: Record<string, () => void> = {
       z: () => this.undo(event.shiftKey),
       y: () => this.undo(true),
-      s: () => void this.save(),
+      s: () => void this.save(event.shiftKey),
       o: () => void this.openFromPicker(),
     };
     const action = actions[key];
@@ -339,7 +340,7 @@ export class PlannerPage {
       return true;
     }
     const answer = await askAboutUnsaved(this.captions);
-    return answer === "discard" || (answer === "save" && (await this.save()));
+    return answer === "discard" || (answer === "save" && (await this.save(false)));
   }
 
   private async newSite(): Promise<void> {
@@ -376,11 +377,13 @@ export class PlannerPage {
     this.say(this.captions.get("Planner.Opened", file.name));
   }
 
-  private async save(): Promise<boolean> {
+  // Saves to the file the site came from, or with asNew (Save As) to one the user picks.
+  private async save(asNew: boolean): Promise<boolean> {
     (document.activeElement as HTMLElement | null)?.blur?.();
     const name = this.edited.fileName ?? documentName(this.edited.lastOpenedName);
+    const handle = asNew ? undefined : this.edited.fileHandle;
     try {
-      const saved = await saveText(this.edited.site.documentText(), name, this.edited.fileHandle);
+      const saved = await saveText(this.edited.site.documentText(), name, handle);
       if (saved.saved) {
         this.edited.markSaved(saved.name, saved.handle);
         this.say(this.captions.get("Planner.Saved", saved.name));

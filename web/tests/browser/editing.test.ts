@@ -86,6 +86,42 @@ describe("editing", () => {
     });
   });
 
+  it("shows the fields a measured bit rate leaves unused as such", async () => {
+    await withExampleSite(async (page) => {
+      const unused = (row: number) =>
+        page.locator("#groups-table tbody tr:not(.spacer)").nth(row).locator("td.unused [data-key]")
+          .evaluateAll((editors) => editors.map((editor) => (editor as HTMLElement).dataset.key));
+      // Reception gives its own bit rate; Gates does not.
+      expect(await unused(5)).toEqual(expect.arrayContaining(["resolution", "quality", "fps"]));
+      expect(await unused(0)).toEqual([]);
+      await groupCell(page, 5, "bitrate").focus();
+      await page.keyboard.press("Control+a");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.press("Tab");
+      await expect.poll(() => unused(5)).toEqual([]);
+    });
+  });
+
+  it("copies chosen rows with their header for a spreadsheet, and pastes them back with its button", async () => {
+    await withExampleSite(async (page) => {
+      await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+      const choose = (row: number) =>
+        page.locator("#groups-table tbody tr:not(.spacer)").nth(row).locator("td.select input");
+      await choose(0).check();
+      await choose(5).check();
+      await page.locator("#copy-groups").click();
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      expect(copied.split(/\r?\n/)[0].split("\t")).toContain("cameras");
+      expect(copied).toContain("Gates");
+      expect(copied).toContain("Reception");
+      await groupCell(page, 5, "name").focus();
+      await page.locator("#paste-groups").click();
+      await expect.poll(async () => (await shownSite(page)).groups.length).toBe(8);
+      expect(await groupCell(page, 6, "name").inputValue()).toBe("Gates");
+      expect(await groupCell(page, 7, "bitrate").inputValue()).toBe("4.5");
+    });
+  });
+
   it("adds, duplicates, moves and deletes rows from its buttons", async () => {
     await withExampleSite(async (page) => {
       await groupCell(page, 0, "name").focus();

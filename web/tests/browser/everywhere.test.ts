@@ -37,7 +37,7 @@ describe("a phone", () => {
       view: document.documentElement.clientWidth,
     }));
     expect(widths.page).toBeLessThanOrEqual(widths.view);
-    for (const id of ["new", "open", "save", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
+    for (const id of ["new", "open", "save", "save-as", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
       "move-up", "move-down", "paste-groups", "add-recorder", "delete-recorder"]) {
       const box = await page.locator(`#${id}`).boundingBox();
       expect(box, id).not.toBeNull();
