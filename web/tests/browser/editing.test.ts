@@ -65,6 +65,14 @@ describe("editing", () => {
       expect(await shownSite(page)).toEqual(before);
       await page.locator("#redo").click();
       expect(await groupCell(page, 0, "cameras").inputValue()).toBe("60");
+      // A second edit once the page has been idle, then both undone, in order.
+      await page.waitForTimeout(200);
+      await typeInto(page, groupCell(page, 1, "name"), "Cranes");
+      await page.keyboard.press("Control+z");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Quay cranes");
+      expect(await groupCell(page, 0, "cameras").inputValue()).toBe("60");
+      await page.keyboard.press("Control+z");
+      expect(await shownSite(page)).toEqual(before);
     });
   });
 
