@@ -389,6 +389,14 @@ QString QualityNameText(int grade) {
         "Velnor." + std::string(QualityNames()[static_cast<std::size_t>(grade)])));
 }
 
+QString ColumnCaption(GroupField field) {
+    return PlannerText("Planner.Column." + std::string(DefinitionOf(field).column));
+}
+
+QString ColumnCaption(RecorderField field) {
+    return PlannerText("Planner.Recorder." + std::string(RecorderFieldKey(field)));
+}
+
 QString RefusalText(std::string_view message) {
     return ToDisplayText(message).remove(
         QString::fromLatin1(kListHint.data(), static_cast<qsizetype>(kListHint.size())));
