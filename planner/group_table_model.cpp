@@ -181,6 +181,7 @@ QVariant GroupTableModel::unusedData(int role) {
         case Qt::ForegroundRole:
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         case Qt::ToolTipRole:
+            return ToolTipText(PlannerText("Planner.NotUsed"));
         case Qt::AccessibleTextRole:
             return PlannerText("Planner.NotUsed");
         default:

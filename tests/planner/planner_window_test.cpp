@@ -895,6 +895,17 @@ bool BreaksOrTurnsText(QChar c) {
            (code >= 0x2066 && code <= 0x2069);
 }
 
+QModelIndex FirstCellWithToolTip(const QAbstractItemModel& model) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (!model.index(row, column).data(Qt::ToolTipRole).isNull()) {
+                return model.index(row, column);
+            }
+        }
+    }
+    return {};
+}
+
 TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder) {
     PlannerWindow window;
     window.show();
@@ -919,6 +930,12 @@ TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder
             window.findChild<QTableView*>(QLatin1String(name))->horizontalHeader();
         seen.push_back(ToolTipAt(*header->viewport(), QPoint(5, header->height() / 2)));
     }
+    // A field that a group's measured rate leaves unused says so in a tool tip.
+    QTableView* groups = window.findChild<QTableView*>(QStringLiteral("groupsTable"));
+    const QModelIndex unused = FirstCellWithToolTip(*groups->model());
+    ASSERT_TRUE(unused.isValid()) << "no group has an unused field";
+    groups->scrollTo(unused);
+    seen.push_back(ToolTipOfCell(*groups, unused.row(), unused.column()));
     Seen about;
     AnswerModals({KeepMessageBox(about)});
     window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
