@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <ranges>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "planner/group_table_model.h"
@@ -14,8 +13,8 @@
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
 #include "planning/plan_file.h"
+#include "planning/site_editing.h"
 #include "planning/site_limits.h"
-#include "text/terminal_controls.h"
 
 namespace morvane {
 
@@ -44,66 +43,8 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-// "A, B, C": the recorders a message offers.
-std::string RecorderNames(const Site& site) {
-    std::string names;
-    for (const Recorder& recorder : site.recorders) {
-        names += (names.empty() ? "" : ", ") + recorder.name;
-    }
-    return names;
-}
-
-// A site document refuses names that could steer a terminal or are longer than a name may be, so
-// they never get into one: such characters are dropped, and the name ends at its limit.
-QString AsSiteName(const QString& text) {
-    QString kept;
-    std::size_t characters = 0;
-    for (const char32_t character : text.toUcs4()) {
-        if (characters == kMaxNameCharacters) {
-            break;
-        }
-        if (!IsTerminalControl(character)) {
-            kept += QString::fromUcs4(&character, 1);
-            ++characters;
-        }
-    }
-    return kept;
-}
-
-Recorder DefaultRecorder(std::string name) {
-    Recorder recorder;
-    recorder.name = std::move(name);
-    recorder = WithRecorderField(recorder, RecorderField::Disk, "8TB");
-    recorder = WithRecorderField(recorder, RecorderField::Disks, "4");
-    return WithRecorderField(recorder, RecorderField::Raid, "5");
-}
-
-std::string UnusedRecorderName(const Site& site) {
-    for (std::size_t number = site.recorders.size() + 1;; ++number) {
-        std::string name = Utf8(PlannerText("Planner.NewRecorder").arg(number));
-        if (std::ranges::find(site.recorders, name, &Recorder::name) == site.recorders.end()) {
-            return name;
-        }
-    }
-}
-
-bool HasRecorder(const Site& site, const std::string& name) {
-    return std::ranges::find(site.recorders, name, &Recorder::name) != site.recorders.end();
-}
-
-// Refuses a recorder name a group may not give on this site.
-void CheckGroupRecorder(const Site& site, const std::string& name) {
-    const std::string column(DefinitionOf(GroupField::Recorder).column);
-    if (name.empty() && site.recorders.size() > 1) {
-        RefuseValue(column, name,
-                    "with more than one recorder each group names its own: " + RecorderNames(site));
-    }
-    if (!name.empty() && !HasRecorder(site, name)) {
-        RefuseValue(column, name,
-                    site.recorders.empty()
-                        ? std::string("the site has no recorders; add one first, or leave it empty")
-                        : "expected a recorder of the site: " + RecorderNames(site));
-    }
+std::string NewRecorderName(std::size_t number) {
+    return Utf8(PlannerText("Planner.NewRecorder").arg(number));
 }
 
 // The column from which a changed group differs from before, to the last result.
@@ -143,25 +84,7 @@ const SiteFigures& SiteSession::figures() const {
 }
 
 void SiteSession::reset(Site site) {
-    // Plan files name recorders without describing them: give each the usual disks, so that the
-    // site saves as a document that reads back. Names are looked up in a set: a site of thousands
-    // of groups would otherwise compare each group's recorder with every name in turn.
-    std::unordered_set<std::string> named;
-    for (const Recorder& recorder : site.recorders) {
-        named.insert(recorder.name);
-    }
-    for (const CameraGroup& group : site.groups) {
-        if (!group.recorder.empty() && named.insert(group.recorder).second) {
-            site.recorders.push_back(DefaultRecorder(group.recorder));
-        }
-    }
-    if (site.recorders.size() > 1) {
-        for (CameraGroup& group : site.groups) {
-            if (group.recorder.empty()) {
-                group.recorder = site.recorders.front().name;
-            }
-        }
-    }
+    CompleteRecorders(site);
     // A document that names its units is shown in them; any other keeps the units on screen.
     const UnitBase shown = units();
     site.units = site.units.value_or(shown);
@@ -191,7 +114,7 @@ QUndoStack* SiteSession::undoStack() const {
 }
 
 void SiteSession::setSiteName(const QString& name) {
-    const std::string after = Utf8(AsSiteName(name));
+    const std::string after = AsSiteName(Utf8(name));
     const std::string before = state_->site.name;
     if (after == before) {
         emit siteChanged();  // the name field shows what the site keeps of the edit
@@ -222,11 +145,7 @@ void SiteSession::setRetentionDays(std::optional<int> days) {
 }
 
 std::string SiteSession::recorderForNewGroup(int row) const {
-    const Site& site = state_->site;
-    if (row > 0 && std::cmp_less_equal(row, site.groups.size())) {
-        return site.groups[static_cast<std::size_t>(row - 1)].recorder;
-    }
-    return site.recorders.size() > 1 ? site.recorders.front().name : std::string();
+    return RecorderForNewGroup(state_->site, static_cast<std::size_t>(std::max(row, 0)));
 }
 
 void SiteSession::addGroups(int row, int count) {
@@ -381,7 +300,7 @@ void SiteSession::addRecorder(int row) {
         return;
     }
     row = std::clamp(row, 0, static_cast<int>(site.recorders.size()));
-    const Recorder recorder = DefaultRecorder(UnusedRecorderName(site));
+    const Recorder recorder = DefaultRecorder(UnusedRecorderName(site, NewRecorderName));
     std::vector<GroupAt> assigned;
     std::vector<GroupAt> unassigned;
     if (site.recorders.size() == 1) {
@@ -422,8 +341,7 @@ void SiteSession::removeRecorder(int row) {
 
 // The first recorder left.
 std::string SiteSession::heirOf(int row) const {
-    const Site& site = state_->site;
-    return site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+    return HeirOfRecorder(state_->site, static_cast<std::size_t>(row));
 }
 
 SiteSession::RecorderRemoval SiteSession::recorderRemoval(int row) const {
@@ -450,10 +368,7 @@ Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString
     if (field != RecorderField::Name) {
         return edited;
     }
-    if (edited.name != recorder.name && HasRecorder(site, edited.name)) {
-        RefuseValue(RecorderFieldKey(field), edited.name,
-                    "another recorder has this name; give each recorder a name of its own");
-    }
+    CheckRecorderName(site, static_cast<std::size_t>(row), edited.name);
     return edited;
 }
 

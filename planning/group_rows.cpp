@@ -154,8 +154,8 @@ std::string DocumentSpelling(GroupField field, std::string_view text, const RowL
     }
     std::string spelt(text);
     if (language.decimalComma && DefinitionOf(field).kind == FieldKind::Decimal &&
-        std::ranges::count(spelt, ',') == 1 && spelt.find('.') == std::string::npos) {
-        std::ranges::replace(spelt, ',', '.');
+        std::count(spelt.begin(), spelt.end(), ',') == 1 && spelt.find('.') == std::string::npos) {
+        std::replace(spelt.begin(), spelt.end(), ',', '.');
     }
     return spelt;
 }
@@ -224,9 +224,10 @@ public:
             }
         }
         if (refused_.size() != refusedBefore) {
-            std::ranges::sort(refused_.begin() + static_cast<std::ptrdiff_t>(refusedBefore),
-                              refused_.end(), {},
-                              [](const CellRefusal& cell) { return cell.position.column; });
+            std::sort(refused_.begin() + static_cast<std::ptrdiff_t>(refusedBefore), refused_.end(),
+                      [](const CellRefusal& a, const CellRefusal& b) {
+                          return a.position.column < b.position.column;
+                      });
             return;
         }
         if (!record.cells[IndexOf(GroupField::Name)]) {
