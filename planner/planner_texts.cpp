@@ -95,11 +95,11 @@ void ShowPlannerTexts(QObject* root) {
 
 QLocale PlannerLocale() {
     // Made again only when another language is chosen: figures ask for it cell by cell.
-    static QString name;
+    static std::string languageFile;
     static QLocale locale;
-    if (const QString chosen = PlannerText("Planner.Locale"); chosen != name) {
-        name = chosen;
-        locale = QLocale(name);
+    if (languageFile.empty() || languageFile != CMultiLanguage::LanguageFilePath()) {
+        languageFile = CMultiLanguage::LanguageFilePath();
+        locale = QLocale(PlannerText("Planner.Locale"));
     }
     return locale;
 }
