@@ -17,7 +17,12 @@
 #   - the site's PDF report of 1,000 and 10,000 groups against a plain program drawing the same
 #     rows of its groups with QPainter on a PDF (processor time);
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
-#     and the heaviest translation units of each.
+#     and the heaviest translation units of each;
+#   - the library's report of a site of 10,000 groups in WebAssembly under node against the
+#     native estimator's, each held to the other byte for byte;
+#   - the web planner in headless Chromium: its first figures from navigation, one edit of a
+#     1,000-group site and opening one of 10,000 groups, each against a floor in the same browser
+#     and against its target (150 ms, a frame of 60 Hz, one second).
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
 # N (default 7) is the number of timed starts of each program and of rounds of the plan reports,
 # at most 3 of them at a million groups. --plans-only measures the plan and site reports alone,
@@ -469,6 +474,40 @@ if [ "$plans_only" = 0 ]; then
         ratio_line "$size-group report (CPU s)" "$(median <"$work/report.$size.seconds")" \
             "$(median <"$work/report-floor.$size.seconds")" 3
     done
+fi
+
+if [ "$plans_only" = 0 ]; then
+    section "The web planner in headless Chromium (web/tools/benchmark_page.mjs)"
+    source tools/web.sh
+    install_packages tools/packages-web.txt
+    install_web_packages
+    build_web --target morvane_library
+    write_groups site 1000 >"$work/site-1k.json"
+    [ -f "$work/site-10k.json" ] || write_groups site 10000 >"$work/site-10k.json"
+    # The library's site report in WebAssembly against the native one: the estimator's CPU
+    # seconds, its start included, against the same work in node once the module is loaded.
+    for _ in $(seq "$runs"); do
+        read -r seconds _ _ < <("$bin/morvane-process-cost" "$bin/morvane-estimate" \
+            --site "$work/site-10k.json" --json --si)
+        echo "$seconds" >>"$work/estimator.json-10k"
+    done
+    wasm_report_seconds=$(node web/binding/benchmark/site_report.mjs "$work/site-10k.json" \
+        "$runs" "$work/wasm-report.json")
+    # A site that fails a check exits with 1 and still reports.
+    "$bin/morvane-estimate" --site "$work/site-10k.json" --json --si >"$work/native-report.json" ||
+        true
+    cmp -s "$work/native-report.json" "$work/wasm-report.json" ||
+        { echo "the WebAssembly site report differs from the estimator's" >&2; exit 1; }
+    ratio_header
+    ratio_line "wasm/native site report" "$wasm_report_seconds" \
+        "$(median <"$work/estimator.json-10k")" 2.5
+    node web/tools/benchmark_page.mjs "$work/site-1k.json" "$work/site-10k.json" "$runs" \
+        >"$work/web-page"
+    ratio_header
+    while read -r name measured floor target; do
+        ratio_line "$name/floor" "$measured" "$floor" ""
+        ratio_line "$name/target" "$measured" "$target" 1
+    done <"$work/web-page"
 fi
 
 section "Summary: ratios to floors built in this run"
