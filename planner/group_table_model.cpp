@@ -176,6 +176,7 @@ QVariant GroupTableModel::unusedData(int role) {
         case Qt::ForegroundRole:
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         case Qt::ToolTipRole:
+            return ToolTipText(PlannerText("Planner.NotUsed"));  // from a language file
         case Qt::AccessibleTextRole:
             return PlannerText("Planner.NotUsed");
         default:

@@ -885,6 +885,18 @@ TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder
             window.findChild<QTableView*>(QLatin1String(name))->horizontalHeader();
         seen.push_back(ToolTipAt(*header->viewport(), QPoint(5, header->height() / 2)));
     }
+    // A field a measured rate leaves unused says so in its tool tip.
+    auto* groups = window.findChild<QTableView*>(QStringLiteral("groupsTable"));
+    const int quality = GroupTableModel::columnOf(GroupField::Quality);
+    int measured = 0;
+    while (measured < groups->model()->rowCount() &&
+           groups->model()->index(measured, quality).data() != QStringLiteral("-")) {
+        ++measured;
+    }
+    ASSERT_LT(measured, groups->model()->rowCount()) << "a group of a measured rate";
+    const QModelIndex unused = groups->model()->index(measured, quality);
+    groups->scrollTo(unused);
+    seen.push_back(ToolTipAt(*groups->viewport(), groups->visualRect(unused).center()));
     Seen about;
     AnswerModals({KeepMessageBox(about)});
     window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
