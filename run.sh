@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs what running needs, builds the programs, and starts the calculator from build/; with
-# "planner", the site planner instead, given the rest of the command line (a site to open).
+# "planner", the site planner instead, given the rest of the command line (a site to open); with
+# "web", builds the web planner into build-web/site/ and serves it on 127.0.0.1.
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")"
 root=$PWD
+if [ "${1:-}" = web ]; then
+    shift
+    source tools/prepare.sh
+    source tools/web.sh
+    serve_web "$@"
+fi
 case "${1:-}" in
 "")
     program=morvane
@@ -22,6 +29,7 @@ planner)
 *)
     echo "usage: ./run.sh             build and open the calculator" >&2
     echo "       ./run.sh planner [SITE]  build and open the site planner" >&2
+    echo "       ./run.sh web [--port N]  build the web planner and serve it on 127.0.0.1" >&2
     exit 2
     ;;
 esac

@@ -52,8 +52,8 @@ int ExportReport(const morvane::PlannerCommand& command) {
         PrintError(error.what());
         return 1;
     }
-    // Sizes as disks are labelled, as the window shows them unless told otherwise.
-    constexpr morvane::UnitBase units = morvane::UnitBase::Decimal;
+    // The units the site was saved in, else as disks are labelled, as the window shows them.
+    const morvane::UnitBase units = site.units.value_or(morvane::UnitBase::Decimal);
     const QString failure =
         morvane::ExportSiteReportPdf(site, morvane::ComputeSiteFigures(site, units), units,
                                      QFile::decodeName(command.pdf.c_str()));

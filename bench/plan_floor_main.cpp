@@ -1,9 +1,13 @@
 // The floor the estimator's plan and site reports are measured against: the plainest program that
 // reads a CSV plan, checks every field against its range or list, works out each group's storage
 // over a duration on its schedule and its stream rate, and prints a line per group with printf.
+// Built with MORVANE_FLOOR_LINES_BY_HAND it is the tighter floor, morvane-plan-floor-tight: the
+// same checks and the same bytes out, each line made with std::to_chars into a buffer that is
+// written when full, as the estimator writes its reports.
 //   morvane-plan-floor PLAN.csv SECONDS
 // It reads what tools/benchmark.sh writes: a header line naming the columns, fields separated by
 // commas and never quoted.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -232,13 +236,72 @@ std::uint64_t CameraThirdBits(const Group& group) {
     return kilobits * 1024 * (CodecReducesToTwoThirds(group.selection.codec) ? 2 : 3) + audio;
 }
 
+#ifdef MORVANE_FLOOR_LINES_BY_HAND
+// The lines written so far, out to standard output in pieces of 64 KiB and at the end.
+class LineBuffer {
+public:
+    ~LineBuffer() { Flush(); }
+    void Line(std::string_view name, int cameras, std::uint64_t thirdBits,
+              std::uint64_t kilobytes) {
+        if (used_ + name.size() + kLongestFigures > sizeof buffer_) {
+            Flush();
+        }
+        if (name.size() + kLongestFigures > sizeof buffer_) {
+            std::fwrite(name.data(), 1, name.size(), stdout);
+            name = {};
+        }
+        char* at = std::copy(name.begin(), name.end(), buffer_ + used_);
+        *at++ = ',';
+        at = std::to_chars(at, buffer_ + sizeof buffer_, cameras).ptr;
+        *at++ = ',';
+        at = Megabits(at, buffer_ + sizeof buffer_, thirdBits);
+        *at++ = ',';
+        at = std::to_chars(at, buffer_ + sizeof buffer_, kilobytes).ptr;
+        *at++ = '\n';
+        used_ = static_cast<std::size_t>(at - buffer_);
+    }
+    void Flush() {
+        std::fwrite(buffer_, 1, used_, stdout);
+        used_ = 0;
+    }
+
+private:
+    // thirdBits / 3e6 with two decimals, as printf's %.2f rounds it: whole hundredths, and the
+    // double itself where the rest is half of one.
+    static char* Megabits(char* at, char* end, std::uint64_t thirdBits) {
+        const std::uint64_t rest = thirdBits % 30'000;
+        if (rest == 15'000) {
+            return std::to_chars(at, end, static_cast<double>(thirdBits) / 3e6,
+                                 std::chars_format::fixed, 2)
+                .ptr;
+        }
+        const std::uint64_t hundredths = thirdBits / 30'000 + (rest > 15'000 ? 1 : 0);
+        at = std::to_chars(at, end, hundredths / 100).ptr;
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + hundredths % 100 / 10);
+        *at++ = static_cast<char>('0' + hundredths % 10);
+        return at;
+    }
+
+    static constexpr std::size_t kLongestFigures = 128;  // the commas, numbers and line end
+    char buffer_[1 << 16];
+    std::size_t used_ = 0;
+};
+
+LineBuffer lines;
+#endif
+
 void ReportGroup(const Group& group, std::uint64_t seconds, Totals& totals) {
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
     const std::uint64_t kilobytes = CameraKilobytes(group, seconds) * cameras;
     const std::uint64_t thirdBits = CameraThirdBits(group) * cameras;
+#ifdef MORVANE_FLOOR_LINES_BY_HAND
+    lines.Line(group.name, group.cameras, thirdBits, kilobytes);
+#else
     std::printf("%.*s,%d,%.2f,%llu\n", static_cast<int>(group.name.size()), group.name.data(),
                 group.cameras, static_cast<double>(thirdBits) / 3e6,
                 static_cast<unsigned long long>(kilobytes));
+#endif
     totals.cameras += cameras;
     totals.kilobytes += kilobytes;
     totals.thirdBitsPerSecond += thirdBits;
@@ -346,6 +409,9 @@ int main(int argc, char** argv) {
     }
     const std::string text = ReadWhole(argv[1]);
     const Totals totals = ReportPlan(text, static_cast<std::uint64_t>(*seconds));
+#ifdef MORVANE_FLOOR_LINES_BY_HAND
+    lines.Flush();
+#endif
     std::printf("total,%llu,%.2f,%s\n", static_cast<unsigned long long>(totals.cameras),
                 static_cast<double>(totals.thirdBitsPerSecond) / 3e6,
                 WholeNumberText(totals.kilobytes).c_str());

@@ -1,5 +1,6 @@
 // Times the planner on a site document, in processor seconds, one figure a line:
-//   open  opening the file in the window until its results are shown and the window is idle
+//   open  opening the file in the window until its results are shown and the window is idle:
+//         a pass over the events delivers none
 //   edit  one change of a group's cameras until the results are shown again (median of 15)
 //   sum   a plain sum of what every group writes over the target (median of 15): the least an
 //         edit can cost, since any group's change moves the totals
@@ -41,9 +42,35 @@ double Median(Work work) {
     return times[7];
 }
 
+// Counts the events delivered to any object of the application.
+class EventCount : public QObject {
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override {
+        ++count;
+        return false;
+    }
+    long count = 0;
+};
+
+// Delivers events until a pass over them delivers none: what a change posts (layouts, paints,
+// the chart's scene updates) posts more in turn, and all of it is done before the window waits
+// for the person again.
 void ShowEverything() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    static EventCount events;
+    for (long before = -1; before != events.count;) {
+        before = events.count;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opens path in window and shows it until idle; a function of its own, so that callgrind can
+// count it alone (--toggle-collect='*OpenSite*').
+[[gnu::noinline]] bool OpenSite(morvane::PlannerWindow& window, const char* path) {
+    const bool opened = window.openFile(QString::fromLocal8Bit(path));
+    ShowEverything();
+    return opened;
 }
 
 }  // namespace
@@ -62,10 +89,7 @@ int main(int argc, char** argv) {
     ShowEverything();
 
     bool opened = false;
-    const double open = Timed([&] {
-        opened = window.openFile(QString::fromLocal8Bit(argv[1]));
-        ShowEverything();
-    });
+    const double open = Timed([&] { opened = OpenSite(window, argv[1]); });
     if (!opened) {
         return 1;
     }

@@ -149,7 +149,7 @@ int Run(const std::vector<std::string>& arguments) {
 
 // A report reads a whole plan or site and builds its groups and figures, freeing large blocks on
 // the way: kept in the heap, they serve the next ones without the page faults of fresh memory from
-// the system (a tenth of a large site's report). 32 MB is the most the C library allows.
+// the system. 32 MB is the most the C library allows.
 void KeepFreedMemoryForReuse() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int kLargestHeapBlock = 32 << 20;

@@ -90,8 +90,9 @@ StreamRate GroupStreamRate(const GroupRecording& group);
 StreamRate PlanStreamRate(std::span<const CameraGroup> plan);
 StreamRate PlanStreamRate(GroupPointers plan);
 
-// Retention is not reported past this: 100,000 years of 365 days.
+inline constexpr std::uint64_t kSecondsPerHour = 3'600;
 inline constexpr std::uint64_t kSecondsPerDay = 86'400;
+// Retention is not reported past this: 100,000 years of 365 days.
 inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * kSecondsPerDay;
 
 // The most whole seconds the plan can record without its total passing capacityBytes; none when

@@ -22,20 +22,8 @@ namespace {
 
 constexpr std::size_t kChunkSize = 16 * 1024;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v';
-}
-
-// Written out: searching a set of blanks calls memchr for every character of every line.
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+// Trimmed from both ends of a line, a name and a value.
+constexpr std::string_view kBlanks = " \t\v";
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
     const auto last = text.find_last_not_of(' ');
@@ -53,7 +41,7 @@ std::string_view WithoutQuotes(std::string_view value) {
 // A header runs from "[" to the first "]", or to the end of the line when there is none.
 std::string_view SectionName(std::string_view header) {
     header.remove_prefix(1);
-    return Trim(header.substr(0, header.find(']')));
+    return Trimmed(header.substr(0, header.find(']')), kBlanks);
 }
 
 // Looks at the lines of a file one by one. Only the first section of a name is searched, and in
@@ -77,7 +65,7 @@ public:
 
     // True once line settles the answer.
     bool Take(std::string_view line) {
-        line = Trim(line);
+        line = Trimmed(line, kBlanks);
         if (line.empty() || line.front() == ';') {
             return false;
         }
@@ -98,7 +86,7 @@ public:
         }
         // Every name asked for that the line's key is, in any case, and not found before: a
         // later key of the same name is never read.
-        const std::string_view key = Trim(line.substr(0, equals));
+        const std::string_view key = Trimmed(line.substr(0, equals), kBlanks);
         // Most keys have another length than any asked for: the cheapest test.
         if (key.size() >= lengths_.size() || !lengths_[key.size()]) {
             return false;
@@ -110,7 +98,7 @@ public:
         for (auto entry = first; entry != last; ++entry) {
             std::optional<std::string>& value = values_[entry->second];
             if (!value) {
-                value = Trim(line.substr(equals + 1));
+                value = Trimmed(line.substr(equals + 1), kBlanks);
                 ++found_;
             }
         }
@@ -256,7 +244,7 @@ std::vector<std::optional<std::string>> FindValuesOrNone(const FileDescriptor& f
                                                          std::string_view section,
                                                          std::span<const std::string_view> keys) {
     try {
-        return FindValues(file.Get(), Trim(section), keys);
+        return FindValues(file.Get(), Trimmed(section, kBlanks), keys);
     } catch (const std::bad_alloc&) {
         return NoValues(keys.size());  // a read error
     }
@@ -273,7 +261,7 @@ std::string ReadProfileString(const std::string& filePath, std::string_view sect
 std::string ReadProfileString(const FileDescriptor& file, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize) {
-    const std::string_view trimmedKey = Trim(key);
+    const std::string_view trimmedKey = Trimmed(key, kBlanks);
     return Result(FindValuesOrNone(file, section, {&trimmedKey, 1}).front(), defaultValue,
                   bufferSize);
 }
@@ -284,7 +272,7 @@ std::vector<std::string> ReadProfileStrings(const FileDescriptor& file, std::str
                                             std::size_t bufferSize) {
     std::vector<std::string_view> trimmedKeys(keys.begin(), keys.end());
     for (std::string_view& key : trimmedKeys) {
-        key = Trim(key);
+        key = Trimmed(key, kBlanks);
     }
     const std::vector<std::optional<std::string>> values =
         FindValuesOrNone(file, section, trimmedKeys);

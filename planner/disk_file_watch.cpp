@@ -77,7 +77,7 @@ void DiskFileWatch::look() {
         return;
     }
     told_ = now;
-    emit changedOnDisk(now.exists ? Change::Changed : Change::Removed);
+    emit changedOnDisk();
 }
 
 // A watch ends with the file it watched: a file written anew and renamed over the name is

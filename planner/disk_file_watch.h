@@ -42,9 +42,9 @@ public:
     Change change() const;
 
 signals:
-    // The file changed in a way not told before. Told once no dialog is open, so that the
-    // question does not come up over another.
-    void changedOnDisk(Change change);
+    // The file changed in a way not told before (change says how it is now). Told once no
+    // dialog is open, so that a question about it does not come up over another.
+    void changedOnDisk();
 
 private:
     void lookSoon();

@@ -43,7 +43,7 @@ CellEditor NumberEditor(NumericRange range, int current) {
 QStringList ColumnHeaders() {
     QStringList headers;
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        headers.append(PlannerText("Planner.Column." + std::string(definition.column)));
+        headers.append(ColumnCaption(definition.field));
     }
     headers.append(PlannerText("Planner.Column.cameraMbps"));
     headers.append(PlannerText("Planner.Column.groupMbps"));
@@ -66,7 +66,34 @@ GroupTableModel::GroupTableModel(SiteSession* session)
     : FieldTableModel(session),
       session_(session),
       headers_(ColumnHeaders()),
-      qualityNames_(TranslatedQualityNames()) {}
+      qualityNames_(TranslatedQualityNames()) {
+    followSession();
+}
+
+void GroupTableModel::followSession() {
+    connect(session_, &SiteSession::siteAboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(session_, &SiteSession::siteReplaced, this, [this] { endResetModel(); });
+    connect(session_, &SiteSession::groupsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(session_, &SiteSession::groupsInserted, this, [this] { endInsertRows(); });
+    connect(session_, &SiteSession::groupsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(session_, &SiteSession::groupsRemoved, this, [this] { endRemoveRows(); });
+    connect(session_, &SiteSession::groupsAboutToBeMoved, this,
+            [this](int first, int last, int destination) {
+                beginMoveRows({}, first, last, {}, destination);
+            });
+    connect(session_, &SiteSession::groupsMoved, this, [this] { endMoveRows(); });
+    connect(session_, &SiteSession::groupsChanged, this, [this](int first, int last, int field) {
+        // The result columns follow the field columns.
+        fieldsChanged(first, last,
+                      field < static_cast<int>(kGroupFieldCount)
+                          ? columnOf(static_cast<GroupField>(field))
+                          : CameraRateColumn);
+    });
+    connect(session_, &SiteSession::targetFiguresChanged, this,
+            [this] { resultsChanged(TargetStorageColumn); });
+}
 
 int GroupTableModel::columnOf(GroupField field) {
     return static_cast<int>(IndexOf(field));
@@ -99,6 +126,8 @@ QString GroupTableModel::shownText(int row, GroupField field) const {
             return Labels(ResolutionLabels(selection.standard)).value(selection.resolution);
         case GroupField::Quality:
             return qualityNames_.value(selection.quality);
+        case GroupField::Bitrate:
+            return LocalNumber(QString::fromStdString(GroupFieldText(group, field)));
         default:
             return QString::fromStdString(GroupFieldText(group, field));
     }
@@ -148,6 +177,9 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return field ? shownText(index.row(), *field) : resultText(index.row(), index.column());
         case Qt::EditRole:
+            if (field == GroupField::Bitrate) {
+                return shownText(index.row(), *field);
+            }
             if (field) {
                 return QString::fromStdString(GroupFieldText(
                     session_->site().groups[static_cast<std::size_t>(index.row())], *field));
@@ -176,7 +208,7 @@ QVariant GroupTableModel::unusedData(int role) {
         case Qt::ForegroundRole:
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         case Qt::ToolTipRole:
-            return ToolTipText(PlannerText("Planner.NotUsed"));  // from a language file
+            return ToolTipText(PlannerText("Planner.NotUsed"));
         case Qt::AccessibleTextRole:
             return PlannerText("Planner.NotUsed");
         default:
@@ -203,7 +235,8 @@ Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
 }
 
 QString GroupTableModel::setField(const QModelIndex& index, const QString& text) {
-    return session_->setGroupField(index.row(), *fieldAt(index.column()), text);
+    return session_->setGroupField(index.row(), *fieldAt(index.column()),
+                                   DocumentText(index, text));
 }
 
 bool GroupTableModel::insertRows(int row, int count, const QModelIndex& parent) {
@@ -275,7 +308,12 @@ QString GroupTableModel::refusal(const QModelIndex& index, const QString& text) 
     if (!field || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return session_->groupFieldRefusal(index.row(), *field, text);
+    return session_->groupFieldRefusal(index.row(), *field, DocumentText(index, text));
+}
+
+// A measured rate is typed with the language's decimal mark, as it is shown.
+QString GroupTableModel::DocumentText(const QModelIndex& index, const QString& text) {
+    return fieldAt(index.column()) == GroupField::Bitrate ? DocumentNumber(text) : text;
 }
 
 void GroupTableModel::retranslate() {

@@ -48,11 +48,13 @@ protected:
     QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
-    friend class SiteSession;
+    // Tells the views what the session announces.
+    void followSession();
     void fieldsChanged(int firstRow, int lastRow, int firstColumn);
     void resultsChanged(int firstColumn);
 
     static QVariant unusedData(int role);
+    static QString DocumentText(const QModelIndex& index, const QString& text);
     QString shownText(int row, GroupField field) const;
     QString resultText(int row, int column) const;
     QString accessibleText(const QModelIndex& index) const;

@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -204,11 +205,13 @@ void PlannerWindow::createCentralArea() {
     splitter_->setChildrenCollapsible(false);
     editor_ = new SiteEditor(session_, splitter_);
     splitter_->addWidget(editor_);
-    splitter_->addWidget(new SiteResultsView(session_, splitter_));
-    // The results' table reads across many columns: it gets the larger part, and the room a
-    // larger window adds, while the groups' table scrolls to the columns being edited.
-    splitter_->setSizes({2, 3});
-    splitter_->setStretchFactor(1, 1);
+    results_ = new SiteResultsView(session_, splitter_);
+    splitter_->addWidget(results_);
+    // A larger window gives the results the larger part of the room it adds.
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 3);
+    // Once the person has moved the splitter, its place is theirs.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { splitterPlaced_ = true; });
     setCentralWidget(splitter_);
 }
 
@@ -315,6 +318,7 @@ std::optional<OpenedSite> PlannerWindow::readOrRefuse(const QString& path) {
 
 void PlannerWindow::showOpened(OpenedSite opened, const QString& path, const FileStamp& asRead) {
     session_->reset(std::move(opened.site));
+    fitResults();
     recentFiles_->add(path);
     if (opened.fromPlan) {
         // A plan is no site document: the site is saved under a name of its own.
@@ -627,10 +631,26 @@ void PlannerWindow::restoreLook() {
         // Room for both tables and the results, whatever the screen.
         resize(screen()->availableSize() * 3 / 4);
     }
-    splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+    splitterPlaced_ = splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
     if (settings.value(kUnitsKey).toString() == kBinaryUnits) {
         session_->setUnits(UnitBase::Binary);
     }
+}
+
+// The results' table reads across many columns: it gets the room it needs to show them all, up
+// to two thirds of the window, and the groups' table scrolls to the columns being edited.
+void PlannerWindow::fitResults() {
+    if (splitterPlaced_) {
+        return;
+    }
+    const int total = splitter_->width() - splitter_->handleWidth();
+    const int results = std::clamp(results_->wholeTableWidth(), total / 2, total * 2 / 3);
+    splitter_->setSizes({total - results, results});
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitResults();
 }
 
 void PlannerWindow::keepLook() {

@@ -13,10 +13,11 @@ class QSplitter;
 namespace morvane {
 
 class DiskFileWatch;
-class RecentFiles;
-struct OpenedSite;
 struct FileStamp;
+struct OpenedSite;
+class RecentFiles;
 class SiteEditor;
+class SiteResultsView;
 class SiteSession;
 
 // The site planner's main window: the site's editor beside its results, with the menus and tool
@@ -39,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -66,6 +68,7 @@ private:
     void chooseUnits(UnitBase units);
     void restoreLook();
     void keepLook();
+    void fitResults();
 
     // Asks what to do with unsaved changes; true when the site may be replaced.
     bool mayDiscardSite();
@@ -88,6 +91,8 @@ private:
     DiskFileWatch* diskFile_;
     SiteEditor* editor_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    SiteResultsView* results_ = nullptr;
+    bool splitterPlaced_ = false;
     QString filePath_;
 
     QAction* newAction_;

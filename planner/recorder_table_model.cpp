@@ -5,6 +5,7 @@
 #include "planner/planner_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
+#include "planner/unit_text.h"
 #include "planning/report_field.h"
 
 namespace morvane {
@@ -12,9 +13,8 @@ namespace {
 
 QStringList ColumnHeaders() {
     QStringList headers;
-    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
-        const auto field = static_cast<RecorderField>(i);
-        headers.append(PlannerText("Planner.Recorder." + std::string(RecorderFieldKey(field))));
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        headers.append(ColumnCaption(definition.field));
     }
     return headers;
 }
@@ -39,7 +39,25 @@ CellEditor RaidEditor(RaidLevel current) {
 }  // namespace
 
 RecorderTableModel::RecorderTableModel(SiteSession* session)
-    : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
+    : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {
+    followSession();
+}
+
+void RecorderTableModel::followSession() {
+    connect(session_, &SiteSession::siteAboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(session_, &SiteSession::siteReplaced, this, [this] { endResetModel(); });
+    connect(session_, &SiteSession::recorderChanged, this, &RecorderTableModel::recorderChanged);
+    connect(session_, &SiteSession::recorderAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
+    connect(session_, &SiteSession::recorderInserted, this, [this] { endInsertRows(); });
+    connect(session_, &SiteSession::recorderAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(session_, &SiteSession::recorderRemoved, this, [this] { endRemoveRows(); });
+}
+
+QString RecorderTableModel::DocumentText(const QModelIndex& index, const QString& text) {
+    return fieldAt(index.column()) == RecorderField::MaxMbps ? DocumentNumber(text) : text;
+}
 
 void RecorderTableModel::retranslate() {
     headers_ = ColumnHeaders();
@@ -77,7 +95,7 @@ QString RecorderTableModel::shownText(int row, RecorderField field) const {
         case RecorderField::Raid:
             return RaidLabel(recorder.array.raid);
         case RecorderField::MaxMbps:
-            return recorder.maxKbps ? QString::fromStdString(ExactMegabitsText(*recorder.maxKbps))
+            return recorder.maxKbps ? ExactRateText(*recorder.maxKbps)
                                     : PlannerText("Planner.NoLimit");
         default:
             return QString::fromStdString(RecorderFieldText(recorder, field));
@@ -93,9 +111,12 @@ QVariant RecorderTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return shownText(index.row(), field);
-        case Qt::EditRole:
-            return QString::fromStdString(RecorderFieldText(
+        case Qt::EditRole: {
+            const QString text = QString::fromStdString(RecorderFieldText(
                 session_->site().recorders[static_cast<std::size_t>(index.row())], field));
+            // A limit is typed with the language's decimal mark, as it is shown.
+            return field == RecorderField::MaxMbps ? LocalNumber(text) : text;
+        }
         case Qt::TextAlignmentRole:
             if (field == RecorderField::Name || field == RecorderField::Raid) {
                 return {};
@@ -122,7 +143,8 @@ Qt::ItemFlags RecorderTableModel::flags(const QModelIndex& index) const {
 }
 
 QString RecorderTableModel::setField(const QModelIndex& index, const QString& text) {
-    return session_->setRecorderField(index.row(), fieldAt(index.column()), text);
+    return session_->setRecorderField(index.row(), fieldAt(index.column()),
+                                      DocumentText(index, text));
 }
 
 bool RecorderTableModel::insertRows(int row, int count, const QModelIndex& parent) {
@@ -167,7 +189,8 @@ QString RecorderTableModel::refusal(const QModelIndex& index, const QString& tex
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return session_->recorderFieldRefusal(index.row(), fieldAt(index.column()), text);
+    return session_->recorderFieldRefusal(index.row(), fieldAt(index.column()),
+                                          DocumentText(index, text));
 }
 
 void RecorderTableModel::recorderChanged(int row) {

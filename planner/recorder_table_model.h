@@ -40,10 +40,12 @@ protected:
     QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
-    friend class SiteSession;
+    // Tells the views what the session announces.
+    void followSession();
     void recorderChanged(int row);
 
     QString shownText(int row, RecorderField field) const;
+    static QString DocumentText(const QModelIndex& index, const QString& text);
 
     SiteSession* session_;
     QStringList headers_;

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -103,6 +104,11 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
             [this](Qt::Orientation, int first, int last) { WidenHeadings(*table_, first, last); });
     showAccessibleNames();
     showResults();
+}
+
+int SiteResultsView::wholeTableWidth() const {
+    return table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+           2 * table_->frameWidth();
 }
 
 void SiteResultsView::changeEvent(QEvent* event) {

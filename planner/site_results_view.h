@@ -21,6 +21,9 @@ class SiteResultsView : public QWidget {
 public:
     explicit SiteResultsView(SiteSession* session, QWidget* parent = nullptr);
 
+    // As wide as the results' table is with all its columns, so that it needs no scrolling.
+    int wholeTableWidth() const;
+
 protected:
     // Another language: every heading, figure and name of the results again.
     void changeEvent(QEvent* event) override;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <ranges>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "planner/group_table_model.h"
@@ -14,8 +13,8 @@
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
 #include "planning/plan_file.h"
+#include "planning/site_editing.h"
 #include "planning/site_limits.h"
-#include "text/terminal_controls.h"
 
 namespace morvane {
 
@@ -44,76 +43,18 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-// "A, B, C": the recorders a message offers.
-std::string RecorderNames(const Site& site) {
-    std::string names;
-    for (const Recorder& recorder : site.recorders) {
-        names += (names.empty() ? "" : ", ") + recorder.name;
-    }
-    return names;
+std::string NewRecorderName(std::size_t number) {
+    return Utf8(PlannerText("Planner.NewRecorder").arg(number));
 }
 
-// A site document refuses names that could steer a terminal or are longer than a name may be, so
-// they never get into one: such characters are dropped, and the name ends at its limit.
-QString AsSiteName(const QString& text) {
-    QString kept;
-    std::size_t characters = 0;
-    for (const char32_t character : text.toUcs4()) {
-        if (characters == kMaxNameCharacters) {
-            break;
-        }
-        if (!IsTerminalControl(character)) {
-            kept += QString::fromUcs4(&character, 1);
-            ++characters;
-        }
-    }
-    return kept;
-}
-
-Recorder DefaultRecorder(std::string name) {
-    Recorder recorder;
-    recorder.name = std::move(name);
-    recorder = WithRecorderField(recorder, RecorderField::Disk, "8TB");
-    recorder = WithRecorderField(recorder, RecorderField::Disks, "4");
-    return WithRecorderField(recorder, RecorderField::Raid, "5");
-}
-
-std::string UnusedRecorderName(const Site& site) {
-    for (std::size_t number = site.recorders.size() + 1;; ++number) {
-        std::string name = Utf8(PlannerText("Planner.NewRecorder").arg(number));
-        if (std::ranges::find(site.recorders, name, &Recorder::name) == site.recorders.end()) {
-            return name;
-        }
-    }
-}
-
-bool HasRecorder(const Site& site, const std::string& name) {
-    return std::ranges::find(site.recorders, name, &Recorder::name) != site.recorders.end();
-}
-
-// Refuses a recorder name a group may not give on this site.
-void CheckGroupRecorder(const Site& site, const std::string& name) {
-    const std::string column(DefinitionOf(GroupField::Recorder).column);
-    if (name.empty() && site.recorders.size() > 1) {
-        RefuseValue(column, name,
-                    "with more than one recorder each group names its own: " + RecorderNames(site));
-    }
-    if (!name.empty() && !HasRecorder(site, name)) {
-        RefuseValue(column, name,
-                    site.recorders.empty()
-                        ? std::string("the site has no recorders; add one first, or leave it empty")
-                        : "expected a recorder of the site: " + RecorderNames(site));
-    }
-}
-
-// The column from which a changed group differs from before, to the last result.
-int FirstChangedColumn(const CameraGroup& before, const CameraGroup& after) {
+// The first field in which a changed group differs from before; kGroupFieldCount for none.
+int FirstChangedField(const CameraGroup& before, const CameraGroup& after) {
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         if (GroupFieldText(before, definition.field) != GroupFieldText(after, definition.field)) {
-            return GroupTableModel::columnOf(definition.field);
+            return static_cast<int>(IndexOf(definition.field));
         }
     }
-    return GroupTableModel::CameraRateColumn;
+    return static_cast<int>(kGroupFieldCount);
 }
 
 std::vector<int> ValidSortedRows(std::vector<int> rows, std::size_t count) {
@@ -143,34 +84,14 @@ const SiteFigures& SiteSession::figures() const {
 }
 
 void SiteSession::reset(Site site) {
-    // Plan files name recorders without describing them: give each the usual disks, so that the
-    // site saves as a document that reads back. Names are looked up in a set: a site of thousands
-    // of groups would otherwise compare each group's recorder with every name in turn.
-    std::unordered_set<std::string> named;
-    for (const Recorder& recorder : site.recorders) {
-        named.insert(recorder.name);
-    }
-    for (const CameraGroup& group : site.groups) {
-        if (!group.recorder.empty() && named.insert(group.recorder).second) {
-            site.recorders.push_back(DefaultRecorder(group.recorder));
-        }
-    }
-    if (site.recorders.size() > 1) {
-        for (CameraGroup& group : site.groups) {
-            if (group.recorder.empty()) {
-                group.recorder = site.recorders.front().name;
-            }
-        }
-    }
+    CompleteRecorders(site);
     // A document that names its units is shown in them; any other keeps the units on screen.
     const UnitBase shown = units();
     site.units = site.units.value_or(shown);
-    state_->groups->beginResetModel();
-    state_->recorders->beginResetModel();
+    emit siteAboutToBeReplaced();
     state_->site = std::move(site);
     refigure();
-    state_->recorders->endResetModel();
-    state_->groups->endResetModel();
+    emit siteReplaced();
     state_->undo.clear();
     emit siteChanged();
     if (units() != shown) {
@@ -191,7 +112,7 @@ QUndoStack* SiteSession::undoStack() const {
 }
 
 void SiteSession::setSiteName(const QString& name) {
-    const std::string after = Utf8(AsSiteName(name));
+    const std::string after = AsSiteName(Utf8(name));
     const std::string before = state_->site.name;
     if (after == before) {
         emit siteChanged();  // the name field shows what the site keeps of the edit
@@ -215,18 +136,14 @@ void SiteSession::setRetentionDays(std::optional<int> days) {
         return [this, value] {
             state_->site.retentionDays = value;
             refigure();
-            state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+            emit targetFiguresChanged();
         };
     };
     push(PlannerText("Planner.Undo.Retention"), set(days), set(before), SiteCommand::RetentionDays);
 }
 
 std::string SiteSession::recorderForNewGroup(int row) const {
-    const Site& site = state_->site;
-    if (row > 0 && std::cmp_less_equal(row, site.groups.size())) {
-        return site.groups[static_cast<std::size_t>(row - 1)].recorder;
-    }
-    return site.recorders.size() > 1 ? site.recorders.front().name : std::string();
+    return RecorderForNewGroup(state_->site, static_cast<std::size_t>(std::max(row, 0)));
 }
 
 void SiteSession::addGroups(int row, int count) {
@@ -347,8 +264,7 @@ QString SiteSession::setGroupField(int row, GroupField field, const QString& tex
     }
     CameraGroup before = state_->site.groups[static_cast<std::size_t>(row)];
     if (after != before) {
-        const QString header =
-            state_->groups->headerData(GroupTableModel::columnOf(field), Qt::Horizontal).toString();
+        const QString header = ColumnCaption(field);
         push(
             PlannerText("Planner.Undo.EditField").arg(header),
             [this, row, after] {
@@ -381,7 +297,7 @@ void SiteSession::addRecorder(int row) {
         return;
     }
     row = std::clamp(row, 0, static_cast<int>(site.recorders.size()));
-    const Recorder recorder = DefaultRecorder(UnusedRecorderName(site));
+    const Recorder recorder = DefaultRecorder(UnusedRecorderName(site, NewRecorderName));
     std::vector<GroupAt> assigned;
     std::vector<GroupAt> unassigned;
     if (site.recorders.size() == 1) {
@@ -422,8 +338,7 @@ void SiteSession::removeRecorder(int row) {
 
 // The first recorder left.
 std::string SiteSession::heirOf(int row) const {
-    const Site& site = state_->site;
-    return site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+    return HeirOfRecorder(state_->site, static_cast<std::size_t>(row));
 }
 
 SiteSession::RecorderRemoval SiteSession::recorderRemoval(int row) const {
@@ -450,10 +365,7 @@ Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString
     if (field != RecorderField::Name) {
         return edited;
     }
-    if (edited.name != recorder.name && HasRecorder(site, edited.name)) {
-        RefuseValue(RecorderFieldKey(field), edited.name,
-                    "another recorder has this name; give each recorder a name of its own");
-    }
+    CheckRecorderName(site, static_cast<std::size_t>(row), edited.name);
     return edited;
 }
 
@@ -473,9 +385,7 @@ QString SiteSession::setRecorderField(int row, RecorderField field, const QStrin
     }
     const std::vector<GroupAt> renamed = groupsOnRecorder(before.name, after.name);
     const std::vector<GroupAt> named = groupsOnRecorder(before.name, before.name);
-    const QString header =
-        state_->recorders->headerData(RecorderTableModel::columnOf(field), Qt::Horizontal)
-            .toString();
+    const QString header = ColumnCaption(field);
     push(
         PlannerText("Planner.Undo.EditField").arg(header),
         [this, row, after, renamed] {
@@ -499,7 +409,7 @@ void SiteSession::setUnits(UnitBase units) {
     }
     state_->site.units = units;
     refigure();
-    state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+    emit targetFiguresChanged();
     emit unitsChanged();
 }
 
@@ -525,16 +435,16 @@ void SiteSession::replaceGroups(const std::vector<GroupAt>& groups) {
     }
     int firstRow = groups.front().row;
     int lastRow = firstRow;
-    int firstColumn = GroupTableModel::CameraRateColumn;
+    int firstField = static_cast<int>(kGroupFieldCount);
     for (const GroupAt& changed : groups) {
         CameraGroup& group = state_->site.groups[static_cast<std::size_t>(changed.row)];
-        firstColumn = std::min(firstColumn, FirstChangedColumn(group, changed.group));
+        firstField = std::min(firstField, FirstChangedField(group, changed.group));
         group = changed.group;
         firstRow = std::min(firstRow, changed.row);
         lastRow = std::max(lastRow, changed.row);
     }
     refigure();
-    state_->groups->fieldsChanged(firstRow, lastRow, firstColumn);
+    emit groupsChanged(firstRow, lastRow, firstField);
 }
 
 // The figures' rows move with the groups' so that a view asking between the model's signals
@@ -544,15 +454,15 @@ void SiteSession::insertGroupRuns(const std::vector<GroupRun>& runs) {
     std::vector<SiteGroupFigures>& figures = state_->figures.groups;
     for (const GroupRun& run : runs) {
         const int last = run.row + static_cast<int>(run.groups.size()) - 1;
-        state_->groups->beginInsertRows({}, run.row, last);
+        emit groupsAboutToBeInserted(run.row, last);
         groups.insert(groups.begin() + run.row, run.groups.begin(), run.groups.end());
         figures.insert(figures.begin() + run.row, run.groups.size(), SiteGroupFigures{});
-        state_->groups->endInsertRows();
+        emit groupsInserted();
     }
     refigure();
-    state_->groups->fieldsChanged(runs.front().row,
-                                  runs.back().row + static_cast<int>(runs.back().groups.size()) - 1,
-                                  GroupTableModel::CameraRateColumn);
+    emit groupsChanged(runs.front().row,
+                       runs.back().row + static_cast<int>(runs.back().groups.size()) - 1,
+                       static_cast<int>(kGroupFieldCount));
 }
 
 void SiteSession::removeGroupRuns(const std::vector<GroupRun>& runs) {
@@ -560,10 +470,10 @@ void SiteSession::removeGroupRuns(const std::vector<GroupRun>& runs) {
     std::vector<SiteGroupFigures>& figures = state_->figures.groups;
     for (const GroupRun& run : std::views::reverse(runs)) {
         const auto count = static_cast<std::ptrdiff_t>(run.groups.size());
-        state_->groups->beginRemoveRows({}, run.row, run.row + static_cast<int>(count) - 1);
+        emit groupsAboutToBeRemoved(run.row, run.row + static_cast<int>(count) - 1);
         groups.erase(groups.begin() + run.row, groups.begin() + run.row + count);
         figures.erase(figures.begin() + run.row, figures.begin() + run.row + count);
-        state_->groups->endRemoveRows();
+        emit groupsRemoved();
     }
     refigure();
 }
@@ -582,7 +492,7 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
     }
     for (const auto& [first, last] : runs) {
         const int destination = by < 0 ? first - 1 : last + 2;
-        state_->groups->beginMoveRows({}, first, last, {}, destination);
+        emit groupsAboutToBeMoved(first, last, destination);
         const auto rotate = [&](auto& items) {
             if (by < 0) {
                 std::rotate(items.begin() + first - 1, items.begin() + first,
@@ -594,7 +504,7 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
         };
         rotate(groups);
         rotate(figures);
-        state_->groups->endMoveRows();
+        emit groupsMoved();
     }
     refigure();
 }
@@ -602,23 +512,23 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
 void SiteSession::replaceRecorder(int row, const Recorder& recorder) {
     state_->site.recorders[static_cast<std::size_t>(row)] = recorder;
     refigure();
-    state_->recorders->recorderChanged(row);
+    emit recorderChanged(row);
 }
 
 void SiteSession::insertRecorderAt(int row, const Recorder& recorder) {
     std::vector<Recorder>& recorders = state_->site.recorders;
-    state_->recorders->beginInsertRows({}, row, row);
+    emit recorderAboutToBeInserted(row);
     recorders.insert(recorders.begin() + row, recorder);
     refigure();
-    state_->recorders->endInsertRows();
+    emit recorderInserted();
 }
 
 void SiteSession::removeRecorderAt(int row) {
     std::vector<Recorder>& recorders = state_->site.recorders;
-    state_->recorders->beginRemoveRows({}, row, row);
+    emit recorderAboutToBeRemoved(row);
     recorders.erase(recorders.begin() + row);
     refigure();
-    state_->recorders->endRemoveRows();
+    emit recorderRemoved();
 }
 
 }  // namespace morvane

@@ -96,6 +96,28 @@ signals:
     void siteChanged();
     void unitsChanged();
 
+    // What a change does to the groups and recorders, announced before and after it so that
+    // their tables can tell their views. Rows are those of the site's lists.
+    void siteAboutToBeReplaced();
+    void siteReplaced();
+    void groupsAboutToBeInserted(int first, int last);
+    void groupsInserted();
+    void groupsAboutToBeRemoved(int first, int last);
+    void groupsRemoved();
+    // Rows first to last move before the row destination, as counted before the move.
+    void groupsAboutToBeMoved(int first, int last, int destination);
+    void groupsMoved();
+    // Rows first to last changed from the group field firstField on, in the table's order, and
+    // their figures with them; kGroupFieldCount when only the figures did.
+    void groupsChanged(int first, int last, int firstField);
+    // Every group's figures over the target retention.
+    void targetFiguresChanged();
+    void recorderChanged(int row);
+    void recorderAboutToBeInserted(int row);
+    void recorderInserted();
+    void recorderAboutToBeRemoved(int row);
+    void recorderRemoved();
+
 private:
     struct State;
     struct GroupAt {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "planning/report_field.h"
+#include "planning/report_writers.h"
 #include "planning/text_sink.h"
 
 namespace morvane {

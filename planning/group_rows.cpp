@@ -27,10 +27,12 @@ std::string Copied(GroupField field, std::string text) {
     return text;
 }
 
-void Pasted(std::string& name) {
-    if (name.starts_with(kTextMark)) {
-        name.erase(0, 1);
+// A pasted name without the mark a copy put before it, so that it is checked as it will be kept.
+std::string Pasted(GroupField field, std::string text) {
+    if (IsName(field) && text.starts_with(kTextMark)) {
+        text.erase(0, 1);
     }
+    return text;
 }
 
 // A field holding a quote is quoted, as spreadsheets do, so it reads back as it was.
@@ -63,13 +65,8 @@ std::vector<GroupField> FirstColumns(std::size_t count) {
     return columns;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
+// What pads a pasted column name, a line's carriage return among it.
+constexpr std::string_view kNamePadding = " \t\r";
 
 // The first line with any text in it, as offsets into the text.
 struct LineSpan {
@@ -157,8 +154,8 @@ std::string DocumentSpelling(GroupField field, std::string_view text, const RowL
     }
     std::string spelt(text);
     if (language.decimalComma && DefinitionOf(field).kind == FieldKind::Decimal &&
-        std::ranges::count(spelt, ',') == 1 && spelt.find('.') == std::string::npos) {
-        std::ranges::replace(spelt, ',', '.');
+        std::count(spelt.begin(), spelt.end(), ',') == 1 && spelt.find('.') == std::string::npos) {
+        std::replace(spelt.begin(), spelt.end(), ',', '.');
     }
     return spelt;
 }
@@ -202,8 +199,8 @@ public:
         GroupTexts texts;
         for (std::size_t i = 0; i < kGroupFieldCount; ++i) {
             if (const std::optional<PlanCell>& cell = record.cells[i]) {
-                spelt[i] =
-                    DocumentSpelling(GroupFieldDefinitions()[i].field, cell->text, language_);
+                const GroupField field = GroupFieldDefinitions()[i].field;
+                spelt[i] = Pasted(field, DocumentSpelling(field, cell->text, language_));
                 texts[i] = FieldText{spelt[i], blames_[i]};
             }
         }
@@ -227,16 +224,15 @@ public:
             }
         }
         if (refused_.size() != refusedBefore) {
-            std::ranges::sort(refused_.begin() + static_cast<std::ptrdiff_t>(refusedBefore),
-                              refused_.end(), {},
-                              [](const CellRefusal& cell) { return cell.position.column; });
+            std::sort(refused_.begin() + static_cast<std::ptrdiff_t>(refusedBefore), refused_.end(),
+                      [](const CellRefusal& a, const CellRefusal& b) {
+                          return a.position.column < b.position.column;
+                      });
             return;
         }
         if (!record.cells[IndexOf(GroupField::Name)]) {
             group.name = "group " + std::to_string(rows_.groups.size() + 1);
         }
-        Pasted(group.name);
-        Pasted(group.recorder);
         const std::optional<PlanCell>& recorder = record.cells[IndexOf(GroupField::Recorder)];
         rows_.recorderPositions.push_back(
             PositionIn(record, recorder ? recorder->offset : record.offset));
@@ -277,13 +273,14 @@ RowColumns HeaderColumns(std::string_view text, std::size_t lineStart,
     TextPositions positions(text);
     std::size_t offset = lineStart;
     for (const std::string_view name : names) {
-        if (const std::optional<GroupField> field = ColumnNamed(Trimmed(name), language)) {
+        if (const std::optional<GroupField> field =
+                ColumnNamed(Trimmed(name, kNamePadding), language)) {
             columns.fields.push_back(*field);
-            columns.blames[IndexOf(*field)] = Trimmed(name);
+            columns.blames[IndexOf(*field)] = Trimmed(name, kNamePadding);
         } else {
-            refused.push_back(
-                {positions.At(offset), "unknown column '" + std::string(Trimmed(name)) +
-                                           "'; the columns are " + ColumnNames(language)});
+            refused.push_back({positions.At(offset),
+                               "unknown column '" + std::string(Trimmed(name, kNamePadding)) +
+                                   "'; the columns are " + ColumnNames(language)});
         }
         offset += name.size() + 1;
     }
@@ -334,7 +331,7 @@ GroupRows ReadGroupRows(std::string_view text, const std::string& source,
     const LineSpan first = FirstLine(text);
     const std::vector<std::string_view> names =
         TabFields(text.substr(first.start, first.end - first.start));
-    const bool header = ColumnNamed(Trimmed(names.front()), language).has_value();
+    const bool header = ColumnNamed(Trimmed(names.front(), kNamePadding), language).has_value();
     const RowColumns columns = header ? HeaderColumns(text, first.start, names, source, language)
                                       : BareColumns(names.size(), source, language);
     // The header in the document's own names, on the line of the rows' header, or before the

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "planning/plan_formats.h"
+#include "text/ascii.h"
 #include "text/quoted_argument.h"
 #include "text/terminal_controls.h"
 #include "text/utf8.h"
@@ -16,15 +17,8 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return IsBlank(c); });
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+// What pads a field, trimmed from a column name.
+constexpr std::string_view kFieldPadding = " \t";
 
 std::string Count(std::size_t count, std::string_view thing) {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
@@ -47,7 +41,7 @@ char HeaderDelimiter(std::string_view header) {
         return ';';
     }
     // Tabs between names separate them; at the line's ends alone they are blanks.
-    return TrimBlanks(header).find('\t') != std::string_view::npos ? '\t' : ',';
+    return Trimmed(header, kFieldPadding).find('\t') != std::string_view::npos ? '\t' : ',';
 }
 
 std::string DelimiterName(char delimiter) {
@@ -256,7 +250,8 @@ private:
     void ReadHeader(const std::vector<CsvField>& fields) {
         std::array<bool, kGroupFieldCount> named{};
         for (const CsvField& field : fields) {
-            const std::optional<GroupField> column = FindGroupField(TrimBlanks(field.text));
+            const std::optional<GroupField> column =
+                FindGroupField(Trimmed(field.text, kFieldPadding));
             if (!column) {
                 RefuseColumnName(field, &field == &fields.front());
             }

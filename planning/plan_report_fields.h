@@ -5,7 +5,8 @@
 
 #include "core/catalogues.h"
 #include "planning/plan_figures.h"
-#include "planning/report_field.h"
+#include "planning/report_field_sets.h"
+#include "planning/report_writers.h"
 
 // The named values behind a report, in the order JSON and CSV give them; the names are the JSON
 // members and the CSV columns. Each gives its fields to fields, a FieldList, JsonMembers or

@@ -10,8 +10,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::uint64_t kSecondsPerHour = 3'600;
-
 void SetStorageText(std::string& text, std::string_view value, std::string_view unit) {
     text.assign(value).append(1, ' ').append(unit);
 }

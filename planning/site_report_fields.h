@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "planning/report_field.h"
+#include "planning/report_field_sets.h"
+#include "planning/report_writers.h"
 #include "planning/site.h"
 #include "planning/site_figures.h"
 

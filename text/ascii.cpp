@@ -1,5 +1,6 @@
 #include "text/ascii.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace morvane {
@@ -64,6 +65,19 @@ std::size_t CaseBlindIndex::SlotOf(std::string_view text) const {
         slot = (slot + 1) & mask;
     }
     return slot;
+}
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+    const auto blank = [blanks](char c) {
+        return std::any_of(blanks.begin(), blanks.end(), [c](char b) { return b == c; });
+    };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 }  // namespace morvane

@@ -12,6 +12,9 @@ namespace morvane {
 // Whether texts of the same length hold the same text with ASCII letters in any case.
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b);
 
+// text without the characters of blanks, such as " \t", at either end.
+std::string_view Trimmed(std::string_view text, std::string_view blanks);
+
 // Whether a and b are the same text with ASCII letters in any case, as names and values typed by
 // people are matched. Inline, as most texts compared differ in length: lists are searched so.
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

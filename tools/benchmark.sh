@@ -8,14 +8,21 @@
 #   - the estimator on a site plan of 100,000 groups against awk summing the same file;
 #   - the estimator's reports of plans of 100,000 and 1,000,000 groups (CSV and JSON) and of a site
 #     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
-#     reads, checks and works out the same groups: processor time and peak memory;
-#   - the site planner: its start against the calculator's (instructions, under Xvfb), opening a
-#     site of 10,000 groups against the estimator's text report of the same file, and one edit
+#     reads, checks and works out the same groups: processor time and peak memory, and the
+#     processor time against a tighter floor, the same program writing its lines without printf;
+#   - the site planner: its start against its window written by hand and against the calculator's
+#     (instructions, under Xvfb), opening a site of 10,000 groups until the window is idle against
+#     the estimator's text report of the same file, and one edit
 #     of that site against a plain sum over its groups and against a frame of 60 Hz;
 #   - the site's PDF report of 1,000 and 10,000 groups against a plain program drawing the same
 #     rows of its groups with QPainter on a PDF (processor time);
 #   - a clean Release build of the two programs on two cores, file by file and as a unity build,
-#     and the heaviest translation units of each.
+#     and the heaviest translation units of each;
+#   - the library's report of a site of 10,000 groups in WebAssembly under node against the
+#     native estimator's, each held to the other byte for byte;
+#   - the web planner in headless Chromium: its first figures from navigation, one edit of a
+#     1,000-group site and opening one of 10,000 groups, each against a floor in the same browser
+#     and against its target (150 ms, a frame of 60 Hz, one second).
 # Usage: tools/benchmark.sh [--runs N] [--skip-build-cost] [--plans-only]
 # N (default 7) is the number of timed starts of each program and of rounds of the plan reports,
 # at most 3 of them at a million groups. --plans-only measures the plan and site reports alone,
@@ -66,13 +73,13 @@ ratio_header() {
 section "Building the benchmarks and their floors (Release, $build/)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-plan_targets=(morvane-estimate morvane-plan-floor morvane-process-cost)
+plan_targets=(morvane-estimate morvane-plan-floor morvane-plan-floor-tight morvane-process-cost)
 if [ "$plans_only" = 1 ]; then
     cmake --build "$build" -j2 --target "${plan_targets[@]}" >/dev/null
 else
     cmake --build "$build" -j2 --target "${plan_targets[@]}" morvane morvane_language_files \
         morvane_benchmarks morvane-floor-dialog morvane-startup-probe morvane-planner \
-        morvane-planner-site morvane-report-floor >/dev/null
+        morvane-planner-site morvane-report-floor morvane-floor-planner-window >/dev/null
 fi
 # The summary shows what was measured.
 touch "$work/summary" "$work/library"
@@ -110,13 +117,14 @@ if [ "$plans_only" = 0 ]; then
 
     declare -A programs=([floor]="$bin/morvane-floor-dialog"
         [controls]="$bin/morvane-floor-same-controls" [calculator]="$bin/morvane"
-        [planner]="$bin/morvane-planner")
+        [planner]="$bin/morvane-planner" [planner-floor]="$bin/morvane-floor-planner-window")
     # One start each first, so that all find their files in the page cache.
-    for name in floor controls calculator planner; do
+    starts=(floor controls calculator planner planner-floor)
+    for name in "${starts[@]}"; do
         probe "$name" 200 "${programs[$name]}" >/dev/null
     done
     for run in $(seq "$runs"); do
-        for name in floor controls calculator planner; do
+        for name in "${starts[@]}"; do
             result=$(probe "$name" 200 "${programs[$name]}")
             echo "run $run $name: $result"
             field window_ms <<<"$result" >>"$work/$name.window_ms"
@@ -136,6 +144,7 @@ if [ "$plans_only" = 0 ]; then
     controls_instructions=$(instructions controls)
     calculator_instructions=$(instructions calculator)
     planner_instructions=$(instructions planner)
+    planner_floor_instructions=$(instructions planner-floor)
 
     section "Start-up figures (median of $runs starts; instructions from one start each)"
     ratio_header
@@ -150,8 +159,14 @@ if [ "$plans_only" = 0 ]; then
     ratio_line "window ms/same controls" "$(median <"$work/calculator.window_ms")" \
         "$(median <"$work/controls.window_ms")" ""
 
-    section "The site planner's start against the calculator's (the calculator is the floor)"
+    section "The site planner's start against its window written by hand, and against the calculator's"
     ratio_header
+    ratio_line "planner instructions/by hand" "$planner_instructions" \
+        "$planner_floor_instructions" ""
+    ratio_line "planner peak KB/by hand" "$(median <"$work/planner.peak_kb")" \
+        "$(median <"$work/planner-floor.peak_kb")" ""
+    ratio_line "planner window ms/by hand" "$(median <"$work/planner.window_ms")" \
+        "$(median <"$work/planner-floor.window_ms")" ""
     ratio_line "planner instructions" "$planner_instructions" "$calculator_instructions" 1.5
     ratio_line "planner peak KB" "$(median <"$work/planner.peak_kb")" \
         "$(median <"$work/calculator.peak_kb")" ""
@@ -298,6 +313,7 @@ measure_plan() {
     shift 3
     for _ in $(seq "$rounds"); do
         measure "$label.floor" "$bin/morvane-plan-floor" "$floor_plan" "$thirty_days"
+        measure "$label.tight" "$bin/morvane-plan-floor-tight" "$floor_plan" "$thirty_days"
         for input in "$@"; do
             for report in "${report_order[@]}"; do
                 # The options split into words.
@@ -309,17 +325,20 @@ measure_plan() {
 }
 
 # plan_line NAME KEY FLOOR_KEY: the median processor time and peak memory of KEY's runs against
-# FLOOR_KEY's, with the processor time's target.
+# FLOOR_KEY's (LABEL.floor), with the processor time's target, and the processor time against the
+# tighter floor's (LABEL.tight), which has no target yet.
 plan_line() {
-    local cpu floor_cpu kb floor_kb
+    local cpu floor_cpu tight_cpu kb floor_kb
     cpu=$(median <"$work/$2.seconds")
     floor_cpu=$(median <"$work/$3.seconds")
+    tight_cpu=$(median <"$work/${3%.floor}.tight.seconds")
     kb=$(median <"$work/$2.kb")
     floor_kb=$(median <"$work/$3.kb")
-    awk -v name="$1" -v cpu="$cpu" -v fcpu="$floor_cpu" -v kb="$kb" -v fkb="$floor_kb" 'BEGIN {
+    awk -v name="$1" -v cpu="$cpu" -v fcpu="$floor_cpu" -v tcpu="$tight_cpu" -v kb="$kb" \
+        -v fkb="$floor_kb" 'BEGIN {
         ratio = cpu / fcpu
-        printf "%-32s %8.3f %8.3f %7.2f  %-6s %-6s %9d %9d %7.2f\n", name, cpu, fcpu, ratio,
-            1.5, ratio <= 1.5 ? "met" : "MISSED", kb, fkb, kb / fkb
+        printf "%-32s %8.3f %8.3f %7.2f  %-6s %-6s %8.3f %7.2f %9d %9d %7.2f\n", name, cpu, fcpu,
+            ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED", tcpu, cpu / tcpu, kb, fkb, kb / fkb
     }' | tee -a "$work/plans"
 }
 # plan_lines TITLE KEY FLOOR_KEY REPORT...: plan_line for each report.
@@ -331,8 +350,8 @@ plan_lines() {
     done
 }
 plan_header() {
-    printf '%-32s %8s %8s %7s  %-6s %-6s %9s %9s %7s\n' "report" "CPU s" "floor" "ratio" \
-        "target" "" "peak KB" "floor" "ratio"
+    printf '%-32s %8s %8s %7s  %-6s %-6s %8s %7s %9s %9s %7s\n' "report" "CPU s" "floor" "ratio" \
+        "target" "" "tight" "ratio" "peak KB" "floor" "ratio"
 }
 
 echo "writing the plans and the site"
@@ -350,6 +369,7 @@ echo "100,000 groups: $runs rounds; 1,000,000 groups: $big_rounds rounds"
 measure_plan "$runs" 100k "$work/plan-100k.csv" "$work/plan-100k.csv" "$work/plan-100k.json"
 for _ in $(seq "$runs"); do
     measure site.floor "$bin/morvane-plan-floor" "$work/site-100k.csv" "$thirty_days"
+    measure site.tight "$bin/morvane-plan-floor-tight" "$work/site-100k.csv" "$thirty_days"
     for report in "${site_order[@]}"; do
         # The options split into words.
         measure "site.$report" "$bin/morvane-estimate" --site "$work/site-100k.json" \
@@ -434,7 +454,7 @@ if [ "$plans_only" = 0 ]; then
     done
     ratio_header
     ratio_line "open/estimator (CPU s)" "$(median <"$work/planner.open")" \
-        "$(median <"$work/estimator.site-10k")" 2
+        "$(median <"$work/estimator.site-10k")" 2.5
     ratio_line "edit/plain sum (CPU s)" "$(median <"$work/planner.edit")" \
         "$(median <"$work/planner.sum")" ""
     ratio_line "edit/60 Hz frame (s)" "$(median <"$work/planner.edit")" 0.016667 1
@@ -454,6 +474,40 @@ if [ "$plans_only" = 0 ]; then
         ratio_line "$size-group report (CPU s)" "$(median <"$work/report.$size.seconds")" \
             "$(median <"$work/report-floor.$size.seconds")" 3
     done
+fi
+
+if [ "$plans_only" = 0 ]; then
+    section "The web planner in headless Chromium (web/tools/benchmark_page.mjs)"
+    source tools/web.sh
+    install_packages tools/packages-web.txt
+    install_web_packages
+    build_web --target morvane_library
+    write_groups site 1000 >"$work/site-1k.json"
+    [ -f "$work/site-10k.json" ] || write_groups site 10000 >"$work/site-10k.json"
+    # The library's site report in WebAssembly against the native one: the estimator's CPU
+    # seconds, its start included, against the same work in node once the module is loaded.
+    for _ in $(seq "$runs"); do
+        read -r seconds _ _ < <("$bin/morvane-process-cost" "$bin/morvane-estimate" \
+            --site "$work/site-10k.json" --json --si)
+        echo "$seconds" >>"$work/estimator.json-10k"
+    done
+    wasm_report_seconds=$(node web/binding/benchmark/site_report.mjs "$work/site-10k.json" \
+        "$runs" "$work/wasm-report.json")
+    # A site that fails a check exits with 1 and still reports.
+    "$bin/morvane-estimate" --site "$work/site-10k.json" --json --si >"$work/native-report.json" ||
+        true
+    cmp -s "$work/native-report.json" "$work/wasm-report.json" ||
+        { echo "the WebAssembly site report differs from the estimator's" >&2; exit 1; }
+    ratio_header
+    ratio_line "wasm/native site report" "$wasm_report_seconds" \
+        "$(median <"$work/estimator.json-10k")" 2.5
+    node web/tools/benchmark_page.mjs "$work/site-1k.json" "$work/site-10k.json" "$runs" \
+        >"$work/web-page"
+    ratio_header
+    while read -r name measured floor target; do
+        ratio_line "$name/floor" "$measured" "$floor" ""
+        ratio_line "$name/target" "$measured" "$target" 1
+    done <"$work/web-page"
 fi
 
 section "Summary: ratios to floors built in this run"

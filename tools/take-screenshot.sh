@@ -14,10 +14,13 @@ build_targets "the screenshot tools" morvane-screenshot morvane-planner-screensh
     morvane_language_files
 mkdir -p docs
 export QT_QPA_PLATFORM=offscreen
+# The planner as it first starts, whatever window, units or language this user left it with.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 build/bin/morvane-screenshot docs/screenshot.png
 build/bin/morvane-planner-screenshot docs/planner.png docs/example-site.morvane
 report=$(mktemp --suffix=.pdf)
-trap 'rm -f "$report" "${report%.pdf}.png"' EXIT
+trap 'rm -rf "$report" "${report%.pdf}.png" "$XDG_CONFIG_HOME"' EXIT
 build/bin/morvane-planner --export-pdf "$report" docs/example-site.morvane
 pdftoppm -png -r 80 -singlefile "$report" "${report%.pdf}"
 mv "${report%.pdf}.png" docs/planner-report.png

@@ -13,7 +13,7 @@ std::vector<std::string> LanguagesIn(const std::filesystem::path& folder) {
             languages.push_back(entry.path().stem().string());
         }
     }
-    std::ranges::sort(languages);
+    std::sort(languages.begin(), languages.end());
     return languages;
 }
 

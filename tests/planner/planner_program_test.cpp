@@ -100,6 +100,28 @@ TEST(PlannerProgram, ExportsTheReportWithoutADisplay) {
     EXPECT_GT(report.size(), 1000);
 }
 
+// A site saved in binary units is reported in them, as the window showed it.
+TEST(PlannerProgram, TheReportIsInTheUnitsTheSiteNames) {
+    const QTemporaryDir folder;
+    QFile fixture(kNorthCampus);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray binary = fixture.readAll().replace(
+        "\"retention_days\": 30,", "\"retention_days\": 30, \"units\": \"binary\",");
+    const QString site = folder.filePath(QStringLiteral("binary.morvane"));
+    QFile written(site);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(binary);
+    written.close();
+    const QString pdf = folder.filePath(QStringLiteral("binary.pdf"));
+    ASSERT_EQ(RunPlanner({QStringLiteral("--export-pdf"), pdf, site}).status, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30'000));
+    const QByteArray report = text.readAllStandardOutput();
+    EXPECT_TRUE(report.contains("1 KiB = 1024 bytes")) << report.constData();
+    EXPECT_TRUE(report.contains(" TiB")) << report.constData();
+}
+
 TEST(PlannerProgram, ADashWritesTheReportToStandardOutput) {
     const QTemporaryDir folder;
     const Finished run = RunPlanner(

@@ -333,6 +333,23 @@ TEST_F(PlannerWindowTest, AFileChangedOnDiskIsOfferedAgainAndNotOverwrittenUnask
     EXPECT_FALSE(window_.isWindowModified());
 }
 
+// The question waits for the dialog open at the time, rather than coming up over it.
+TEST_F(PlannerWindowTest, AChangeSeenWhileADialogIsOpenIsOfferedOnceItCloses) {
+    const QString path = WriteFile(QStringLiteral("north.morvane"), FileBytes(kNorthCampus));
+    ASSERT_TRUE(window_.openFile(path));
+    QWidget* shownOver = nullptr;
+    AnswerModals({[&](QWidget* dialog) {
+        WriteFile(QStringLiteral("north.morvane"), SiteNamed("Theirs"));
+        QTest::qWait(600);
+        shownOver = QApplication::activeModalWidget() == dialog ? nullptr : dialog;
+        CancelFileDialog()(dialog);
+    }});
+    Action("saveAsAction")->trigger();
+    EXPECT_EQ(shownOver, nullptr);
+    ASSERT_TRUE(AnswerWhenAsked(PressButton(QMessageBox::Yes)));
+    EXPECT_EQ(window_.session()->site().name, "Theirs");
+}
+
 // A file removed while open is told of at once, and the site is kept as unsaved; saving asks
 // before writing the file again, or saves it elsewhere.
 TEST_F(PlannerWindowTest, AFileRemovedOnDiskIsToldOfAndWrittenAgainOnlyWhenSaid) {
@@ -583,6 +600,23 @@ TEST_F(PlannerWindowTest, SavingANewSiteProposesItsName) {
         Action("saveAsAction")->trigger();
         EXPECT_EQ(proposed, QString::fromUtf8(file)) << site;
     }
+}
+
+// The menu names the step undone; the tool bar keeps its word, so its buttons stay in place.
+TEST_F(PlannerWindowTest, TheToolBarKeepsItsPlaceAsTheUndoStepChanges) {
+    auto* tools = window_.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(tools, nullptr);
+    QWidget* undo = tools->widgetForAction(Action("undoAction"));
+    ASSERT_NE(undo, nullptr);
+    const int width = undo->sizeHint().width();
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    window_.session()->setRetentionDays(90);
+    EXPECT_TRUE(Action("undoAction")->isEnabled());
+    EXPECT_EQ(Action("undoAction")->text(), "&Undo Change the target retention");
+    EXPECT_EQ(undo->sizeHint().width(), width);
+    Action("undoAction")->trigger();
+    EXPECT_EQ(window_.session()->site().retentionDays, std::nullopt);
+    EXPECT_EQ(Action("redoAction")->text(), "&Redo Change the target retention");
 }
 
 // F1 says what a grade means for a common camera, in the figures the table gives.
@@ -861,6 +895,17 @@ bool BreaksOrTurnsText(QChar c) {
            (code >= 0x2066 && code <= 0x2069);
 }
 
+QModelIndex FirstCellWithToolTip(const QAbstractItemModel& model) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (!model.index(row, column).data(Qt::ToolTipRole).isNull()) {
+                return model.index(row, column);
+            }
+        }
+    }
+    return {};
+}
+
 TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder) {
     PlannerWindow window;
     window.show();
@@ -885,18 +930,12 @@ TEST_F(HostileLanguage, CaptionsShowAsWrittenAndTheTitleStaysInOneLineAndInOrder
             window.findChild<QTableView*>(QLatin1String(name))->horizontalHeader();
         seen.push_back(ToolTipAt(*header->viewport(), QPoint(5, header->height() / 2)));
     }
-    // A field a measured rate leaves unused says so in its tool tip.
-    auto* groups = window.findChild<QTableView*>(QStringLiteral("groupsTable"));
-    const int quality = GroupTableModel::columnOf(GroupField::Quality);
-    int measured = 0;
-    while (measured < groups->model()->rowCount() &&
-           groups->model()->index(measured, quality).data() != QStringLiteral("-")) {
-        ++measured;
-    }
-    ASSERT_LT(measured, groups->model()->rowCount()) << "a group of a measured rate";
-    const QModelIndex unused = groups->model()->index(measured, quality);
+    // A field that a group's measured rate leaves unused says so in a tool tip.
+    QTableView* groups = window.findChild<QTableView*>(QStringLiteral("groupsTable"));
+    const QModelIndex unused = FirstCellWithToolTip(*groups->model());
+    ASSERT_TRUE(unused.isValid()) << "no group has an unused field";
     groups->scrollTo(unused);
-    seen.push_back(ToolTipAt(*groups->viewport(), groups->visualRect(unused).center()));
+    seen.push_back(ToolTipOfCell(*groups, unused.row(), unused.column()));
     Seen about;
     AnswerModals({KeepMessageBox(about)});
     window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();

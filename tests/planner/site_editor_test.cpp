@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "planner/group_table_model.h"
+#include "planner/recorder_table_model.h"
 #include "planner/site_session.h"
 #include "planning/group_editing.h"
 #include "planning/site_limits.h"
@@ -258,6 +259,23 @@ TEST_F(SiteEditorTest, RowsHeadedWithTheShownCaptionsPasteInTheLanguageShown) {
     EXPECT_EQ(GroupFieldText(mast, GroupField::Codec), "H265");
     EXPECT_EQ(GroupFieldText(mast, GroupField::Resolution), "4M(2560*1440)");
     EXPECT_EQ(mast.recorder, "South");
+}
+
+// In German a rate is shown and typed with a decimal comma; the document keeps its point.
+TEST_F(SiteEditorTest, AMeasuredRateIsTypedWithTheLanguagesDecimalMark) {
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
+    ASSERT_TRUE(german.chosen());
+    typeInCell(groups_, 1, Column(GroupField::Bitrate), "3,5");
+    EXPECT_EQ(session_.site().groups[1].customKbps, 3500U) << message().toStdString();
+    EXPECT_EQ(shown(1, Column(GroupField::Bitrate)), "3,5");
+    EXPECT_EQ(GroupFieldText(session_.site().groups[1], GroupField::Bitrate), "3.5");
+    typeInCell(recorders_, 0, RecorderTableModel::columnOf(RecorderField::MaxMbps), "12,25");
+    EXPECT_EQ(session_.site().recorders[0].maxKbps, 12250U) << message().toStdString();
+    EXPECT_EQ(recorders_->model()
+                  ->index(0, RecorderTableModel::columnOf(RecorderField::MaxMbps))
+                  .data()
+                  .toString(),
+              "12,25");
 }
 
 TEST_F(SiteEditorTest, ARefusedPasteNamesEveryRefusedCellAndNoCommandLine) {

@@ -49,7 +49,7 @@ TEST(SiteFile, PlansOpenAsUnsavedSitesOfTheirGroups) {
     };
     for (const PlanCase& plan : cases) {
         SCOPED_TRACE(plan.label);
-        const OpenedSite opened = ParseSiteFile(plan.content, "plan");
+        const OpenedSite opened = ParseSiteOrPlan(plan.content, "plan");
         EXPECT_TRUE(opened.fromPlan);
         EXPECT_TRUE(opened.site.recorders.empty());
         ASSERT_EQ(opened.site.groups.size(), 2U);
@@ -64,7 +64,7 @@ TEST(SiteFile, PlansOpenAsUnsavedSitesOfTheirGroups) {
 
 TEST(SiteFile, ASiteDocumentMayStartWithAByteOrderMarkAndBlanks) {
     const OpenedSite opened =
-        ParseSiteFile("\xEF\xBB\xBF \r\n{\"morvane_site\": 1, \"name\": \"Gate\"}", "site");
+        ParseSiteOrPlan("\xEF\xBB\xBF \r\n{\"morvane_site\": 1, \"name\": \"Gate\"}", "site");
     EXPECT_FALSE(opened.fromPlan);
     EXPECT_EQ(opened.site.name, "Gate");
 }
@@ -88,7 +88,7 @@ TEST(SiteFile, RefusalsNameTheFileLineAndColumn) {
     for (const RefusalCase& refused : cases) {
         SCOPED_TRACE(refused.label);
         try {
-            ParseSiteFile(refused.content, "in.morvane");
+            ParseSiteOrPlan(refused.content, "in.morvane");
             ADD_FAILURE() << "accepted";
         } catch (const PlacedError& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with(refused.place)) << error.what();

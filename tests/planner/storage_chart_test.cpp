@@ -172,6 +172,17 @@ TEST(StorageChart, ShowsNamesAsWrittenNotAsMarkup) {
     EXPECT_EQ(shown(drawn.setLabels().at(1)), name);
 }
 
+// Only the start of a long name fits beside its bar: the chart cuts it before the toolkit, which
+// would measure the name again for each character it drops.
+TEST(StorageChart, ShowsTheStartOfALongName) {
+    Site site = TwoRecorders();
+    const std::string name(64, 'N');
+    site.groups[0].name = name;
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    const QString shown = QString(47, QLatin1Char('N')) + QChar(0x2026);
+    EXPECT_EQ(drawn.setLabels().at(1), shown);
+}
+
 // What a person sees of a chart: title, legend, rows, axis and each bar set's name, colours,
 // lengths and marks.
 std::vector<std::string> Look(QChart& chart) {

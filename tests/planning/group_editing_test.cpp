@@ -70,13 +70,16 @@ TEST(GroupEditing, ANewStandardKeepsTheResolutionRowAndBringsTheFrameRateIntoIts
     EXPECT_EQ(GroupFieldText(ntsc, GroupField::Fps), "25");
 }
 
+// One character more than a name may have.
+const std::string kLongName(65, 'n');
+
 TEST(GroupEditing, RefusesAValueByItsColumnAndChangesNothing) {
     const CameraGroup group = EntranceGroup();
     const std::pair<GroupField, const char*> refused[] = {
         {GroupField::Fps, "31"},          {GroupField::Cameras, "0"},
         {GroupField::Standard, "SECAM"},  {GroupField::Bitrate, "abc"},
         {GroupField::Motion, "101%"},     {GroupField::Name, "a\x1b[2Jb"},
-        {GroupField::Name, "\u202Eevil"},
+        {GroupField::Name, "\u202Eevil"}, {GroupField::Name, kLongName.c_str()},
     };
     for (const auto& [field, text] : refused) {
         try {
@@ -122,9 +125,13 @@ TEST(RecorderFields, RefusesWhatADocumentWouldRefuse) {
     const std::pair<RecorderField, const char*> refused[] = {
         {RecorderField::Disks, "3"},  // RAID 6 needs at least 4
         {RecorderField::Raid, "10"},  // 6 disks suit RAID 10, 5 of them would not
-        {RecorderField::Name, "  "},   {RecorderField::Name, "nvr\x07"},
-        {RecorderField::Disk, "8 XB"}, {RecorderField::Reserve, "51"},
+        {RecorderField::Name, "  "},
+        {RecorderField::Name, "nvr\x07"},
+        {RecorderField::Disk, "8 XB"},
+        {RecorderField::Reserve, "51"},
         {RecorderField::MaxMbps, "0"},
+        {RecorderField::Name, kLongName.c_str()},
+        {RecorderField::Disk, "0000000000000000000000000000008TB"},  // 33 characters
     };
     const Recorder fiveDisks = WithRecorderField(
         WithRecorderField(recorder, RecorderField::Raid, "5"), RecorderField::Disks, "5");

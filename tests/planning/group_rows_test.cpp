@@ -4,6 +4,7 @@
 
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
+#include "planning/site_limits.h"
 
 namespace morvane {
 namespace {
@@ -43,10 +44,13 @@ TEST(GroupRows, WriteTheHeaderAndOneTabSeparatedLineAGroup) {
 // it was, whether the rows come straight back or through a spreadsheet that dropped the mark.
 TEST(GroupRows, CopiedNamesAreNoFormulasAndPasteBackExactly) {
     std::vector<CameraGroup> groups;
-    for (const char* name : {"=1+2", "+cmd|x", "@SUM(1+1)", "-2", "'t Hoekje", "''", "a=b"}) {
+    const std::string longest = "=" + std::string(kMaxNameCharacters - 1, 'x');
+    for (const std::string& name :
+         {std::string("=1+2"), std::string("+cmd|x"), std::string("@SUM(1+1)"), std::string("-2"),
+          std::string("'t Hoekje"), std::string("''"), std::string("a=b"), longest}) {
         CameraGroup group;
         group.name = name;
-        group.recorder = std::string("=") + name;
+        group.recorder = "=" + name;
         groups.push_back(group);
     }
     const std::string copied = GroupRowsText(groups, false);
@@ -153,7 +157,8 @@ TEST(GroupRows, TakeTheWindowsCaptionsAndKeysInOneHeader) {
 
 TEST(GroupRows, NameEveryRefusedCellAndEveryUnknownColumn) {
     try {
-        ReadGroupRows("Lobby\t0\tPAL\tMPEG\t4K\tGood\nHall\t2\tPAL\tH264\t4K\tBest\n", "pasted", German());
+        ReadGroupRows("Lobby\t0\tPAL\tMPEG\t4K\tGood\nHall\t2\tPAL\tH264\t4K\tBest\n", "pasted",
+                      German());
         ADD_FAILURE() << "accepted";
     } catch (const GroupRowsRefusal& refusal) {
         ASSERT_EQ(refusal.Cells().size(), 3u);

@@ -7,6 +7,8 @@
 
 #include "core/catalogues.h"
 #include "core/disk_array.h"
+#include "core/exact_storage.h"
+#include "planning/report_writers.h"
 
 namespace morvane {
 namespace {

@@ -1,0 +1,135 @@
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import AxeBuilder from "@axe-core/playwright";
+import { describe, expect, it } from "vitest";
+import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
+import { openAndWait, scratchFolder } from "./harness_files";
+import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
+
+const served = servedPlanner();
+
+describe("offline", () => {
+  it("reloads and opens a site with the network off after the first visit", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The first visit's page was loaded before its worker took over; once it controls the page,
+    // every file is kept.
+    await page.reload();
+    await page.locator("main[aria-busy=false]").waitFor();
+    await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await context.setOffline(true);
+    await page.reload();
+    await page.locator("main[aria-busy=false]").waitFor();
+    await openAndWait(page, exampleSite);
+    const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
+    expect((await shownSite(page)).groups[0][0]).toBe(rate(expected.groups[0].megabits_per_second));
+    await context.close();
+  });
+});
+
+describe("a phone", () => {
+  it("never scrolls the page sideways and keeps every action in reach, with inputs the phone does not zoom", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address, { viewport: { width: 390, height: 844 } });
+    await openAndWait(page, exampleSite);
+    const widths = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth,
+      view: document.documentElement.clientWidth,
+    }));
+    expect(widths.page).toBeLessThanOrEqual(widths.view);
+    for (const id of ["new", "open", "save", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
+      "move-up", "move-down", "paste-groups", "add-recorder", "delete-recorder"]) {
+      const box = await page.locator(`#${id}`).boundingBox();
+      expect(box, id).not.toBeNull();
+      expect(box!.x + box!.width, id).toBeLessThanOrEqual(390);
+    }
+    const smallest = await page.evaluate(() =>
+      Math.min(...[...document.querySelectorAll("input, select")].map((e) => parseFloat(getComputedStyle(e).fontSize))),
+    );
+    expect(smallest).toBeGreaterThanOrEqual(16);
+    await context.close();
+  });
+});
+
+describe("accessibility", () => {
+  it("has no serious or critical axe violation, and shows focus", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, exampleSite);
+    const results = await new AxeBuilder({ page }).analyze();
+    const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
+    expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+    await page.keyboard.press("Tab");
+    const outline = await page.evaluate(() => getComputedStyle(document.activeElement!).outlineStyle);
+    expect(outline).not.toBe("none");
+    await context.close();
+  });
+});
+
+describe("languages", () => {
+  const captions = (language: string) =>
+    Object.fromEntries(
+      readFileSync(join(repositoryRoot, "lang", `${language}.lang`), "utf8")
+        .split(/\r?\n/)
+        .map((line) => line.split("=", 2).map((part) => part.trim()))
+        .filter((pair) => pair.length === 2),
+    ) as Record<string, string>;
+  const shown = (text: string) => text.replace(/&(&?)/g, "$1");
+
+  it("speaks the browser's language, each shipped one from its file when chosen, and remembers the choice", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address, { locale: "de-DE" });
+    expect(await page.locator("#save").textContent()).toBe(shown(captions("German")["Planner.Save"]));
+    expect(await page.getAttribute("html", "lang")).toBe("de");
+    for (const language of ["English", "French", "Spanish", "BrazilianPortuguese", "Russian", "SimplifiedChinese", "German"]) {
+      await page.locator("#language").selectOption(language);
+      const texts = captions(language);
+      await expect.poll(() => page.locator("#groups-section-heading").textContent()).toBe(shown(texts["Planner.Groups"]));
+      expect(await page.locator("#add-recorder").textContent()).toBe(shown(texts["Planner.Action.AddRecorder"]));
+      expect(await page.locator("#groups-table thead th").nth(2).textContent()).toBe(
+        shown(texts["Planner.Column.cameras"]),
+      );
+    }
+    await page.locator("#language").selectOption("French");
+    await page.reload();
+    await page.locator("main[aria-busy=false]").waitFor();
+    expect(await page.locator("#save").textContent()).toBe(shown(captions("French")["Planner.Save"]));
+    await context.close();
+  });
+});
+
+describe("the printed report", () => {
+  it("holds every group, recorder and total figure of the estimator, and none of the editing page", async () => {
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, exampleSite);
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const folder = scratchFolder();
+    const pdf = join(folder, "report.pdf");
+    await page.pdf({ path: pdf, format: "A4" });
+    const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+    const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
+    const lines = text.split("\n");
+    for (const group of expected.groups) {
+      // The group's line of the groups table, where its name may run on to the next line.
+      const line =
+        lines.find(
+          (candidate) =>
+            candidate.includes(group.name.split(" ")[0]) && candidate.includes(rate(group.megabits_per_second_total)),
+        ) ?? "";
+      expect(line, group.name).toContain(String(group.cameras));
+      expect(line, group.name).toContain(rate(group.megabits_per_second));
+      expect(line, group.name).toContain(rate(group.megabits_per_second_total));
+      expect(line, group.name).toContain(`${group.value} ${group.unit}`);
+    }
+    for (const recorder of expected.recorders) {
+      expect(text).toContain(recorder.name);
+      expect(text).toContain(decimalSize(recorder.usable_bytes));
+      expect(text).toContain(decimalSize(recorder.recording_bytes));
+      expect(text).toContain(decimalSize(recorder.needed_bytes!));
+    }
+    expect(text).toContain(`${expected.total.value} ${expected.total.unit}`);
+    expect(text).toContain(rate(expected.total.megabits_per_second_total));
+    // Nothing of the editing page: no buttons, no editors.
+    expect(text).not.toContain("Add group");
+    expect(text).not.toContain("Undo");
+    await context.close();
+  });
+});
