@@ -21,6 +21,9 @@ export interface GridSource {
   fieldText(row: number, key: string): string;
   // The entries a choice offers in this row (the resolutions of the row's standard).
   choices(row: number, key: string): readonly GridChoice[];
+  // Whether the field plays a part in the row's figures (a measured bit rate leaves the
+  // table's selection unused).
+  fieldCounts(row: number, key: string): boolean;
   // The figures after the fields, as the library gives them.
   figures(row: number): readonly string[];
   // Sets a field; gives the library's reason when it refuses the text.
@@ -274,6 +277,7 @@ export class FieldGrid {
         editor.value = shown;
       }
       this.markRefused(editor, refusal !== undefined);
+      row.cells[position + 1].classList.toggle("unused", !this.source.fieldCounts(index, column.key));
     });
     const figures = this.source.figures(index);
     for (let figure = 0; figure < this.figureCaptions.length; ++figure) {
