@@ -2,7 +2,7 @@ import type { SiteSummary, Units } from "morvane-library";
 import type { Captions } from "./captions";
 import { chartContent } from "./chart_content";
 import { FieldGrid } from "./field_grid";
-import { languageDetails } from "./language_choice";
+import { languageTag, rememberLanguage, type ShippedLanguage } from "./language_choice";
 import type { Library } from "./library";
 import { buildReport } from "./print_report";
 import { showResults, totalsElement } from "./results_view";
@@ -12,8 +12,7 @@ import { drawStorageChart } from "./storage_chart";
 import { GroupSource, RecorderSource, gridColumns } from "./table_sources";
 import { askAboutUnsaved } from "./unsaved_dialog";
 
-export interface PageLanguage {
-  name: string;
+export interface PageLanguage extends ShippedLanguage {
   captions: Captions;
   // The language file's bytes, which name new groups and recorders in the library.
   file: Uint8Array;
@@ -40,18 +39,19 @@ export class PlannerPage {
   private readonly retention = document.createElement("input");
   private readonly siteReason = document.createElement("p");
   private readonly buttons = new Map<string, HTMLButtonElement>();
+  private language: PageLanguage;
   private captions: Captions;
 
   constructor(
     private readonly library: Library,
-    private language: PageLanguage,
-    private readonly languageNames: readonly string[],
-    private readonly changeLanguage: (name: string) => Promise<PageLanguage>,
+    private readonly languages: readonly PageLanguage[],
+    languageName: string,
     private readonly version: string,
   ) {
-    this.captions = language.captions;
+    this.language = languages.find((language) => language.name === languageName) ?? languages[0];
+    this.captions = this.language.captions;
     this.edited = new EditedSite(library.module, () => this.showSite());
-    this.edited.site.useLanguage(language.file);
+    this.edited.site.useLanguage(this.language.file);
     this.groups = new GroupSource(this.edited, this.captions, library.tables.groups);
     this.recorders = new RecorderSource(this.edited, this.captions, library.tables.recorders);
     this.groupGrid = new FieldGrid("groups", this.groups, (row) => this.captions.get("Planner.NewGroup", String(row + 1)));
@@ -65,7 +65,7 @@ export class PlannerPage {
   // The whole page in the current language; the site and the focus's place stay.
   private build(): void {
     const c = this.captions;
-    document.documentElement.lang = languageDetails[this.language.name]?.tag ?? "en";
+    document.documentElement.lang = languageTag(this.language.locale);
     this.buildToolbar();
 
     const siteFields = document.createElement("section");
@@ -152,20 +152,21 @@ export class PlannerPage {
 
     const language = document.createElement("select");
     language.id = "language";
-    for (const name of this.languageNames) {
+    for (const shipped of this.languages) {
       const option = document.createElement("option");
-      option.value = name;
-      option.textContent = languageDetails[name]?.ownName ?? name;
+      option.value = shipped.name;
+      option.textContent = shipped.captions.get("Planner.LanguageName");
+      option.lang = languageTag(shipped.locale);
       language.append(option);
     }
     language.value = this.language.name;
-    language.addEventListener("change", () => void this.switchLanguage(language.value));
+    language.addEventListener("change", () => this.switchLanguage(language.value));
 
     this.toolbar.replaceChildren(
       heading,
       ...buttons,
       labelled(c.get("Planner.ViewMenu"), units),
-      labelled(languageDetails[this.language.name]?.languageWord ?? "Language", language),
+      labelled(c.get("Planner.LanguageMenu"), language),
     );
   }
 
@@ -293,7 +294,7 @@ export class PlannerPage {
       retentionDays: this.edited.site.retentionDays(),
       units: this.edited.site.units(),
       version: this.version,
-      languageTag: languageDetails[this.language.name]?.tag ?? "en",
+      languageTag: languageTag(this.language.locale),
     });
   }
 
@@ -484,8 +485,10 @@ export class PlannerPage {
 
   // --- Language
 
-  private async switchLanguage(name: string): Promise<void> {
-    this.language = await this.changeLanguage(name);
+  // Speaks the language from now on, and on the next visit.
+  private switchLanguage(name: string): void {
+    this.language = this.languages.find((language) => language.name === name) ?? this.language;
+    rememberLanguage(this.language.name);
     this.edited.site.useLanguage(this.language.file);
     this.captions = this.language.captions;
     this.groups.setCaptions(this.captions);

@@ -5,6 +5,7 @@ import AxeBuilder from "@axe-core/playwright";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
 import { openAndWait, scratchFolder } from "./harness_files";
+import { withoutShortcut } from "../../app/src/captions";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
@@ -73,12 +74,13 @@ describe("languages", () => {
         .map((line) => line.split("=", 2).map((part) => part.trim()))
         .filter((pair) => pair.length === 2),
     ) as Record<string, string>;
-  const shown = (text: string) => text.replace(/&(&?)/g, "$1");
+  // Without the desktop's shortcut marks, as the unit tests of the captions hold.
+  const shown = withoutShortcut;
 
   it("speaks the browser's language, each shipped one from its file when chosen, and remembers the choice", async () => {
     const { context, page } = await openPlanner(served.browser, served.address, { locale: "de-DE" });
     expect(await page.locator("#save").textContent()).toBe(shown(captions("German")["Planner.Save"]));
-    expect(await page.getAttribute("html", "lang")).toBe("de");
+    expect(await page.getAttribute("html", "lang")).toBe("de-DE");
     for (const language of ["English", "French", "Spanish", "BrazilianPortuguese", "Russian", "SimplifiedChinese", "German"]) {
       await page.locator("#language").selectOption(language);
       const texts = captions(language);
