@@ -4,7 +4,7 @@ import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
+import { estimate, exampleSite, launchProfile, openPlanner, repositoryRoot, servedPlanner } from "./harness";
 import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
 import { withoutShortcut } from "../../app/src/captions";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
@@ -34,6 +34,22 @@ describe("offline", () => {
     const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
     expect((await shownSite(page)).groups[0][0]).toBe(rate(expected.groups[0].megabits_per_second));
     await context.close();
+  });
+});
+
+describe("installing", () => {
+  it("offers the page to be installed as an app, from its manifest, icon and worker", async () => {
+    const context = await launchProfile(scratchFolder());
+    try {
+      const page = await context.newPage();
+      await page.goto(served.address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const devtools = await context.newCDPSession(page);
+      const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+      expect(installabilityErrors).toEqual([]);
+    } finally {
+      await context.close();
+    }
   });
 });
 
