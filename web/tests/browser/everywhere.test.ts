@@ -4,7 +4,8 @@ import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
-import { openAndWait, scratchFolder } from "./harness_files";
+import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
+import { withoutShortcut } from "../../app/src/captions";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
@@ -28,6 +29,33 @@ describe("offline", () => {
   });
 });
 
+describe("a large site", () => {
+  it("keeps only the rows in view of 10,000 groups in the page, and shows the last when scrolled there", async () => {
+    const folder = scratchFolder();
+    const rows = Array.from({ length: 10_000 }, (_, index) => `Camera ${index},${1 + (index % 7)},${index % 32}`);
+    const plan = writeScratch(folder, "large.csv", ["name,cameras,resolution", ...rows].join("\n") + "\n");
+    const site = join(folder, "large.morvane");
+    estimate("--plan", plan, "--days", "30", "--disk", "8TB", "--disks", "12", "--raid", "6", "--write-site", site);
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, site);
+    const shownRows = page.locator("#groups-table tbody tr:not(.spacer)");
+    expect(await shownRows.count()).toBeLessThan(100);
+    await page.locator("#groups-table").evaluate((table) => {
+      const box = table.parentElement!;
+      box.scrollTop = box.scrollHeight;
+    });
+    await expect.poll(() => shownRows.last().locator('[data-key="name"]').inputValue()).toBe("Camera 9999");
+    const expected = JSON.parse(estimate("--site", site, "--json", "--si")) as EstimatorSite;
+    const last = expected.groups[9999];
+    expect(await shownRows.last().locator("td.figure").allTextContents()).toEqual([
+      rate(last.megabits_per_second),
+      rate(last.megabits_per_second_total),
+      `${last.value} ${last.unit}`,
+    ]);
+    await context.close();
+  });
+});
+
 describe("a phone", () => {
   it("never scrolls the page sideways and keeps every action in reach, with inputs the phone does not zoom", async () => {
     const { context, page } = await openPlanner(served.browser, served.address, { viewport: { width: 390, height: 844 } });
@@ -37,7 +65,7 @@ describe("a phone", () => {
       view: document.documentElement.clientWidth,
     }));
     expect(widths.page).toBeLessThanOrEqual(widths.view);
-    for (const id of ["new", "open", "save", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
+    for (const id of ["new", "open", "save", "save-as", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
       "move-up", "move-down", "paste-groups", "add-recorder", "delete-recorder"]) {
       const box = await page.locator(`#${id}`).boundingBox();
       expect(box, id).not.toBeNull();
@@ -73,12 +101,13 @@ describe("languages", () => {
         .map((line) => line.split("=", 2).map((part) => part.trim()))
         .filter((pair) => pair.length === 2),
     ) as Record<string, string>;
-  const shown = (text: string) => text.replace(/&(&?)/g, "$1");
+  // Without the desktop's shortcut marks, as the unit tests of the captions hold.
+  const shown = withoutShortcut;
 
   it("speaks the browser's language, each shipped one from its file when chosen, and remembers the choice", async () => {
     const { context, page } = await openPlanner(served.browser, served.address, { locale: "de-DE" });
     expect(await page.locator("#save").textContent()).toBe(shown(captions("German")["Planner.Save"]));
-    expect(await page.getAttribute("html", "lang")).toBe("de");
+    expect(await page.getAttribute("html", "lang")).toBe("de-DE");
     for (const language of ["English", "French", "Spanish", "BrazilianPortuguese", "Russian", "SimplifiedChinese", "German"]) {
       await page.locator("#language").selectOption(language);
       const texts = captions(language);
