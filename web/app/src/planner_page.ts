@@ -94,6 +94,7 @@ export class PlannerPage {
     this.recorderGrid.setColumns(gridColumns(c, this.library.tables.recorders), [], "✓");
 
     this.resultsBox.id = "results";
+    this.resultsTableBox.setAttribute("aria-label", c.get("Planner.Results.Accessible"));
     this.chartBox.id = "chart";
     this.chartBox.className = "chart";
     this.chartBox.setAttribute("aria-label", c.get("Planner.Results.ChartAccessible"));
@@ -554,10 +555,13 @@ function section(id: string, title: string, ...content: HTMLElement[]): HTMLElem
   return made;
 }
 
-// A wide table scrolls inside its own box, so the page never scrolls sideways.
+// A wide table scrolls inside its own box, so the page never scrolls sideways; the box takes
+// the focus, so that the keyboard scrolls it too.
 function scrollBox(content: HTMLElement): HTMLElement {
   const box = document.createElement("div");
   box.className = "table-box";
+  box.tabIndex = 0;
+  box.setAttribute("role", "region");
   box.append(content);
   return box;
 }

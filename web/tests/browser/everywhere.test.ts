@@ -2,6 +2,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
+import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
 import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
@@ -9,6 +10,13 @@ import { withoutShortcut } from "../../app/src/captions";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
+
+// No serious or critical fault that axe finds.
+async function expectNoGraveViolation(page: Page): Promise<void> {
+  const results = await new AxeBuilder({ page }).analyze();
+  const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
+  expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+}
 
 describe("offline", () => {
   it("reloads and opens a site with the network off after the first visit", async () => {
@@ -75,6 +83,7 @@ describe("a phone", () => {
       Math.min(...[...document.querySelectorAll("input, select")].map((e) => parseFloat(getComputedStyle(e).fontSize))),
     );
     expect(smallest).toBeGreaterThanOrEqual(16);
+    await expectNoGraveViolation(page);
     await context.close();
   });
 });
@@ -83,9 +92,7 @@ describe("accessibility", () => {
   it("has no serious or critical axe violation, and shows focus", async () => {
     const { context, page } = await openPlanner(served.browser, served.address);
     await openAndWait(page, exampleSite);
-    const results = await new AxeBuilder({ page }).analyze();
-    const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
-    expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+    await expectNoGraveViolation(page);
     await page.keyboard.press("Tab");
     const outline = await page.evaluate(() => getComputedStyle(document.activeElement!).outlineStyle);
     expect(outline).not.toBe("none");
