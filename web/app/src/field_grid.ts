@@ -51,6 +51,8 @@ export class FieldGrid {
   private columns: GridColumn[] = [];
   private figureCaptions: string[] = [];
   private current = -1;
+  // The column last edited, where the focus goes in rows chosen anew.
+  private currentKey: string | undefined;
   // The box's height and scroll position, kept as they change so that showing the rows never
   // makes the browser lay the page out in the middle of an edit.
   private viewHeight = 0;
@@ -173,7 +175,7 @@ export class FieldGrid {
     }
     this.refresh();
     if (rows.length > 0) {
-      const key = focusKey ?? this.columns[0]?.key;
+      const key = focusKey ?? this.currentKey ?? this.columns[0]?.key;
       const editor = this.rows.get(rows[0])?.querySelector<HTMLElement>(`[data-key="${key}"]`);
       editor?.focus();
       // As Tab does, so that typing replaces the new row's value.
@@ -252,7 +254,8 @@ export class FieldGrid {
       cell.className = "figure";
       row.append(cell);
     }
-    row.addEventListener("focusin", () => {
+    row.addEventListener("focusin", (event) => {
+      this.currentKey = (event.target as HTMLElement).dataset.key ?? this.currentKey;
       if (this.current !== index) {
         this.current = index;
         this.onCurrentChange();

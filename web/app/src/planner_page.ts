@@ -94,6 +94,7 @@ export class PlannerPage {
     this.recorderGrid.setColumns(gridColumns(c, this.library.tables.recorders), [], "✓");
 
     this.resultsBox.id = "results";
+    this.resultsTableBox.setAttribute("aria-label", c.get("Planner.Results.Accessible"));
     this.chartBox.id = "chart";
     this.chartBox.className = "chart";
     this.chartBox.setAttribute("aria-label", c.get("Planner.Results.ChartAccessible"));
@@ -201,6 +202,7 @@ export class PlannerPage {
       const refusal = this.edited.changeOrRefuse((site) => site.setRetentionDays(this.retention.value.trim()));
       this.showRefusal(this.retention, refusal?.message);
     });
+    this.groupGrid.element.addEventListener("keydown", (event) => this.onGroupKey(event));
     this.groupGrid.element.addEventListener("paste", (event) => {
       const text = event.clipboardData?.getData("text/plain") ?? "";
       // A single value goes into the cell; rows from a spreadsheet become groups.
@@ -233,9 +235,28 @@ export class PlannerPage {
     const action = actions[key];
     if (action !== undefined) {
       event.preventDefault();
-      // A value being typed is taken first, as leaving the field would.
-      (document.activeElement as HTMLElement | null)?.blur?.();
-      action();
+      whileValueTaken(action);
+    }
+  }
+
+  // The desktop planner's keys for rows, in the groups table.
+  private onGroupKey(event: KeyboardEvent): void {
+    const control = event.ctrlKey || event.metaKey;
+    const actions: Record<string, () => void> = {
+      "Alt+ArrowUp": () => this.moveGroups(-1),
+      "Alt+ArrowDown": () => this.moveGroups(1),
+      "Control+Shift+ArrowUp": () => this.moveGroups(-1),
+      "Control+Shift+ArrowDown": () => this.moveGroups(1),
+      Insert: () => this.addGroup(),
+      "Control+d": () => this.duplicateGroups(),
+    };
+    const name = [control && "Control", event.altKey && "Alt", event.shiftKey && "Shift", event.key]
+      .filter(Boolean)
+      .join("+");
+    const action = actions[name];
+    if (action !== undefined) {
+      event.preventDefault();
+      whileValueTaken(action);
     }
   }
 
@@ -401,7 +422,8 @@ export class PlannerPage {
   private addGroup(): void {
     const row = insertionRow(this.groupGrid, this.edited.site.groupCount());
     this.edited.change((site) => site.addGroups(row, 1));
-    this.groupGrid.choose([row]);
+    // A new row is named first.
+    this.groupGrid.choose([row], this.library.tables.groups[0]?.name);
   }
 
   private duplicateGroups(): void {
@@ -469,7 +491,7 @@ export class PlannerPage {
   private addRecorder(): void {
     const row = insertionRow(this.recorderGrid, this.edited.site.recorderCount());
     this.edited.change((site) => site.addRecorder(row));
-    this.recorderGrid.choose([row]);
+    this.recorderGrid.choose([row], this.library.tables.recorders[0]?.name);
   }
 
   private deleteRecorder(): void {
@@ -498,6 +520,17 @@ export class PlannerPage {
   }
 }
 
+// Runs a command as a key gives it: a value being typed is taken first, as leaving its field
+// would, and the focus comes back where it was when that field is still on the page.
+function whileValueTaken(command: () => void): void {
+  const active = document.activeElement as HTMLElement | null;
+  active?.blur();
+  command();
+  if (active?.isConnected && document.activeElement === document.body) {
+    active.focus();
+  }
+}
+
 // New rows go after the row being edited, or at the end when none is.
 function insertionRow(grid: FieldGrid, count: number): number {
   return grid.currentRow >= 0 ? grid.currentRow + 1 : count;
@@ -522,10 +555,13 @@ function section(id: string, title: string, ...content: HTMLElement[]): HTMLElem
   return made;
 }
 
-// A wide table scrolls inside its own box, so the page never scrolls sideways.
+// A wide table scrolls inside its own box, so the page never scrolls sideways; the box takes
+// the focus, so that the keyboard scrolls it too.
 function scrollBox(content: HTMLElement): HTMLElement {
   const box = document.createElement("div");
   box.className = "table-box";
+  box.tabIndex = 0;
+  box.setAttribute("role", "region");
   box.append(content);
   return box;
 }

@@ -46,6 +46,16 @@ describe("editing", () => {
       await page.keyboard.press("Escape");
       expect(await fps.inputValue()).toBe("6");
       expect(await fps.getAttribute("aria-invalid")).toBeNull();
+      // The site's own fields likewise.
+      const retention = page.locator("#retention-days");
+      await retention.focus();
+      await page.keyboard.press("Control+a");
+      await page.keyboard.type("4000");
+      await page.keyboard.press("Tab");
+      await expect.poll(() => retention.getAttribute("aria-invalid")).toBe("true");
+      expect(await retention.inputValue()).toBe("4000");
+      expect(await page.locator("#site-refusal").textContent()).toContain("'4000' is not accepted");
+      expect(await shownSite(page)).toEqual(before);
     });
   });
 
@@ -127,6 +137,22 @@ describe("editing", () => {
       await expect.poll(async () => (await shownSite(page)).groups.length).toBe(8);
       expect(await groupCell(page, 6, "name").inputValue()).toBe("Gates");
       expect(await groupCell(page, 7, "bitrate").inputValue()).toBe("4.5");
+    });
+  });
+
+  it("moves, adds and duplicates rows with the desktop planner's keys, the focus staying in its column", async () => {
+    await withExampleSite(async (page) => {
+      await groupCell(page, 0, "cameras").focus();
+      await page.keyboard.press("Alt+ArrowDown");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Gates");
+      expect(await page.evaluate(() => (document.activeElement as HTMLElement).dataset.key)).toBe("cameras");
+      await page.keyboard.press("Control+Shift+ArrowUp");
+      expect(await groupCell(page, 0, "name").inputValue()).toBe("Gates");
+      await page.keyboard.press("Control+d");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Gates");
+      await page.keyboard.press("Insert");
+      expect((await shownSite(page)).groups).toHaveLength(8);
+      expect(await page.evaluate(() => (document.activeElement as HTMLElement).dataset.key)).toBe("name");
     });
   });
 

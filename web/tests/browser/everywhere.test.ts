@@ -2,13 +2,21 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
+import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
-import { openAndWait, scratchFolder } from "./harness_files";
+import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
 import { withoutShortcut } from "../../app/src/captions";
 import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
+
+// No serious or critical fault that axe finds.
+async function expectNoGraveViolation(page: Page): Promise<void> {
+  const results = await new AxeBuilder({ page }).analyze();
+  const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
+  expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+}
 
 describe("offline", () => {
   it("reloads and opens a site with the network off after the first visit", async () => {
@@ -25,6 +33,33 @@ describe("offline", () => {
     await openAndWait(page, exampleSite);
     const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
     expect((await shownSite(page)).groups[0][0]).toBe(rate(expected.groups[0].megabits_per_second));
+    await context.close();
+  });
+});
+
+describe("a large site", () => {
+  it("keeps only the rows in view of 10,000 groups in the page, and shows the last when scrolled there", async () => {
+    const folder = scratchFolder();
+    const rows = Array.from({ length: 10_000 }, (_, index) => `Camera ${index},${1 + (index % 7)},${index % 32}`);
+    const plan = writeScratch(folder, "large.csv", ["name,cameras,resolution", ...rows].join("\n") + "\n");
+    const site = join(folder, "large.morvane");
+    estimate("--plan", plan, "--days", "30", "--disk", "8TB", "--disks", "12", "--raid", "6", "--write-site", site);
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, site);
+    const shownRows = page.locator("#groups-table tbody tr:not(.spacer)");
+    expect(await shownRows.count()).toBeLessThan(100);
+    await page.locator("#groups-table").evaluate((table) => {
+      const box = table.parentElement!;
+      box.scrollTop = box.scrollHeight;
+    });
+    await expect.poll(() => shownRows.last().locator('[data-key="name"]').inputValue()).toBe("Camera 9999");
+    const expected = JSON.parse(estimate("--site", site, "--json", "--si")) as EstimatorSite;
+    const last = expected.groups[9999];
+    expect(await shownRows.last().locator("td.figure").allTextContents()).toEqual([
+      rate(last.megabits_per_second),
+      rate(last.megabits_per_second_total),
+      `${last.value} ${last.unit}`,
+    ]);
     await context.close();
   });
 });
@@ -48,6 +83,7 @@ describe("a phone", () => {
       Math.min(...[...document.querySelectorAll("input, select")].map((e) => parseFloat(getComputedStyle(e).fontSize))),
     );
     expect(smallest).toBeGreaterThanOrEqual(16);
+    await expectNoGraveViolation(page);
     await context.close();
   });
 });
@@ -56,9 +92,7 @@ describe("accessibility", () => {
   it("has no serious or critical axe violation, and shows focus", async () => {
     const { context, page } = await openPlanner(served.browser, served.address);
     await openAndWait(page, exampleSite);
-    const results = await new AxeBuilder({ page }).analyze();
-    const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
-    expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+    await expectNoGraveViolation(page);
     await page.keyboard.press("Tab");
     const outline = await page.evaluate(() => getComputedStyle(document.activeElement!).outlineStyle);
     expect(outline).not.toBe("none");

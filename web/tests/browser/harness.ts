@@ -78,7 +78,7 @@ export async function openPlanner(
 export function estimate(...args: string[]): string {
   const program = process.env.MORVANE_ESTIMATE ?? resolve(repositoryRoot, "build/bin/morvane-estimate");
   try {
-    return execFileSync(program, args, { encoding: "utf8" });
+    return execFileSync(program, args, { encoding: "utf8", maxBuffer: 256 * 1024 * 1024 });
   } catch (error) {
     // A site whose checks fail exits with 1 and still prints its report.
     const failed = error as { status?: number; stdout?: string };
