@@ -66,7 +66,6 @@ export class FieldGrid {
   ) {
     this.element = document.createElement("div");
     this.element.className = "grid-box";
-    this.element.tabIndex = -1;
     this.table = document.createElement("table");
     this.table.className = "grid";
     this.table.id = `${name}-table`;
