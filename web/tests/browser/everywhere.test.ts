@@ -7,7 +7,7 @@ import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, launchProfile, openPlanner, repositoryRoot, servedPlanner } from "./harness";
 import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
 import { withoutShortcut } from "../../app/src/captions";
-import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
+import { decimalSize, rate, retention, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
 
@@ -172,10 +172,18 @@ describe("the printed report", () => {
       expect(line, group.name).toContain(`${group.value} ${group.unit}`);
     }
     for (const recorder of expected.recorders) {
-      expect(text).toContain(recorder.name);
-      expect(text).toContain(decimalSize(recorder.usable_bytes));
-      expect(text).toContain(decimalSize(recorder.recording_bytes));
-      expect(text).toContain(decimalSize(recorder.needed_bytes!));
+      // The recorder's own part of the report, from its heading to the next heading.
+      const headings = [...expected.recorders.map((other) => other.name), "Where the storage goes"];
+      const first = lines.findIndex((line) => line.trim() === recorder.name);
+      const end = lines.findIndex((line, index) => index > first && headings.includes(line.trim()));
+      const part = lines.slice(first, end).join("\n");
+      expect(part, recorder.name).toMatch(new RegExp(`Cameras +${recorder.cameras}\\b`));
+      expect(part, recorder.name).toContain(rate(recorder.megabits_per_second_total));
+      expect(part, recorder.name).toContain(decimalSize(recorder.usable_bytes));
+      expect(part, recorder.name).toContain(decimalSize(recorder.recording_bytes));
+      expect(part, recorder.name).toContain(retention(recorder.retention_seconds!));
+      expect(part, recorder.name).toContain(decimalSize(recorder.needed_bytes!));
+      expect(part, recorder.name).toMatch(new RegExp(`Disks needed +${recorder.disks_needed}\\b`));
     }
     expect(text).toContain(`${expected.total.value} ${expected.total.unit}`);
     expect(text).toContain(rate(expected.total.megabits_per_second_total));
