@@ -4,10 +4,10 @@ import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
+import { estimate, exampleSite, launchProfile, openPlanner, repositoryRoot, servedPlanner } from "./harness";
 import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
 import { withoutShortcut } from "../../app/src/captions";
-import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
+import { decimalSize, rate, retention, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
 
@@ -34,6 +34,22 @@ describe("offline", () => {
     const expected = JSON.parse(estimate("--site", exampleSite, "--json", "--si")) as EstimatorSite;
     expect((await shownSite(page)).groups[0][0]).toBe(rate(expected.groups[0].megabits_per_second));
     await context.close();
+  });
+});
+
+describe("installing", () => {
+  it("offers the page to be installed as an app, from its manifest, icon and worker", async () => {
+    const context = await launchProfile(scratchFolder());
+    try {
+      const page = await context.newPage();
+      await page.goto(served.address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const devtools = await context.newCDPSession(page);
+      const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+      expect(installabilityErrors).toEqual([]);
+    } finally {
+      await context.close();
+    }
   });
 });
 
@@ -156,10 +172,18 @@ describe("the printed report", () => {
       expect(line, group.name).toContain(`${group.value} ${group.unit}`);
     }
     for (const recorder of expected.recorders) {
-      expect(text).toContain(recorder.name);
-      expect(text).toContain(decimalSize(recorder.usable_bytes));
-      expect(text).toContain(decimalSize(recorder.recording_bytes));
-      expect(text).toContain(decimalSize(recorder.needed_bytes!));
+      // The recorder's own part of the report, from its heading to the next heading.
+      const headings = [...expected.recorders.map((other) => other.name), "Where the storage goes"];
+      const first = lines.findIndex((line) => line.trim() === recorder.name);
+      const end = lines.findIndex((line, index) => index > first && headings.includes(line.trim()));
+      const part = lines.slice(first, end).join("\n");
+      expect(part, recorder.name).toMatch(new RegExp(`Cameras +${recorder.cameras}\\b`));
+      expect(part, recorder.name).toContain(rate(recorder.megabits_per_second_total));
+      expect(part, recorder.name).toContain(decimalSize(recorder.usable_bytes));
+      expect(part, recorder.name).toContain(decimalSize(recorder.recording_bytes));
+      expect(part, recorder.name).toContain(retention(recorder.retention_seconds!));
+      expect(part, recorder.name).toContain(decimalSize(recorder.needed_bytes!));
+      expect(part, recorder.name).toMatch(new RegExp(`Disks needed +${recorder.disks_needed}\\b`));
     }
     expect(text).toContain(`${expected.total.value} ${expected.total.unit}`);
     expect(text).toContain(rate(expected.total.megabits_per_second_total));
