@@ -70,6 +70,9 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     totals_->setObjectName(QStringLiteral("siteTotals"));
     totals_->setTextFormat(Qt::PlainText);  // site and recorder names are never markup
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Wrapped, the totals never make the window wider than its share: a window that grew with
+    // the figures would be laid out, chart and all, again for each new width.
+    totals_->setWordWrap(true);
 
     chart_->setObjectName(QStringLiteral("storageChart"));
     chart_->setRenderHint(QPainter::Antialiasing);
