@@ -24,6 +24,7 @@
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
 #include "planner/result_texts.h"
+#include "planner/row_number_header.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planner/table_columns.h"
@@ -52,6 +53,7 @@ constexpr int kTableRowsMeasured = 40;
 
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
+    table->setVerticalHeader(new RowNumberHeader(table));
     table->setObjectName(QString::fromLatin1(name));
     table->setModel(model);
     table->setItemDelegate(new FieldDelegate(table));
