@@ -49,7 +49,7 @@ QLabel* CaptionFor(QWidget* control, const char* key) {
     return label;
 }
 
-constexpr int kTableRowsMeasured = 40;
+constexpr int kTableRowsMeasured = 20;
 
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -122,7 +122,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     connectControls();
     showLanguageTexts();
     showSite();
-    groupsTable_->resizeColumnsToContents();
+    FitColumns(*groupsTable_);
 }
 
 void SiteEditor::changeEvent(QEvent* event) {
@@ -196,7 +196,10 @@ void SiteEditor::connectControls() {
     });
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
     connect(session_->groups(), &QAbstractItemModel::modelReset, groupsTable_,
-            &QTableView::resizeColumnsToContents);
+            [this] { FitColumns(*groupsTable_); });
+    // The new rows' numbers widen the row heading: laid out at once, the table is painted once.
+    connect(session_->recorders(), &QAbstractItemModel::modelReset, recordersTable_,
+            &QTableView::doItemsLayout);
     // A value typed or pasted longer than its column widens it at once.
     for (QTableView* table : {groupsTable_, recordersTable_}) {
         connect(table->model(), &QAbstractItemModel::dataChanged, table,

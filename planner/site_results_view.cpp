@@ -96,8 +96,7 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     connect(session_, &SiteSession::unitsChanged, this, &SiteResultsView::showResults);
     // Columns are sized to their contents when the rows are made, and a changed row widens what
     // it must: fitting every column to every change would measure all the texts each time.
-    connect(model_, &QAbstractItemModel::modelReset, table_,
-            [this] { table_->resizeColumnsToContents(); });
+    connect(model_, &QAbstractItemModel::modelReset, table_, [this] { FitColumns(*table_); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
                 WidenColumns(*table_, first.row(), last.row());
