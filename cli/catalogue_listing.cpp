@@ -7,12 +7,22 @@
 #include "core/disk_array.h"
 #include "core/recording_plan.h"
 #include "planning/field_values.h"
+#include "planning/group_fields.h"
 #include "planning/site.h"
 #include "planning/site_document.h"
 #include "text/json_writer.h"
 
 namespace morvane {
 namespace {
+
+// What a group field takes, as its row in the field table says.
+FieldDomain DomainOf(GroupField field, int standard = 0) {
+    return DefinitionOf(field).domain(standard);
+}
+
+NumericRange RangeOf(GroupField field) {
+    return DomainOf(field).range;
+}
 
 void WriteRange(JsonWriter& json, NumericRange range) {
     json.BeginObject().Key("min").Number(range.first).Key("max").Number(range.last).EndObject();
@@ -43,7 +53,7 @@ std::string CatalogueListing() {
     out << "Video standards (--standard) and their frame rates (--fps):\n";
     for (int standard = 0; standard < kStandardCount; ++standard) {
         out << "  " << std::left << std::setw(6) << VideoStandardLabels()[standard]
-            << RangeText(FrameRateRange(standard)) << "\n";
+            << RangeText(DomainOf(GroupField::Fps, standard).range) << "\n";
     }
     out << "Codecs (--codec):\n";
     for (int codec = 0; codec < kCodecCount; ++codec) {
@@ -55,23 +65,24 @@ std::string CatalogueListing() {
     for (int quality = 0; quality < kQualityLevels; ++quality) {
         out << "  " << quality << "  " << QualityNames()[quality] << "\n";
     }
-    out << "I-frame interval (--gap): " << RangeText(kIntervalRange) << "\n"
+    out << "I-frame interval (--gap): " << RangeText(RangeOf(GroupField::Gap)) << "\n"
         << "Years (--years): " << RangeText(kYears.range) << "\n"
         << "Months of 30 days (--months): " << RangeText(kMonths.range) << "\n"
         << "Days (--days): " << RangeText(kDays.range) << "\n"
         << "Hours (--hours): " << RangeText(kHours.range) << "\n"
         << "Minutes (--minutes): " << RangeText(kMinutes.range) << "\n"
-        << "Cameras (--cameras): " << RangeText(kCameraRange) << "\n"
-        << "Hours a day (--hours-per-day): " << RangeText(kHoursPerDayRange) << "\n"
-        << "Motion in percent (--motion): " << RangeText(kMotionRange) << "\n"
+        << "Cameras (--cameras): " << RangeText(RangeOf(GroupField::Cameras)) << "\n"
+        << "Hours a day (--hours-per-day): " << RangeText(RangeOf(GroupField::HoursPerDay)) << "\n"
+        << "Motion in percent (--motion): " << RangeText(RangeOf(GroupField::Motion)) << "\n"
         << "Disks (--disks): " << RangeText(kDiskCountRange) << "\n"
         << "RAID levels (--raid):";
     for (const RaidRule& rule : RaidRules()) {
         out << " " << rule.name;
     }
     out << "\n"
-        << "Measured bit rate in Mbit/s (--bitrate): 0.001 to " << kMaxCustomKbps / 1000 << "\n"
-        << "Audio in kbit/s (--audio): " << RangeText(kAudioRange) << "\n"
+        << "Measured bit rate in Mbit/s (--bitrate): 0.001 to "
+        << RangeOf(GroupField::Bitrate).last / 1000 << "\n"
+        << "Audio in kbit/s (--audio): " << RangeText(RangeOf(GroupField::Audio)) << "\n"
         << "Target retention in days (--retention-days): " << RangeText(kRetentionDaysRange) << "\n"
         << "A site's recorders: hot_spares " << RangeText(kHotSpareRange) << ", reserve "
         << RangeText(kReserveRange) << " percent, max_mbps 0.001 to " << kMaxRecorderKbps / 1000
@@ -84,7 +95,7 @@ std::string CatalogueJson() {
     json.BeginObject().Key("standard").BeginArray();
     for (int standard = 0; standard < kStandardCount; ++standard) {
         json.BeginObject().Key("name").Text(VideoStandardLabels()[standard]).Key("fps");
-        WriteRange(json, FrameRateRange(standard));
+        WriteRange(json, DomainOf(GroupField::Fps, standard).range);
         json.EndObject();
     }
     json.EndArray().Key("codec").BeginArray();
@@ -110,13 +121,20 @@ std::string CatalogueJson() {
     }
     json.EndArray();
     const std::pair<const char*, NumericRange> ranges[] = {
-        {"gap", kIntervalRange},        {"years", kYears.range},
-        {"months", kMonths.range},      {"days", kDays.range},
-        {"hours", kHours.range},        {"minutes", kMinutes.range},
-        {"cameras", kCameraRange},      {"hours_per_day", kHoursPerDayRange},
-        {"motion", kMotionRange},       {"disks", kDiskCountRange},
-        {"audio", kAudioRange},         {"retention_days", kRetentionDaysRange},
-        {"hot_spares", kHotSpareRange}, {"reserve", kReserveRange},
+        {"gap", RangeOf(GroupField::Gap)},
+        {"years", kYears.range},
+        {"months", kMonths.range},
+        {"days", kDays.range},
+        {"hours", kHours.range},
+        {"minutes", kMinutes.range},
+        {"cameras", RangeOf(GroupField::Cameras)},
+        {"hours_per_day", RangeOf(GroupField::HoursPerDay)},
+        {"motion", RangeOf(GroupField::Motion)},
+        {"disks", kDiskCountRange},
+        {"audio", RangeOf(GroupField::Audio)},
+        {"retention_days", kRetentionDaysRange},
+        {"hot_spares", kHotSpareRange},
+        {"reserve", kReserveRange},
     };
     for (const auto& [option, range] : ranges) {
         json.Key(option);
@@ -127,7 +145,8 @@ std::string CatalogueJson() {
         json.Text(rule.name);
     }
     json.EndArray();
-    WriteMegabitRange(json, "bitrate", kMaxCustomKbps);
+    WriteMegabitRange(json, "bitrate",
+                      static_cast<std::uint64_t>(RangeOf(GroupField::Bitrate).last));
     WriteMegabitRange(json, "max_mbps", kMaxRecorderKbps);
     json.EndObject();
     return std::move(json).Line();

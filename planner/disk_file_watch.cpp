@@ -86,12 +86,12 @@ void DiskFileWatch::watchAgain() {
     if (path_.isEmpty()) {
         return;
     }
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!watcher_->directories().contains(folder)) {
-        watcher_->addPath(folder);
-    }
-    if (!watcher_->files().contains(path_) && QFileInfo::exists(path_)) {
-        watcher_->addPath(path_);
+    for (const QString& watched : {QFileInfo(path_).absolutePath(), path_}) {
+        const bool watching =
+            watcher_->files().contains(watched) || watcher_->directories().contains(watched);
+        if (!watching && QFileInfo::exists(watched)) {
+            watcher_->addPath(watched);
+        }
     }
 }
 

@@ -19,7 +19,7 @@ RowLanguage WindowLanguage() {
     RowLanguage language;
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         language.captions[IndexOf(definition.field)] =
-            PlannerText("Planner.Column." + std::string(definition.column)).toStdString();
+            ColumnCaption(definition.field).toStdString();
     }
     for (int grade = 0; grade < kQualityLevels; ++grade) {
         language.qualityNames[static_cast<std::size_t>(grade)] =

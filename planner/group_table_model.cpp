@@ -43,7 +43,7 @@ CellEditor NumberEditor(NumericRange range, int current) {
 QStringList ColumnHeaders() {
     QStringList headers;
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        headers.append(PlannerText("Planner.Column." + std::string(definition.column)));
+        headers.append(ColumnCaption(definition.field));
     }
     headers.append(PlannerText("Planner.Column.cameraMbps"));
     headers.append(PlannerText("Planner.Column.groupMbps"));
@@ -66,7 +66,34 @@ GroupTableModel::GroupTableModel(SiteSession* session)
     : FieldTableModel(session),
       session_(session),
       headers_(ColumnHeaders()),
-      qualityNames_(TranslatedQualityNames()) {}
+      qualityNames_(TranslatedQualityNames()) {
+    followSession();
+}
+
+void GroupTableModel::followSession() {
+    connect(session_, &SiteSession::siteAboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(session_, &SiteSession::siteReplaced, this, [this] { endResetModel(); });
+    connect(session_, &SiteSession::groupsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(session_, &SiteSession::groupsInserted, this, [this] { endInsertRows(); });
+    connect(session_, &SiteSession::groupsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(session_, &SiteSession::groupsRemoved, this, [this] { endRemoveRows(); });
+    connect(session_, &SiteSession::groupsAboutToBeMoved, this,
+            [this](int first, int last, int destination) {
+                beginMoveRows({}, first, last, {}, destination);
+            });
+    connect(session_, &SiteSession::groupsMoved, this, [this] { endMoveRows(); });
+    connect(session_, &SiteSession::groupsChanged, this, [this](int first, int last, int field) {
+        // The result columns follow the field columns.
+        fieldsChanged(first, last,
+                      field < static_cast<int>(kGroupFieldCount)
+                          ? columnOf(static_cast<GroupField>(field))
+                          : CameraRateColumn);
+    });
+    connect(session_, &SiteSession::targetFiguresChanged, this,
+            [this] { resultsChanged(TargetStorageColumn); });
+}
 
 int GroupTableModel::columnOf(GroupField field) {
     return static_cast<int>(IndexOf(field));

@@ -48,7 +48,8 @@ protected:
     QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
-    friend class SiteSession;
+    // Tells the views what the session announces.
+    void followSession();
     void fieldsChanged(int firstRow, int lastRow, int firstColumn);
     void resultsChanged(int firstColumn);
 

@@ -95,11 +95,11 @@ void ShowPlannerTexts(QObject* root) {
 
 QLocale PlannerLocale() {
     // Made again only when another language is chosen: figures ask for it cell by cell.
-    static QString name;
+    static std::string languageFile;
     static QLocale locale;
-    if (const QString chosen = PlannerText("Planner.Locale"); chosen != name) {
-        name = chosen;
-        locale = QLocale(name);
+    if (languageFile.empty() || languageFile != CMultiLanguage::LanguageFilePath()) {
+        languageFile = CMultiLanguage::LanguageFilePath();
+        locale = QLocale(PlannerText("Planner.Locale"));
     }
     return locale;
 }
@@ -125,6 +125,14 @@ QString KeptTogether(QString text) {
 QString QualityNameText(int grade) {
     return ToDisplayText(CMultiLanguage::TranslateText(
         "Velnor." + std::string(QualityNames()[static_cast<std::size_t>(grade)])));
+}
+
+QString ColumnCaption(GroupField field) {
+    return PlannerText("Planner.Column." + std::string(DefinitionOf(field).column));
+}
+
+QString ColumnCaption(RecorderField field) {
+    return PlannerText("Planner.Recorder." + std::string(RecorderFieldKey(field)));
 }
 
 QString RefusalText(std::string_view message) {

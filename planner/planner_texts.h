@@ -8,6 +8,8 @@ class QObject;
 #include <string_view>
 
 #include "localisation/planner_text_table.h"
+#include "planning/group_fields.h"
+#include "planning/recorder_fields.h"
 #include "planning/shown_figures.h"
 
 // The planner's texts come from the same language files as the calculator's, under keys of their
@@ -37,6 +39,9 @@ QString DocumentNumber(QString typed);
 QString KeptTogether(QString text);
 // A quality grade's name in the user's language, as the calculator shows it.
 QString QualityNameText(int grade);
+// The caption of a field's column in the user's language.
+QString ColumnCaption(GroupField field);
+QString ColumnCaption(RecorderField field);
 // A refusal of the planning library as the window shows it: without the pointer to the
 // estimator's --list, which the window has not.
 QString RefusalText(std::string_view message);

@@ -13,9 +13,8 @@ namespace {
 
 QStringList ColumnHeaders() {
     QStringList headers;
-    for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
-        const auto field = static_cast<RecorderField>(i);
-        headers.append(PlannerText("Planner.Recorder." + std::string(RecorderFieldKey(field))));
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        headers.append(ColumnCaption(definition.field));
     }
     return headers;
 }
@@ -40,7 +39,21 @@ CellEditor RaidEditor(RaidLevel current) {
 }  // namespace
 
 RecorderTableModel::RecorderTableModel(SiteSession* session)
-    : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {}
+    : FieldTableModel(session), session_(session), headers_(ColumnHeaders()) {
+    followSession();
+}
+
+void RecorderTableModel::followSession() {
+    connect(session_, &SiteSession::siteAboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(session_, &SiteSession::siteReplaced, this, [this] { endResetModel(); });
+    connect(session_, &SiteSession::recorderChanged, this, &RecorderTableModel::recorderChanged);
+    connect(session_, &SiteSession::recorderAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
+    connect(session_, &SiteSession::recorderInserted, this, [this] { endInsertRows(); });
+    connect(session_, &SiteSession::recorderAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(session_, &SiteSession::recorderRemoved, this, [this] { endRemoveRows(); });
+}
 
 QString RecorderTableModel::DocumentText(const QModelIndex& index, const QString& text) {
     return fieldAt(index.column()) == RecorderField::MaxMbps ? DocumentNumber(text) : text;

@@ -40,7 +40,8 @@ protected:
     QString setField(const QModelIndex& index, const QString& text) override;
 
 private:
-    friend class SiteSession;
+    // Tells the views what the session announces.
+    void followSession();
     void recorderChanged(int row);
 
     QString shownText(int row, RecorderField field) const;

@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "planner/group_table_model.h"
 #include "planner/planner_texts.h"
-#include "planner/recorder_table_model.h"
 #include "planner/site_commands.h"
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
@@ -22,8 +20,6 @@ struct SiteSession::State {
     Site site;
     SiteFigures figures;
     QUndoStack undo;
-    GroupTableModel* groups = nullptr;
-    RecorderTableModel* recorders = nullptr;
 };
 
 namespace {
@@ -47,14 +43,14 @@ std::string NewRecorderName(std::size_t number) {
     return Utf8(PlannerText("Planner.NewRecorder").arg(number));
 }
 
-// The column from which a changed group differs from before, to the last result.
-int FirstChangedColumn(const CameraGroup& before, const CameraGroup& after) {
+// The first field in which a changed group differs from before; kGroupFieldCount for none.
+int FirstChangedField(const CameraGroup& before, const CameraGroup& after) {
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         if (GroupFieldText(before, definition.field) != GroupFieldText(after, definition.field)) {
-            return GroupTableModel::columnOf(definition.field);
+            return static_cast<int>(IndexOf(definition.field));
         }
     }
-    return GroupTableModel::CameraRateColumn;
+    return static_cast<int>(kGroupFieldCount);
 }
 
 std::vector<int> ValidSortedRows(std::vector<int> rows, std::size_t count) {
@@ -68,8 +64,6 @@ std::vector<int> ValidSortedRows(std::vector<int> rows, std::size_t count) {
 }  // namespace
 
 SiteSession::SiteSession(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {
-    state_->groups = new GroupTableModel(this);
-    state_->recorders = new RecorderTableModel(this);
     refigure();
 }
 
@@ -88,25 +82,15 @@ void SiteSession::reset(Site site) {
     // A document that names its units is shown in them; any other keeps the units on screen.
     const UnitBase shown = units();
     site.units = site.units.value_or(shown);
-    state_->groups->beginResetModel();
-    state_->recorders->beginResetModel();
+    emit siteAboutToBeReplaced();
     state_->site = std::move(site);
     refigure();
-    state_->recorders->endResetModel();
-    state_->groups->endResetModel();
+    emit siteReplaced();
     state_->undo.clear();
     emit siteChanged();
     if (units() != shown) {
         emit unitsChanged();
     }
-}
-
-GroupTableModel* SiteSession::groups() const {
-    return state_->groups;
-}
-
-RecorderTableModel* SiteSession::recorders() const {
-    return state_->recorders;
 }
 
 QUndoStack* SiteSession::undoStack() const {
@@ -138,7 +122,7 @@ void SiteSession::setRetentionDays(std::optional<int> days) {
         return [this, value] {
             state_->site.retentionDays = value;
             refigure();
-            state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+            emit targetFiguresChanged();
         };
     };
     push(PlannerText("Planner.Undo.Retention"), set(days), set(before), SiteCommand::RetentionDays);
@@ -266,8 +250,7 @@ QString SiteSession::setGroupField(int row, GroupField field, const QString& tex
     }
     CameraGroup before = state_->site.groups[static_cast<std::size_t>(row)];
     if (after != before) {
-        const QString header =
-            state_->groups->headerData(GroupTableModel::columnOf(field), Qt::Horizontal).toString();
+        const QString header = ColumnCaption(field);
         push(
             PlannerText("Planner.Undo.EditField").arg(header),
             [this, row, after] {
@@ -388,9 +371,7 @@ QString SiteSession::setRecorderField(int row, RecorderField field, const QStrin
     }
     const std::vector<GroupAt> renamed = groupsOnRecorder(before.name, after.name);
     const std::vector<GroupAt> named = groupsOnRecorder(before.name, before.name);
-    const QString header =
-        state_->recorders->headerData(RecorderTableModel::columnOf(field), Qt::Horizontal)
-            .toString();
+    const QString header = ColumnCaption(field);
     push(
         PlannerText("Planner.Undo.EditField").arg(header),
         [this, row, after, renamed] {
@@ -414,7 +395,7 @@ void SiteSession::setUnits(UnitBase units) {
     }
     state_->site.units = units;
     refigure();
-    state_->groups->resultsChanged(GroupTableModel::TargetStorageColumn);
+    emit targetFiguresChanged();
     emit unitsChanged();
 }
 
@@ -440,16 +421,16 @@ void SiteSession::replaceGroups(const std::vector<GroupAt>& groups) {
     }
     int firstRow = groups.front().row;
     int lastRow = firstRow;
-    int firstColumn = GroupTableModel::CameraRateColumn;
+    int firstField = static_cast<int>(kGroupFieldCount);
     for (const GroupAt& changed : groups) {
         CameraGroup& group = state_->site.groups[static_cast<std::size_t>(changed.row)];
-        firstColumn = std::min(firstColumn, FirstChangedColumn(group, changed.group));
+        firstField = std::min(firstField, FirstChangedField(group, changed.group));
         group = changed.group;
         firstRow = std::min(firstRow, changed.row);
         lastRow = std::max(lastRow, changed.row);
     }
     refigure();
-    state_->groups->fieldsChanged(firstRow, lastRow, firstColumn);
+    emit groupsChanged(firstRow, lastRow, firstField);
 }
 
 // The figures' rows move with the groups' so that a view asking between the model's signals
@@ -459,15 +440,15 @@ void SiteSession::insertGroupRuns(const std::vector<GroupRun>& runs) {
     std::vector<SiteGroupFigures>& figures = state_->figures.groups;
     for (const GroupRun& run : runs) {
         const int last = run.row + static_cast<int>(run.groups.size()) - 1;
-        state_->groups->beginInsertRows({}, run.row, last);
+        emit groupsAboutToBeInserted(run.row, last);
         groups.insert(groups.begin() + run.row, run.groups.begin(), run.groups.end());
         figures.insert(figures.begin() + run.row, run.groups.size(), SiteGroupFigures{});
-        state_->groups->endInsertRows();
+        emit groupsInserted();
     }
     refigure();
-    state_->groups->fieldsChanged(runs.front().row,
-                                  runs.back().row + static_cast<int>(runs.back().groups.size()) - 1,
-                                  GroupTableModel::CameraRateColumn);
+    emit groupsChanged(runs.front().row,
+                       runs.back().row + static_cast<int>(runs.back().groups.size()) - 1,
+                       static_cast<int>(kGroupFieldCount));
 }
 
 void SiteSession::removeGroupRuns(const std::vector<GroupRun>& runs) {
@@ -475,10 +456,10 @@ void SiteSession::removeGroupRuns(const std::vector<GroupRun>& runs) {
     std::vector<SiteGroupFigures>& figures = state_->figures.groups;
     for (const GroupRun& run : std::views::reverse(runs)) {
         const auto count = static_cast<std::ptrdiff_t>(run.groups.size());
-        state_->groups->beginRemoveRows({}, run.row, run.row + static_cast<int>(count) - 1);
+        emit groupsAboutToBeRemoved(run.row, run.row + static_cast<int>(count) - 1);
         groups.erase(groups.begin() + run.row, groups.begin() + run.row + count);
         figures.erase(figures.begin() + run.row, figures.begin() + run.row + count);
-        state_->groups->endRemoveRows();
+        emit groupsRemoved();
     }
     refigure();
 }
@@ -497,7 +478,7 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
     }
     for (const auto& [first, last] : runs) {
         const int destination = by < 0 ? first - 1 : last + 2;
-        state_->groups->beginMoveRows({}, first, last, {}, destination);
+        emit groupsAboutToBeMoved(first, last, destination);
         const auto rotate = [&](auto& items) {
             if (by < 0) {
                 std::rotate(items.begin() + first - 1, items.begin() + first,
@@ -509,7 +490,7 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
         };
         rotate(groups);
         rotate(figures);
-        state_->groups->endMoveRows();
+        emit groupsMoved();
     }
     refigure();
 }
@@ -517,23 +498,23 @@ void SiteSession::moveGroupsBy(const std::vector<int>& rows, int by) {
 void SiteSession::replaceRecorder(int row, const Recorder& recorder) {
     state_->site.recorders[static_cast<std::size_t>(row)] = recorder;
     refigure();
-    state_->recorders->recorderChanged(row);
+    emit recorderChanged(row);
 }
 
 void SiteSession::insertRecorderAt(int row, const Recorder& recorder) {
     std::vector<Recorder>& recorders = state_->site.recorders;
-    state_->recorders->beginInsertRows({}, row, row);
+    emit recorderAboutToBeInserted(row);
     recorders.insert(recorders.begin() + row, recorder);
     refigure();
-    state_->recorders->endInsertRows();
+    emit recorderInserted();
 }
 
 void SiteSession::removeRecorderAt(int row) {
     std::vector<Recorder>& recorders = state_->site.recorders;
-    state_->recorders->beginRemoveRows({}, row, row);
+    emit recorderAboutToBeRemoved(row);
     recorders.erase(recorders.begin() + row);
     refigure();
-    state_->recorders->endRemoveRows();
+    emit recorderRemoved();
 }
 
 }  // namespace morvane

@@ -18,9 +18,6 @@ class QUndoStack;
 
 namespace morvane {
 
-class GroupTableModel;
-class RecorderTableModel;
-
 // A group that cannot join the site, by its position among those given, and why.
 struct GroupsRefusal {
     std::size_t group = 0;
@@ -45,8 +42,6 @@ public:
     // recorder its groups name but the site lacks is added with the defaults of a new one.
     void reset(Site site);
 
-    GroupTableModel* groups() const;
-    RecorderTableModel* recorders() const;
     // Clean while the site is as last opened or saved.
     QUndoStack* undoStack() const;
 
@@ -95,6 +90,28 @@ signals:
     // After every change of the site, once its figures are worked out again.
     void siteChanged();
     void unitsChanged();
+
+    // What a change does to the groups and recorders, announced before and after it so that
+    // their tables can tell their views. Rows are those of the site's lists.
+    void siteAboutToBeReplaced();
+    void siteReplaced();
+    void groupsAboutToBeInserted(int first, int last);
+    void groupsInserted();
+    void groupsAboutToBeRemoved(int first, int last);
+    void groupsRemoved();
+    // Rows first to last move before the row destination, as counted before the move.
+    void groupsAboutToBeMoved(int first, int last, int destination);
+    void groupsMoved();
+    // Rows first to last changed from the group field firstField on, in the table's order, and
+    // their figures with them; kGroupFieldCount when only the figures did.
+    void groupsChanged(int first, int last, int firstField);
+    // Every group's figures over the target retention.
+    void targetFiguresChanged();
+    void recorderChanged(int row);
+    void recorderAboutToBeInserted(int row);
+    void recorderInserted();
+    void recorderAboutToBeRemoved(int row);
+    void recorderRemoved();
 
 private:
     struct State;

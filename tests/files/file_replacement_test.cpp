@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "failing_file_calls.h"
+#include "files/file_calls.h"
 #include "temp_folder.h"
 
 namespace morvane {
@@ -37,17 +38,19 @@ struct stat StatusOf(const std::string& path) {
     return status;
 }
 
+// The names in a folder: what a replacement leaves besides its file.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class FileReplacement : public ::testing::Test {
 protected:
-    // The names in the folder: what a replacement leaves besides its file.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return NamesIn(folder_.Path()); }
 
     testing::TempFolder folder_;
 };
@@ -259,6 +262,26 @@ TEST_F(FileReplacement, WithoutUnnamedFilesATemporaryNameIsUsedAndRemoved) {
     }
     EXPECT_EQ(Read(path), "second");
     EXPECT_EQ(Names(), std::vector<std::string>{std::string(255, 'n')});
+}
+
+// A program killed while it writes leaves the folder as it is then: the new bytes go to a file
+// without a name, so the folder holds only the old file until the new one takes its place.
+TEST_F(FileReplacement, AKillWhileWritingLeavesNothingBehind) {
+    const std::string path = folder_.Write("site.morvane", "old");
+    static std::string folder;
+    static std::vector<std::string> namesWhileWriting;
+    folder = folder_.Path();
+    namesWhileWriting.clear();
+    const FileCalls saved = CurrentFileCalls();
+    CurrentFileCalls().write = [](int file, const void* bytes, std::size_t count) -> ssize_t {
+        namesWhileWriting = NamesIn(folder);
+        return ::write(file, bytes, count);
+    };
+    const Replacement replaced = ReplaceFile(path, "new");
+    CurrentFileCalls() = saved;
+    ASSERT_EQ(replaced.outcome, ReplaceOutcome::Replaced) << replaced.reason;
+    EXPECT_EQ(namesWhileWriting, std::vector<std::string>{"site.morvane"});
+    EXPECT_EQ(Read(path), "new");
 }
 
 TEST_F(FileReplacement, AMissingFolderIsAFailureInWords) {

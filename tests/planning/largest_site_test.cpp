@@ -110,19 +110,24 @@ struct LargestSite {
     }
 };
 
+// A file removed however the test ends.
+struct ScratchFile {
+    std::filesystem::path path;
+    ~ScratchFile() { std::filesystem::remove(path); }
+};
+
 // The largest site the limits let a site hold is saved as a document that opens again.
 TEST(LargestSite, IsWrittenUnderTheReadBoundAndReadBack) {
     const LargestSite largest;
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("morvane-largest-" + std::to_string(getpid()) + ".morvane");
+    const ScratchFile file{std::filesystem::temp_directory_path() /
+                           ("morvane-largest-" + std::to_string(getpid()) + ".morvane")};
     {
         const std::string text = SiteDocumentText(largest.Whole());
         EXPECT_LE(text.size(), kMaxPlanFileSize);
-        std::ofstream(path, std::ios::binary)
+        std::ofstream(file.path, std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    const Site read = ReadSiteDocument(path.string());
-    std::filesystem::remove(path);
+    const Site read = ReadSiteDocument(file.path.string());
     EXPECT_EQ(read.name, LongestName(0));
     EXPECT_EQ(read.retentionDays, kRetentionDaysRange.last);
     ASSERT_EQ(read.recorders.size(), kMaxRecorders);

@@ -46,9 +46,12 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
+// Each run after a pause, as a person leaves between two edits, in which the page does what
+// it leaves for idle time.
 async function repeat(measure) {
   const values = [];
   for (let run = 0; run < runs; ++run) {
+    await new Promise((paused) => setTimeout(paused, 100));
     values.push(await measure());
   }
   return median(values);

@@ -1,9 +1,10 @@
 // The planner's texts as the page shows them. They come from the library in the chosen language;
 // here only the placeholders are filled and the desktop's shortcut marks dropped.
 
-// "&Open..." marks the shortcut letter with "&"; "&&" is one "&". A browser has no such letters.
+// "&Open..." marks the shortcut letter with "&", and "语言(&L)" adds it after the words, as
+// Chinese does; "&&" is one "&". A browser has no such letters.
 export function withoutShortcut(text: string): string {
-  return text.replace(/&(&?)/g, "$1");
+  return text.replace(/\(&[^&)]\)$/, "").replace(/&(&?)/g, "$1");
 }
 
 // Fills "%1", "%2", ... with the given words, each once, in whatever order the language puts them.

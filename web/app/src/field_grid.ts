@@ -21,6 +21,9 @@ export interface GridSource {
   fieldText(row: number, key: string): string;
   // The entries a choice offers in this row (the resolutions of the row's standard).
   choices(row: number, key: string): readonly GridChoice[];
+  // Whether the field plays a part in the row's figures (a measured bit rate leaves the
+  // table's selection unused).
+  fieldCounts(row: number, key: string): boolean;
   // The figures after the fields, as the library gives them.
   figures(row: number): readonly string[];
   // Sets a field; gives the library's reason when it refuses the text.
@@ -48,6 +51,8 @@ export class FieldGrid {
   private columns: GridColumn[] = [];
   private figureCaptions: string[] = [];
   private current = -1;
+  // The column last edited, where the focus goes in rows chosen anew.
+  private currentKey: string | undefined;
   // The box's height and scroll position, kept as they change so that showing the rows never
   // makes the browser lay the page out in the middle of an edit.
   private viewHeight = 0;
@@ -61,7 +66,6 @@ export class FieldGrid {
   ) {
     this.element = document.createElement("div");
     this.element.className = "grid-box";
-    this.element.tabIndex = -1;
     this.table = document.createElement("table");
     this.table.className = "grid";
     this.table.id = `${name}-table`;
@@ -170,7 +174,7 @@ export class FieldGrid {
     }
     this.refresh();
     if (rows.length > 0) {
-      const key = focusKey ?? this.columns[0]?.key;
+      const key = focusKey ?? this.currentKey ?? this.columns[0]?.key;
       const editor = this.rows.get(rows[0])?.querySelector<HTMLElement>(`[data-key="${key}"]`);
       editor?.focus();
       // As Tab does, so that typing replaces the new row's value.
@@ -249,7 +253,8 @@ export class FieldGrid {
       cell.className = "figure";
       row.append(cell);
     }
-    row.addEventListener("focusin", () => {
+    row.addEventListener("focusin", (event) => {
+      this.currentKey = (event.target as HTMLElement).dataset.key ?? this.currentKey;
       if (this.current !== index) {
         this.current = index;
         this.onCurrentChange();
@@ -274,6 +279,7 @@ export class FieldGrid {
         editor.value = shown;
       }
       this.markRefused(editor, refusal !== undefined);
+      row.cells[position + 1].classList.toggle("unused", !this.source.fieldCounts(index, column.key));
     });
     const figures = this.source.figures(index);
     for (let figure = 0; figure < this.figureCaptions.length; ++figure) {

@@ -1,31 +1,36 @@
 // Which of the shipped languages the page speaks: the one chosen before, else the first of the
-// browser's languages that one of ours matches, else English.
-const languageOfTag: ReadonlyArray<[string, string]> = [
-  ["pt", "BrazilianPortuguese"],
-  ["zh", "SimplifiedChinese"],
-  ["de", "German"],
-  ["fr", "French"],
-  ["es", "Spanish"],
-  ["ru", "Russian"],
-  ["en", "English"],
-];
-
+// browser's languages that one of ours is written for (by its file's Planner.Locale), else
+// English.
 export const fallbackLanguage = "English";
 const storageKey = "morvane.language";
 
-// The language file's name for a browser language tag ("de-AT" is German), if we ship one.
-export function languageForTag(tag: string, shipped: readonly string[]): string | undefined {
-  const primary = tag.toLowerCase().split("-")[0];
-  const found = languageOfTag.find(([prefix]) => prefix === primary);
-  return found && shipped.includes(found[1]) ? found[1] : undefined;
+export interface ShippedLanguage {
+  name: string; // the file's name, "German" for lang/German.lang
+  locale: string; // its Planner.Locale, "de_DE"
+}
+
+// "de_DE" as a browser writes it, "de-DE", for lang="" and for dates.
+export function languageTag(locale: string): string {
+  return locale.replace(/_/g, "-");
+}
+
+function primarySubtag(tag: string): string {
+  return tag.toLowerCase().split(/[-_]/)[0];
+}
+
+// The language for a browser's tag: one written for exactly that tag ("pt-BR"), else one for
+// its language ("de-AT" is German).
+export function languageForTag(tag: string, shipped: readonly ShippedLanguage[]): string | undefined {
+  const exact = shipped.find((language) => languageTag(language.locale).toLowerCase() === tag.toLowerCase());
+  return (exact ?? shipped.find((language) => primarySubtag(language.locale) === primarySubtag(tag)))?.name;
 }
 
 export function initialLanguage(
-  shipped: readonly string[],
+  shipped: readonly ShippedLanguage[],
   browserTags: readonly string[],
   remembered: string | null,
 ): string {
-  if (remembered !== null && shipped.includes(remembered)) {
+  if (remembered !== null && shipped.some((language) => language.name === remembered)) {
     return remembered;
   }
   for (const tag of browserTags) {
@@ -52,17 +57,3 @@ export function rememberLanguage(language: string): void {
     // A browser that keeps nothing (private mode, storage off) asks again next time.
   }
 }
-
-// The language's own name, for the list to choose from, its code for lang="", and its word for
-// "language", the list's label: the desktop planner has no such list, so its files lack it.
-export const languageDetails: Readonly<
-  Record<string, { ownName: string; tag: string; languageWord: string }>
-> = {
-  English: { ownName: "English", tag: "en", languageWord: "Language" },
-  German: { ownName: "Deutsch", tag: "de", languageWord: "Sprache" },
-  French: { ownName: "Français", tag: "fr", languageWord: "Langue" },
-  Spanish: { ownName: "Español", tag: "es", languageWord: "Idioma" },
-  BrazilianPortuguese: { ownName: "Português (Brasil)", tag: "pt-BR", languageWord: "Idioma" },
-  Russian: { ownName: "Русский", tag: "ru", languageWord: "Язык" },
-  SimplifiedChinese: { ownName: "简体中文", tag: "zh-Hans", languageWord: "语言" },
-};

@@ -2,7 +2,7 @@ import type { SiteSummary, Units } from "morvane-library";
 import type { Captions } from "./captions";
 import { chartContent } from "./chart_content";
 import { FieldGrid } from "./field_grid";
-import { languageDetails } from "./language_choice";
+import { languageTag, rememberLanguage, type ShippedLanguage } from "./language_choice";
 import type { Library } from "./library";
 import { buildReport } from "./print_report";
 import { showResults, totalsElement } from "./results_view";
@@ -12,8 +12,7 @@ import { drawStorageChart } from "./storage_chart";
 import { GroupSource, RecorderSource, gridColumns } from "./table_sources";
 import { askAboutUnsaved } from "./unsaved_dialog";
 
-export interface PageLanguage {
-  name: string;
+export interface PageLanguage extends ShippedLanguage {
   captions: Captions;
   // The language file's bytes, which name new groups and recorders in the library.
   file: Uint8Array;
@@ -40,18 +39,19 @@ export class PlannerPage {
   private readonly retention = document.createElement("input");
   private readonly siteReason = document.createElement("p");
   private readonly buttons = new Map<string, HTMLButtonElement>();
+  private language: PageLanguage;
   private captions: Captions;
 
   constructor(
     private readonly library: Library,
-    private language: PageLanguage,
-    private readonly languageNames: readonly string[],
-    private readonly changeLanguage: (name: string) => Promise<PageLanguage>,
+    private readonly languages: readonly PageLanguage[],
+    languageName: string,
     private readonly version: string,
   ) {
-    this.captions = language.captions;
+    this.language = languages.find((language) => language.name === languageName) ?? languages[0];
+    this.captions = this.language.captions;
     this.edited = new EditedSite(library.module, () => this.showSite());
-    this.edited.site.useLanguage(language.file);
+    this.edited.site.useLanguage(this.language.file);
     this.groups = new GroupSource(this.edited, this.captions, library.tables.groups);
     this.recorders = new RecorderSource(this.edited, this.captions, library.tables.recorders);
     this.groupGrid = new FieldGrid("groups", this.groups, (row) => this.captions.get("Planner.NewGroup", String(row + 1)));
@@ -65,7 +65,7 @@ export class PlannerPage {
   // The whole page in the current language; the site and the focus's place stay.
   private build(): void {
     const c = this.captions;
-    document.documentElement.lang = languageDetails[this.language.name]?.tag ?? "en";
+    document.documentElement.lang = languageTag(this.language.locale);
     this.buildToolbar();
 
     const siteFields = document.createElement("section");
@@ -94,6 +94,7 @@ export class PlannerPage {
     this.recorderGrid.setColumns(gridColumns(c, this.library.tables.recorders), [], "✓");
 
     this.resultsBox.id = "results";
+    this.resultsTableBox.setAttribute("aria-label", c.get("Planner.Results.Accessible"));
     this.chartBox.id = "chart";
     this.chartBox.className = "chart";
     this.chartBox.setAttribute("aria-label", c.get("Planner.Results.ChartAccessible"));
@@ -128,7 +129,8 @@ export class PlannerPage {
     const commands: Array<[string, string, () => void]> = [
       ["new", "Planner.New", () => void this.newSite()],
       ["open", "Planner.Open", () => void this.openFromPicker()],
-      ["save", "Planner.Save", () => void this.save()],
+      ["save", "Planner.Save", () => void this.save(false)],
+      ["save-as", "Planner.SaveAs", () => void this.save(true)],
       ["print", "Planner.Print", () => window.print()],
       ["undo", "Planner.Undo", () => this.undo(false)],
       ["redo", "Planner.Redo", () => this.undo(true)],
@@ -151,20 +153,21 @@ export class PlannerPage {
 
     const language = document.createElement("select");
     language.id = "language";
-    for (const name of this.languageNames) {
+    for (const shipped of this.languages) {
       const option = document.createElement("option");
-      option.value = name;
-      option.textContent = languageDetails[name]?.ownName ?? name;
+      option.value = shipped.name;
+      option.textContent = shipped.captions.get("Planner.LanguageName");
+      option.lang = languageTag(shipped.locale);
       language.append(option);
     }
     language.value = this.language.name;
-    language.addEventListener("change", () => void this.switchLanguage(language.value));
+    language.addEventListener("change", () => this.switchLanguage(language.value));
 
     this.toolbar.replaceChildren(
       heading,
       ...buttons,
       labelled(c.get("Planner.ViewMenu"), units),
-      labelled(languageDetails[this.language.name]?.languageWord ?? "Language", language),
+      labelled(c.get("Planner.LanguageMenu"), language),
     );
   }
 
@@ -199,6 +202,7 @@ export class PlannerPage {
       const refusal = this.edited.changeOrRefuse((site) => site.setRetentionDays(this.retention.value.trim()));
       this.showRefusal(this.retention, refusal?.message);
     });
+    this.groupGrid.element.addEventListener("keydown", (event) => this.onGroupKey(event));
     this.groupGrid.element.addEventListener("paste", (event) => {
       const text = event.clipboardData?.getData("text/plain") ?? "";
       // A single value goes into the cell; rows from a spreadsheet become groups.
@@ -225,15 +229,34 @@ export class PlannerPage {
     const actions: Record<string, () => void> = {
       z: () => this.undo(event.shiftKey),
       y: () => this.undo(true),
-      s: () => void this.save(),
+      s: () => void this.save(event.shiftKey),
       o: () => void this.openFromPicker(),
     };
     const action = actions[key];
     if (action !== undefined) {
       event.preventDefault();
-      // A value being typed is taken first, as leaving the field would.
-      (document.activeElement as HTMLElement | null)?.blur?.();
-      action();
+      whileValueTaken(action);
+    }
+  }
+
+  // The desktop planner's keys for rows, in the groups table.
+  private onGroupKey(event: KeyboardEvent): void {
+    const control = event.ctrlKey || event.metaKey;
+    const actions: Record<string, () => void> = {
+      "Alt+ArrowUp": () => this.moveGroups(-1),
+      "Alt+ArrowDown": () => this.moveGroups(1),
+      "Control+Shift+ArrowUp": () => this.moveGroups(-1),
+      "Control+Shift+ArrowDown": () => this.moveGroups(1),
+      Insert: () => this.addGroup(),
+      "Control+d": () => this.duplicateGroups(),
+    };
+    const name = [control && "Control", event.altKey && "Alt", event.shiftKey && "Shift", event.key]
+      .filter(Boolean)
+      .join("+");
+    const action = actions[name];
+    if (action !== undefined) {
+      event.preventDefault();
+      whileValueTaken(action);
     }
   }
 
@@ -292,7 +315,7 @@ export class PlannerPage {
       retentionDays: this.edited.site.retentionDays(),
       units: this.edited.site.units(),
       version: this.version,
-      languageTag: languageDetails[this.language.name]?.tag ?? "en",
+      languageTag: languageTag(this.language.locale),
     });
   }
 
@@ -339,7 +362,7 @@ export class PlannerPage {
       return true;
     }
     const answer = await askAboutUnsaved(this.captions);
-    return answer === "discard" || (answer === "save" && (await this.save()));
+    return answer === "discard" || (answer === "save" && (await this.save(false)));
   }
 
   private async newSite(): Promise<void> {
@@ -376,11 +399,13 @@ export class PlannerPage {
     this.say(this.captions.get("Planner.Opened", file.name));
   }
 
-  private async save(): Promise<boolean> {
+  // Saves to the file the site came from, or with asNew (Save As) to one the user picks.
+  private async save(asNew: boolean): Promise<boolean> {
     (document.activeElement as HTMLElement | null)?.blur?.();
     const name = this.edited.fileName ?? documentName(this.edited.lastOpenedName);
+    const handle = asNew ? undefined : this.edited.fileHandle;
     try {
-      const saved = await saveText(this.edited.site.documentText(), name, this.edited.fileHandle);
+      const saved = await saveText(this.edited.site.documentText(), name, handle);
       if (saved.saved) {
         this.edited.markSaved(saved.name, saved.handle);
         this.say(this.captions.get("Planner.Saved", saved.name));
@@ -397,7 +422,8 @@ export class PlannerPage {
   private addGroup(): void {
     const row = insertionRow(this.groupGrid, this.edited.site.groupCount());
     this.edited.change((site) => site.addGroups(row, 1));
-    this.groupGrid.choose([row]);
+    // A new row is named first.
+    this.groupGrid.choose([row], this.library.tables.groups[0]?.name);
   }
 
   private duplicateGroups(): void {
@@ -465,7 +491,7 @@ export class PlannerPage {
   private addRecorder(): void {
     const row = insertionRow(this.recorderGrid, this.edited.site.recorderCount());
     this.edited.change((site) => site.addRecorder(row));
-    this.recorderGrid.choose([row]);
+    this.recorderGrid.choose([row], this.library.tables.recorders[0]?.name);
   }
 
   private deleteRecorder(): void {
@@ -481,14 +507,27 @@ export class PlannerPage {
 
   // --- Language
 
-  private async switchLanguage(name: string): Promise<void> {
-    this.language = await this.changeLanguage(name);
+  // Speaks the language from now on, and on the next visit.
+  private switchLanguage(name: string): void {
+    this.language = this.languages.find((language) => language.name === name) ?? this.language;
+    rememberLanguage(this.language.name);
     this.edited.site.useLanguage(this.language.file);
     this.captions = this.language.captions;
     this.groups.setCaptions(this.captions);
     this.recorders.setCaptions(this.captions);
     this.build();
     document.getElementById("language")?.focus();
+  }
+}
+
+// Runs a command as a key gives it: a value being typed is taken first, as leaving its field
+// would, and the focus comes back where it was when that field is still on the page.
+function whileValueTaken(command: () => void): void {
+  const active = document.activeElement as HTMLElement | null;
+  active?.blur();
+  command();
+  if (active?.isConnected && document.activeElement === document.body) {
+    active.focus();
   }
 }
 
@@ -516,10 +555,13 @@ function section(id: string, title: string, ...content: HTMLElement[]): HTMLElem
   return made;
 }
 
-// A wide table scrolls inside its own box, so the page never scrolls sideways.
+// A wide table scrolls inside its own box, so the page never scrolls sideways; the box takes
+// the focus, so that the keyboard scrolls it too.
 function scrollBox(content: HTMLElement): HTMLElement {
   const box = document.createElement("div");
   box.className = "table-box";
+  box.tabIndex = 0;
+  box.setAttribute("role", "region");
   box.append(content);
   return box;
 }

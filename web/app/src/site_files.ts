@@ -57,15 +57,23 @@ export async function pickFileToOpen(fileInput: HTMLInputElement): Promise<Opene
   });
 }
 
-// Calls open with every file dropped on the page.
+// Calls open with a file dropped on the page, which is outlined while a file is dragged over it.
 export function acceptDroppedFiles(target: HTMLElement, open: (file: OpenedFile) => void): void {
+  const over = (dragged: boolean) => target.classList.toggle("drop-target", dragged);
   target.addEventListener("dragover", (event) => {
     if (event.dataTransfer?.types.includes("Files")) {
       event.preventDefault();
       event.dataTransfer.dropEffect = "copy";
+      over(true);
+    }
+  });
+  target.addEventListener("dragleave", (event) => {
+    if (event.relatedTarget === null) {
+      over(false);
     }
   });
   target.addEventListener("drop", (event) => {
+    over(false);
     const file = event.dataTransfer?.files[0];
     if (file === undefined) {
       return;

@@ -20,6 +20,11 @@ export class EditedSite {
   private savedRevision: number | undefined = 0;
   fileName: string | undefined;
   fileHandle: FileSystemFileHandle | undefined;
+  // The document text of the site as it is now, written while the page is idle after a change,
+  // so that the next change need not write it before it can be shown; keyed by the version of
+  // the site it was written for.
+  private version = 0;
+  private idleText: { version: number; text: string } | undefined;
 
   constructor(
     module: MorvaneLibrary,
@@ -53,7 +58,7 @@ export class EditedSite {
     this.fileHandle = opened.fromPlan ? undefined : handle;
     this.savedRevision = opened.fromPlan ? undefined : this.revision;
     this.lastOpenedName = fileName;
-    this.onChange();
+    this.changed();
     return undefined;
   }
 
@@ -67,7 +72,7 @@ export class EditedSite {
     this.fileHandle = undefined;
     this.lastOpenedName = undefined;
     this.savedRevision = this.revision;
-    this.onChange();
+    this.changed();
   }
 
   markSaved(fileName: string, handle: FileSystemFileHandle | undefined): void {
@@ -106,20 +111,32 @@ export class EditedSite {
     this.restore(this.history.redo(this.state()));
   }
 
+  // The units are saved with the site but are no change of it: nothing to undo.
   setUnits(units: Units): void {
     this.site.setUnits(units);
-    this.onChange();
+    this.changed();
   }
 
   private state(): State {
-    const text = this.site.documentText();
+    const text = this.idleText?.version === this.version ? this.idleText.text : this.site.documentText();
     return { text, revision: this.revision, length: text.length };
   }
 
   private recordChange(before: State): void {
     this.history.record(before);
     this.revision = ++this.lastRevision;
+    this.changed();
+  }
+
+  // Shows the change, then writes the text the next change starts from once the page is idle.
+  private changed(): void {
+    const version = ++this.version;
     this.onChange();
+    whenIdle(() => {
+      if (this.version === version && this.idleText?.version !== version) {
+        this.idleText = { version, text: this.site.documentText() };
+      }
+    });
   }
 
   private restore(state: State | undefined): void {
@@ -130,11 +147,20 @@ export class EditedSite {
     this.site.open(state.text, this.fileName ?? "site.morvane");
     this.site.setUnits(units);
     this.revision = state.revision;
-    this.onChange();
+    this.changed();
   }
 
   private startAfresh(): void {
     this.history.clear();
     this.revision = ++this.lastRevision;
+  }
+}
+
+// After the browser has shown what changed, when it has nothing else to do.
+function whenIdle(work: () => void): void {
+  if (typeof requestIdleCallback === "function") {
+    requestIdleCallback(work, { timeout: 1000 });
+  } else {
+    setTimeout(work, 50);
   }
 }

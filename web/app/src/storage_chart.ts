@@ -81,7 +81,14 @@ export function drawStorageChart(box: HTMLElement, content: ChartContent): void 
     item.append(swatch, document.createTextNode(name));
     legend.append(item);
   }
-  box.replaceChildren(heading, svg, legend);
+  // On a narrow screen the chart scrolls in its own box rather than shrink past reading.
+  const scroller = document.createElement("div");
+  scroller.className = "chart-scroll";
+  scroller.tabIndex = 0;
+  scroller.setAttribute("role", "region");
+  scroller.setAttribute("aria-label", content.title);
+  scroller.append(svg);
+  box.replaceChildren(heading, scroller, legend);
 }
 
 function distinctNames(recorders: ChartRecorder[]): string[] {

@@ -77,6 +77,11 @@ abstract class RowSource<Row extends { fields: string[] }> implements GridSource
     return this.row(row).fields[this.position.get(key)!] ?? "";
   }
 
+  fieldCounts(row: number, key: string): boolean {
+    const counts = (this.row(row) as { counts?: boolean[] }).counts;
+    return counts?.[this.position.get(key)!] ?? true;
+  }
+
   choices(row: number, key: string): readonly GridChoice[] {
     const field = this.fields[this.position.get(key)!];
     if (!field.dependsOnRow) {

@@ -46,6 +46,16 @@ describe("editing", () => {
       await page.keyboard.press("Escape");
       expect(await fps.inputValue()).toBe("6");
       expect(await fps.getAttribute("aria-invalid")).toBeNull();
+      // The site's own fields likewise.
+      const retention = page.locator("#retention-days");
+      await retention.focus();
+      await page.keyboard.press("Control+a");
+      await page.keyboard.type("4000");
+      await page.keyboard.press("Tab");
+      await expect.poll(() => retention.getAttribute("aria-invalid")).toBe("true");
+      expect(await retention.inputValue()).toBe("4000");
+      expect(await page.locator("#site-refusal").textContent()).toContain("'4000' is not accepted");
+      expect(await shownSite(page)).toEqual(before);
     });
   });
 
@@ -65,6 +75,14 @@ describe("editing", () => {
       expect(await shownSite(page)).toEqual(before);
       await page.locator("#redo").click();
       expect(await groupCell(page, 0, "cameras").inputValue()).toBe("60");
+      // A second edit once the page has been idle, then both undone, in order.
+      await page.waitForTimeout(200);
+      await typeInto(page, groupCell(page, 1, "name"), "Cranes");
+      await page.keyboard.press("Control+z");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Quay cranes");
+      expect(await groupCell(page, 0, "cameras").inputValue()).toBe("60");
+      await page.keyboard.press("Control+z");
+      expect(await shownSite(page)).toEqual(before);
     });
   });
 
@@ -83,6 +101,58 @@ describe("editing", () => {
       expect((await shownSite(page)).groups).toHaveLength(8);
       await page.keyboard.press("Control+z");
       expect((await shownSite(page)).groups).toHaveLength(6);
+    });
+  });
+
+  it("shows the fields a measured bit rate leaves unused as such", async () => {
+    await withExampleSite(async (page) => {
+      const unused = (row: number) =>
+        page.locator("#groups-table tbody tr:not(.spacer)").nth(row).locator("td.unused [data-key]")
+          .evaluateAll((editors) => editors.map((editor) => (editor as HTMLElement).dataset.key));
+      // Reception gives its own bit rate; Gates does not.
+      expect(await unused(5)).toEqual(expect.arrayContaining(["resolution", "quality", "fps"]));
+      expect(await unused(0)).toEqual([]);
+      await groupCell(page, 5, "bitrate").focus();
+      await page.keyboard.press("Control+a");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.press("Tab");
+      await expect.poll(() => unused(5)).toEqual([]);
+    });
+  });
+
+  it("copies chosen rows with their header for a spreadsheet, and pastes them back with its button", async () => {
+    await withExampleSite(async (page) => {
+      await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+      const choose = (row: number) =>
+        page.locator("#groups-table tbody tr:not(.spacer)").nth(row).locator("td.select input");
+      await choose(0).check();
+      await choose(5).check();
+      await page.locator("#copy-groups").click();
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      expect(copied.split(/\r?\n/)[0].split("\t")).toContain("cameras");
+      expect(copied).toContain("Gates");
+      expect(copied).toContain("Reception");
+      await groupCell(page, 5, "name").focus();
+      await page.locator("#paste-groups").click();
+      await expect.poll(async () => (await shownSite(page)).groups.length).toBe(8);
+      expect(await groupCell(page, 6, "name").inputValue()).toBe("Gates");
+      expect(await groupCell(page, 7, "bitrate").inputValue()).toBe("4.5");
+    });
+  });
+
+  it("moves, adds and duplicates rows with the desktop planner's keys, the focus staying in its column", async () => {
+    await withExampleSite(async (page) => {
+      await groupCell(page, 0, "cameras").focus();
+      await page.keyboard.press("Alt+ArrowDown");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Gates");
+      expect(await page.evaluate(() => (document.activeElement as HTMLElement).dataset.key)).toBe("cameras");
+      await page.keyboard.press("Control+Shift+ArrowUp");
+      expect(await groupCell(page, 0, "name").inputValue()).toBe("Gates");
+      await page.keyboard.press("Control+d");
+      expect(await groupCell(page, 1, "name").inputValue()).toBe("Gates");
+      await page.keyboard.press("Insert");
+      expect((await shownSite(page)).groups).toHaveLength(8);
+      expect(await page.evaluate(() => (document.activeElement as HTMLElement).dataset.key)).toBe("name");
     });
   });
 

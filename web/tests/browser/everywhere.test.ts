@@ -2,12 +2,21 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import AxeBuilder from "@axe-core/playwright";
+import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { estimate, exampleSite, openPlanner, repositoryRoot, servedPlanner } from "./harness";
-import { openAndWait, scratchFolder } from "./harness_files";
-import { decimalSize, rate, shownSite, type EstimatorSite } from "./page_figures";
+import { estimate, exampleSite, launchProfile, openPlanner, repositoryRoot, servedPlanner } from "./harness";
+import { openAndWait, scratchFolder, writeScratch } from "./harness_files";
+import { withoutShortcut } from "../../app/src/captions";
+import { decimalSize, rate, retention, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
+
+// No serious or critical fault that axe finds.
+async function expectNoGraveViolation(page: Page): Promise<void> {
+  const results = await new AxeBuilder({ page }).analyze();
+  const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
+  expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+}
 
 describe("offline", () => {
   it("reloads and opens a site with the network off after the first visit", async () => {
@@ -28,6 +37,49 @@ describe("offline", () => {
   });
 });
 
+describe("installing", () => {
+  it("offers the page to be installed as an app, from its manifest, icon and worker", async () => {
+    const context = await launchProfile(scratchFolder());
+    try {
+      const page = await context.newPage();
+      await page.goto(served.address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const devtools = await context.newCDPSession(page);
+      const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+      expect(installabilityErrors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("a large site", () => {
+  it("keeps only the rows in view of 10,000 groups in the page, and shows the last when scrolled there", async () => {
+    const folder = scratchFolder();
+    const rows = Array.from({ length: 10_000 }, (_, index) => `Camera ${index},${1 + (index % 7)},${index % 32}`);
+    const plan = writeScratch(folder, "large.csv", ["name,cameras,resolution", ...rows].join("\n") + "\n");
+    const site = join(folder, "large.morvane");
+    estimate("--plan", plan, "--days", "30", "--disk", "8TB", "--disks", "12", "--raid", "6", "--write-site", site);
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, site);
+    const shownRows = page.locator("#groups-table tbody tr:not(.spacer)");
+    expect(await shownRows.count()).toBeLessThan(100);
+    await page.locator("#groups-table").evaluate((table) => {
+      const box = table.parentElement!;
+      box.scrollTop = box.scrollHeight;
+    });
+    await expect.poll(() => shownRows.last().locator('[data-key="name"]').inputValue()).toBe("Camera 9999");
+    const expected = JSON.parse(estimate("--site", site, "--json", "--si")) as EstimatorSite;
+    const last = expected.groups[9999];
+    expect(await shownRows.last().locator("td.figure").allTextContents()).toEqual([
+      rate(last.megabits_per_second),
+      rate(last.megabits_per_second_total),
+      `${last.value} ${last.unit}`,
+    ]);
+    await context.close();
+  });
+});
+
 describe("a phone", () => {
   it("never scrolls the page sideways and keeps every action in reach, with inputs the phone does not zoom", async () => {
     const { context, page } = await openPlanner(served.browser, served.address, { viewport: { width: 390, height: 844 } });
@@ -37,7 +89,7 @@ describe("a phone", () => {
       view: document.documentElement.clientWidth,
     }));
     expect(widths.page).toBeLessThanOrEqual(widths.view);
-    for (const id of ["new", "open", "save", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
+    for (const id of ["new", "open", "save", "save-as", "print", "undo", "redo", "add-group", "duplicate-groups", "delete-groups",
       "move-up", "move-down", "paste-groups", "add-recorder", "delete-recorder"]) {
       const box = await page.locator(`#${id}`).boundingBox();
       expect(box, id).not.toBeNull();
@@ -47,6 +99,7 @@ describe("a phone", () => {
       Math.min(...[...document.querySelectorAll("input, select")].map((e) => parseFloat(getComputedStyle(e).fontSize))),
     );
     expect(smallest).toBeGreaterThanOrEqual(16);
+    await expectNoGraveViolation(page);
     await context.close();
   });
 });
@@ -55,9 +108,7 @@ describe("accessibility", () => {
   it("has no serious or critical axe violation, and shows focus", async () => {
     const { context, page } = await openPlanner(served.browser, served.address);
     await openAndWait(page, exampleSite);
-    const results = await new AxeBuilder({ page }).analyze();
-    const grave = results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact ?? ""));
-    expect(grave.map((violation) => `${violation.id}: ${violation.nodes[0]?.target}`)).toEqual([]);
+    await expectNoGraveViolation(page);
     await page.keyboard.press("Tab");
     const outline = await page.evaluate(() => getComputedStyle(document.activeElement!).outlineStyle);
     expect(outline).not.toBe("none");
@@ -73,12 +124,13 @@ describe("languages", () => {
         .map((line) => line.split("=", 2).map((part) => part.trim()))
         .filter((pair) => pair.length === 2),
     ) as Record<string, string>;
-  const shown = (text: string) => text.replace(/&(&?)/g, "$1");
+  // Without the desktop's shortcut marks, as the unit tests of the captions hold.
+  const shown = withoutShortcut;
 
   it("speaks the browser's language, each shipped one from its file when chosen, and remembers the choice", async () => {
     const { context, page } = await openPlanner(served.browser, served.address, { locale: "de-DE" });
     expect(await page.locator("#save").textContent()).toBe(shown(captions("German")["Planner.Save"]));
-    expect(await page.getAttribute("html", "lang")).toBe("de");
+    expect(await page.getAttribute("html", "lang")).toBe("de-DE");
     for (const language of ["English", "French", "Spanish", "BrazilianPortuguese", "Russian", "SimplifiedChinese", "German"]) {
       await page.locator("#language").selectOption(language);
       const texts = captions(language);
@@ -120,10 +172,18 @@ describe("the printed report", () => {
       expect(line, group.name).toContain(`${group.value} ${group.unit}`);
     }
     for (const recorder of expected.recorders) {
-      expect(text).toContain(recorder.name);
-      expect(text).toContain(decimalSize(recorder.usable_bytes));
-      expect(text).toContain(decimalSize(recorder.recording_bytes));
-      expect(text).toContain(decimalSize(recorder.needed_bytes!));
+      // The recorder's own part of the report, from its heading to the next heading.
+      const headings = [...expected.recorders.map((other) => other.name), "Where the storage goes"];
+      const first = lines.findIndex((line) => line.trim() === recorder.name);
+      const end = lines.findIndex((line, index) => index > first && headings.includes(line.trim()));
+      const part = lines.slice(first, end).join("\n");
+      expect(part, recorder.name).toMatch(new RegExp(`Cameras +${recorder.cameras}\\b`));
+      expect(part, recorder.name).toContain(rate(recorder.megabits_per_second_total));
+      expect(part, recorder.name).toContain(decimalSize(recorder.usable_bytes));
+      expect(part, recorder.name).toContain(decimalSize(recorder.recording_bytes));
+      expect(part, recorder.name).toContain(retention(recorder.retention_seconds!));
+      expect(part, recorder.name).toContain(decimalSize(recorder.needed_bytes!));
+      expect(part, recorder.name).toMatch(new RegExp(`Disks needed +${recorder.disks_needed}\\b`));
     }
     expect(text).toContain(`${expected.total.value} ${expected.total.unit}`);
     expect(text).toContain(rate(expected.total.megabits_per_second_total));

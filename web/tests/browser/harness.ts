@@ -37,19 +37,27 @@ export function servedPlanner(): { readonly address: string; readonly browser: B
 }
 
 // Debian's Chromium, headless; MORVANE_CHROMIUM names another build.
+const browserOptions = {
+  executablePath: process.env.MORVANE_CHROMIUM ?? "/usr/bin/chromium",
+  headless: true,
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
+};
+
 export function launchBrowser(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.MORVANE_CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    args: [
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+  return chromium.launch(browserOptions);
+}
+
+// A browser with a profile of its own in folder, as a person's is: a browser the tests launch
+// otherwise keeps nothing, and offers to install no page.
+export function launchProfile(folder: string): Promise<BrowserContext> {
+  return chromium.launchPersistentContext(folder, browserOptions);
 }
 
 // A page without the browser's file pickers, so that Open takes the file input and Save gives a
@@ -78,7 +86,7 @@ export async function openPlanner(
 export function estimate(...args: string[]): string {
   const program = process.env.MORVANE_ESTIMATE ?? resolve(repositoryRoot, "build/bin/morvane-estimate");
   try {
-    return execFileSync(program, args, { encoding: "utf8" });
+    return execFileSync(program, args, { encoding: "utf8", maxBuffer: 256 * 1024 * 1024 });
   } catch (error) {
     // A site whose checks fail exits with 1 and still prints its report.
     const failed = error as { status?: number; stdout?: string };

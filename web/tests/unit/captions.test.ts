@@ -7,6 +7,7 @@ describe("captions", () => {
     ["Rec&orders", "Recorders"],
     ["Save && quit", "Save & quit"],
     ["No mark", "No mark"],
+    ["语言(&L)", "语言"],
   ])("drops the shortcut marks of %j", (text, shown) => {
     expect(withoutShortcut(text)).toBe(shown);
   });

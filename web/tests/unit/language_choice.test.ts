@@ -1,13 +1,23 @@
 import { describe, expect, it } from "vitest";
 import { initialLanguage } from "../../app/src/language_choice";
 
-const shipped = ["BrazilianPortuguese", "English", "French", "German", "Russian", "SimplifiedChinese", "Spanish"];
+const shipped = [
+  { name: "BrazilianPortuguese", locale: "pt_BR" },
+  { name: "English", locale: "en_GB" },
+  { name: "French", locale: "fr_FR" },
+  { name: "German", locale: "de_DE" },
+  { name: "Russian", locale: "ru_RU" },
+  { name: "SimplifiedChinese", locale: "zh_CN" },
+  { name: "Spanish", locale: "es_ES" },
+];
 
 describe("initialLanguage", () => {
   it.each([
     [["de-AT", "en"], null, "German"],
     [["pt-BR"], null, "BrazilianPortuguese"],
+    [["pt-PT"], null, "BrazilianPortuguese"],
     [["zh-CN"], null, "SimplifiedChinese"],
+    [["en-US"], null, "English"],
     [["it-IT", "fr-CH"], null, "French"],
     [["it-IT", "nl"], null, "English"],
     [[], null, "English"],
