@@ -552,8 +552,8 @@ void PlannerWindow::setFilePath(const QString& path, const FileStamp& asLeft) {
 }
 
 void PlannerWindow::updateTitle() {
-    const QString name = filePath_.isEmpty() ? TitleCaption(PlannerText("Planner.Untitled"))
-                                             : QFileInfo(filePath_).fileName();
+    const QString name = TitleCaption(filePath_.isEmpty() ? PlannerText("Planner.Untitled")
+                                                          : QFileInfo(filePath_).fileName());
     setWindowTitle(
         QStringLiteral("%1[*] — %2").arg(name, TitleCaption(PlannerText("Planner.Title"))));
     setWindowModified(!session_->undoStack()->isClean());

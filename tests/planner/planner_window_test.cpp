@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -230,6 +231,17 @@ TEST_F(PlannerWindowTest, TheTitleMarksChangesUntilUndoneOrSaved) {
     PressKeys(Qt::CTRL | Qt::Key_S);
     EXPECT_FALSE(window_.isWindowModified());
     EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "South campus");
+}
+
+// A file name may hold any character but "/": the title shows it in one line, in its order, and
+// its own "[*]" as written, not as the unsaved mark.
+TEST_F(PlannerWindowTest, TheTitleShowsAFileNameAsWrittenInOneLineAndInOrder) {
+    const QString name = QStringLiteral("a\u202Eb[*]\x1b\n.morvane");
+    ASSERT_TRUE(window_.openFile(WriteFile(name, FileBytes(kNorthCampus))));
+    const QWindow& shown = *window_.windowHandle();
+    EXPECT_EQ(shown.title().toStdString(), "ab[*].morvane — Morvane Site Planner");
+    window_.session()->setSiteName(QStringLiteral("South campus"));
+    EXPECT_EQ(shown.title().toStdString(), "ab[*].morvane* — Morvane Site Planner");
 }
 
 TEST_F(PlannerWindowTest, ARefusedFileLeavesTheSiteAndTitleAsTheyWere) {
