@@ -12,6 +12,19 @@ bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps) {
     return incoming.thirdBitsPerSecond <= UInt128{maxKbps} * 1000 * 3;
 }
 
+RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes) {
+    RecorderTarget target;
+    target.neededBytes = targetKilobytes * 1024;
+    target.targetKept = target.neededBytes <= recordingBytes;
+    target.disksNeeded = DisksNeeded(recorder, target.neededBytes);
+    if (target.disksNeeded) {
+        target.baysNeeded = *target.disksNeeded + recorder.hotSpares;
+    }
+    return target;
+}
+
+}  // namespace
+
 std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
     const RaidRule& rule = RuleOf(recorder.array.raid);
     const int step = rule.evenDisks ? 2 : 1;
@@ -40,19 +53,6 @@ std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
     }
     return disksAt(first);
 }
-
-RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes) {
-    RecorderTarget target;
-    target.neededBytes = targetKilobytes * 1024;
-    target.targetKept = target.neededBytes <= recordingBytes;
-    target.disksNeeded = DisksNeeded(recorder, target.neededBytes);
-    if (target.disksNeeded) {
-        target.baysNeeded = *target.disksNeeded + recorder.hotSpares;
-    }
-    return target;
-}
-
-}  // namespace
 
 UInt128 RecordingBytes(const DiskArray& array, int reservePercent) {
     // Disks of up to 10^18 bytes, 1000 of them: below 2^70 bytes, 2^77 times the percentage.

@@ -36,6 +36,10 @@ struct RecorderFigures {
 // rounded down to a whole byte.
 UInt128 RecordingBytes(const DiskArray& array, int reservePercent);
 
+// The fewest disks of the recorder's size and level whose recording bytes hold neededBytes, at
+// least the level's minimum; none when kDiskCountRange's most are not enough.
+std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes);
+
 // What a recorder's groups write together.
 struct RecorderLoad {
     std::uint64_t cameras = 0;

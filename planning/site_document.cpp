@@ -7,6 +7,7 @@
 
 #include "core/catalogues.h"
 #include "planning/camera_group_parser.h"
+#include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/json_reader.h"
@@ -35,7 +36,7 @@ struct SiteKeyDefinition {
     bool (*leftOut)(const Site& site);
     void (*write)(const Site& site, std::string& text);
 };
-inline constexpr std::size_t kSiteKeyCount = 6;
+inline constexpr std::size_t kSiteKeyCount = 12;
 const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
 // The keys alone, as the reader names them in messages.
 const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames();
@@ -236,6 +237,77 @@ private:
     void ReadUnits(const std::string& path) {
         if (const auto units = ReadValue(escapes_, path)) {
             site_.units = Parsed(*units, path, ParseUnits);
+        }
+    }
+
+    // The customer's or the installer's name, held to the rules of a name.
+    void ReadNamed(const std::string& path, std::string& name) {
+        if (const auto value = ReadValue(escapes_, path, path)) {
+            Parsed(*value, path, [](std::string_view field, std::string_view text) {
+                CheckNameLength(field, text);
+                return 0;
+            });
+            name = value->text;
+        }
+    }
+
+    void ReadCustomer(const std::string& path) { ReadNamed(path, site_.customer); }
+    void ReadPreparedBy(const std::string& path) { ReadNamed(path, site_.preparedBy); }
+
+    void ReadNotes(const std::string& path) {
+        if (const auto notes = ReadValue(escapes_, path)) {
+            Parsed(*notes, path, [](std::string_view field, std::string_view text) {
+                CheckNotes(field, text);
+                return 0;
+            });
+            site_.notes = notes->text;
+        }
+    }
+
+    void ReadCurrency(const std::string& path) {
+        if (const auto currency = ReadValue(escapes_, path, path)) {
+            Parsed(*currency, path, [](std::string_view field, std::string_view text) {
+                CheckCurrency(field, text);
+                return 0;
+            });
+            site_.currency = currency->text;
+        }
+    }
+
+    void ReadFailoverDays(const std::string& path) {
+        if (const auto days = ReadValue(escapes_, path)) {
+            site_.failoverDays = Parsed(*days, path, InRange(ParseWholeNumber, kFailoverDaysRange));
+        }
+    }
+
+    // ["8TB", "16TB"]: each a size as a recorder's disk is written.
+    void ReadDiskSizes(const std::string& path) {
+        const std::size_t start = json_.Offset();
+        if (json_.Peek() != '[') {
+            json_.Unexpected("an array of disk sizes for " + path, "such as [\"8TB\", \"16TB\"]");
+        }
+        json_.Skip();
+        while (json_.NextToken() != ']') {
+            if (!site_.diskSizes.empty()) {
+                json_.Expect(',', "',' or ']' after a disk size");
+                json_.NextToken();
+            }
+            const std::string sizePath = Indexed(path, site_.diskSizes.size());
+            if (site_.diskSizes.size() == kMaxDiskSizes) {
+                json_.Fail(json_.Offset(),
+                           path + " gives more than " + std::to_string(kMaxDiskSizes) + " sizes");
+            }
+            const auto size = ReadValue(escapes_, sizePath);
+            if (!size) {
+                json_.Unexpected("a disk size for " + sizePath, "such as \"8TB\"");
+            }
+            Parsed(*size, sizePath, ParseWrittenDiskSize);
+            site_.diskSizes.emplace_back(size->text);
+        }
+        json_.Skip();
+        if (site_.diskSizes.empty()) {
+            json_.Fail(start, path + " gives no size; give at least one, or leave " + path +
+                                  " out for the usual sizes from 1TB to 24TB");
         }
     }
 
@@ -444,6 +516,9 @@ private:
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
+            if (unnamed && site_.recorders.size() == 1 && site_.recorders[0].failover) {
+                RefuseFailover(i, site_.recorders[0].name);
+            }
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }
@@ -461,7 +536,17 @@ private:
                                     ? std::string("add it to recorders, or leave it out")
                                     : "the recorders are " + RecorderNames()));
             }
+            if (site_.recorders[recorderIndex_.find(recorder)->second].failover) {
+                RefuseFailover(i, recorder);
+            }
         }
+    }
+
+    [[noreturn]] void RefuseFailover(std::size_t group, const std::string& recorder) {
+        json_.Fail(recorderOffsets_[group],
+                   GroupPath(group) + ": " + QuotedArgument(recorder) +
+                       " is a failover recorder, which records nobody's groups until another "
+                       "recorder fails; name another recorder");
     }
 
     std::string RecorderNames() const {
@@ -486,6 +571,15 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
+std::string DiskSizesLine(const Site& site) {
+    JsonWriter json;
+    json.BeginArray();
+    for (const std::string& size : site.diskSizes) {
+        json.Text(size);
+    }
+    return json.EndArray().Json();
+}
+
 std::string GroupLine(const CameraGroup& group) {
     JsonWriter json;
     json.BeginObject();
@@ -509,10 +603,10 @@ std::string RecorderLine(const Recorder& recorder) {
     JsonWriter json;
     json.BeginObject();
     for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
-        const std::string text = definition.text(recorder);
-        if (text.empty()) {
-            continue;  // no RAID level, no bandwidth limit
+        if (definition.leftOut(recorder)) {
+            continue;
         }
+        const std::string text = definition.text(recorder);
         json.Key(definition.key);
         definition.kind == FieldKind::Text ? json.Text(text) : json.Decimal(text);
     }
@@ -549,6 +643,23 @@ const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys() {
          [](const Site& site, std::string& text) {
              text += Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits);
          }},
+        {"customer", &SiteReader::ReadCustomer,
+         [](const Site& site) { return site.customer.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.customer); }},
+        {"prepared_by", &SiteReader::ReadPreparedBy,
+         [](const Site& site) { return site.preparedBy.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.preparedBy); }},
+        {"notes", &SiteReader::ReadNotes, [](const Site& site) { return site.notes.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.notes); }},
+        {"currency", &SiteReader::ReadCurrency,
+         [](const Site& site) { return site.currency.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.currency); }},
+        {"disk_sizes", &SiteReader::ReadDiskSizes,
+         [](const Site& site) { return site.diskSizes.empty(); },
+         [](const Site& site, std::string& text) { text += DiskSizesLine(site); }},
+        {"failover_days", &SiteReader::ReadFailoverDays,
+         [](const Site& site) { return !site.failoverDays; },
+         [](const Site& site, std::string& text) { text += std::to_string(*site.failoverDays); }},
         {"groups", &SiteReader::ReadGroups, [](const Site&) { return false; },
          [](const Site& site, std::string& text) { AppendArray(text, site.groups, GroupLine); }},
         {"recorders", &SiteReader::ReadRecorders, [](const Site&) { return false; },
