@@ -24,6 +24,7 @@
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
 #include "planner/result_texts.h"
+#include "planner/row_number_header.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planner/table_columns.h"
@@ -48,10 +49,11 @@ QLabel* CaptionFor(QWidget* control, const char* key) {
     return label;
 }
 
-constexpr int kTableRowsMeasured = 40;
+constexpr int kTableRowsMeasured = 20;
 
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
+    table->setVerticalHeader(new RowNumberHeader(table));
     table->setObjectName(QString::fromLatin1(name));
     table->setModel(model);
     table->setItemDelegate(new FieldDelegate(table));
@@ -122,7 +124,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     connectControls();
     showLanguageTexts();
     showSite();
-    groupsTable_->resizeColumnsToContents();
+    FitColumns(*groupsTable_);
 }
 
 void SiteEditor::changeEvent(QEvent* event) {
@@ -198,7 +200,10 @@ void SiteEditor::connectControls() {
     });
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
     connect(groups_, &QAbstractItemModel::modelReset, groupsTable_,
-            &QTableView::resizeColumnsToContents);
+            [this] { FitColumns(*groupsTable_); });
+    // The new rows' numbers widen the row heading: laid out at once, the table is painted once.
+    connect(recorders_, &QAbstractItemModel::modelReset, recordersTable_,
+            &QTableView::doItemsLayout);
     // A value typed or pasted longer than its column widens it at once.
     for (QTableView* table : {groupsTable_, recordersTable_}) {
         connect(table->model(), &QAbstractItemModel::dataChanged, table,

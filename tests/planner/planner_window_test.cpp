@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
@@ -674,6 +675,19 @@ TEST_F(PlannerWindowTest, TheWindowsSizeSplitterAndUnitsAreRemembered) {
     EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("siteSplitter"))->sizes(), sizes);
     EXPECT_EQ(next.session()->units(), UnitBase::Binary);
     EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("binaryUnitsAction"))->isChecked());
+}
+
+// A site's totals wrap in the results instead of widening the window past its screen, which would
+// then be laid out again at each width the window system gave it.
+TEST_F(PlannerWindowTest, OpeningASiteKeepsTheWindowsSizeAndFitsItsScreen) {
+    const QSize before = window_.size();
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_.size(), before);
+    EXPECT_LE(window_.minimumSizeHint().width(), window_.screen()->availableSize().width());
+    const auto* totals = window_.findChild<QLabel*>(QStringLiteral("siteTotals"));
+    ASSERT_NE(totals, nullptr);
+    EXPECT_LE(totals->heightForWidth(totals->width()), totals->height()) << "totals cut";
 }
 
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {
