@@ -167,7 +167,9 @@ std::string RebuildLine(const RecorderOffer& offer) {
         return {};
     }
     const int left = *offer.redundancyLeftWhileRebuilding;
-    return "  rebuild: one disk in " + RetentionText(offer.rebuildSeconds) + ", " +
+    const std::uint64_t seconds = *offer.rebuildSeconds;
+    return "  rebuild: one disk in " + Counted(seconds / 3600, "hour") + " " +
+           Counted(seconds % 3600 / 60, "minute") + " (" + Counted(seconds, "second") + "), " +
            (left == 0 ? std::string("no redundancy left")
                       : "redundancy left for " +
                             Counted(static_cast<std::uint64_t>(left), "more failed disk")) +
