@@ -240,38 +240,31 @@ private:
         }
     }
 
-    // The customer's or the installer's name, held to the rules of a name.
-    void ReadNamed(const std::string& path, std::string& name) {
-        if (const auto value = ReadValue(escapes_, path, path)) {
-            Parsed(*value, path, [](std::string_view field, std::string_view text) {
-                CheckNameLength(field, text);
+    // A text of the report's, refused by check; a name, which the customer's, the installer's
+    // and the currency are, is also held to the characters a name may have.
+    void ReadReportText(const std::string& path, std::string& text,
+                        void (*check)(std::string_view, std::string_view), bool name = true) {
+        if (const auto value = ReadValue(escapes_, path, name ? path : std::string_view())) {
+            Parsed(*value, path, [check](std::string_view field, std::string_view given) {
+                check(field, given);
                 return 0;
             });
-            name = value->text;
+            text = value->text;
         }
     }
 
-    void ReadCustomer(const std::string& path) { ReadNamed(path, site_.customer); }
-    void ReadPreparedBy(const std::string& path) { ReadNamed(path, site_.preparedBy); }
-
+    void ReadCustomer(const std::string& path) {
+        ReadReportText(path, site_.customer, CheckNameLength);
+    }
+    void ReadPreparedBy(const std::string& path) {
+        ReadReportText(path, site_.preparedBy, CheckNameLength);
+    }
+    // Line breaks are kept: CheckNotes holds the rest to a name's characters.
     void ReadNotes(const std::string& path) {
-        if (const auto notes = ReadValue(escapes_, path)) {
-            Parsed(*notes, path, [](std::string_view field, std::string_view text) {
-                CheckNotes(field, text);
-                return 0;
-            });
-            site_.notes = notes->text;
-        }
+        ReadReportText(path, site_.notes, CheckNotes, false);
     }
-
     void ReadCurrency(const std::string& path) {
-        if (const auto currency = ReadValue(escapes_, path, path)) {
-            Parsed(*currency, path, [](std::string_view field, std::string_view text) {
-                CheckCurrency(field, text);
-                return 0;
-            });
-            site_.currency = currency->text;
-        }
+        ReadReportText(path, site_.currency, CheckCurrency);
     }
 
     void ReadFailoverDays(const std::string& path) {

@@ -176,15 +176,18 @@ std::string RebuildLine(const RecorderOffer& offer) {
            " meanwhile\n";
 }
 
+// "cost: 2102.50 EUR; the design that keeps the target: 1982.00 EUR".
+std::string CostText(const Site& site, UInt128 cost, const std::optional<UInt128>& needed) {
+    std::string text = "cost: " + MoneyLine(site, cost);
+    if (needed) {
+        text += "; the design that keeps the target: " + MoneyLine(site, *needed);
+    }
+    return text;
+}
+
 std::string CostLine(const Site& site, const RecorderOffer& offer) {
-    if (!offer.costCents) {
-        return {};
-    }
-    std::string text = "  cost: " + MoneyLine(site, *offer.costCents);
-    if (offer.costNeededCents) {
-        text += "; the design that keeps the target: " + MoneyLine(site, *offer.costNeededCents);
-    }
-    return text + "\n";
+    return offer.costCents ? "  " + CostText(site, *offer.costCents, offer.costNeededCents) + "\n"
+                           : std::string();
 }
 
 // "  failover: takes over every other recorder for 7 days", or which ones it cannot and why.
@@ -274,10 +277,7 @@ std::string TotalCostLine(const Site& site, const OfferTotals& total) {
     if (!total.costCents) {
         return {};
     }
-    std::string text = "\ncost: " + MoneyLine(site, *total.costCents);
-    if (total.costNeededCents) {
-        text += "; the design that keeps the target: " + MoneyLine(site, *total.costNeededCents);
-    }
+    std::string text = "\n" + CostText(site, *total.costCents, total.costNeededCents);
     if (total.costPerCameraCents) {
         text += "; " + MoneyLine(site, *total.costPerCameraCents) + " per camera";
     }
