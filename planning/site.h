@@ -17,6 +17,8 @@ namespace morvane {
 inline constexpr NumericRange kHotSpareRange{0, 100};
 inline constexpr NumericRange kReserveRange{0, 50};
 inline constexpr NumericRange kRetentionDaysRange{1, 3650};
+// How much more than the figures real streams may write and carry, in percent.
+inline constexpr NumericRange kHeadroomRange{0, 100};
 
 // One recorder and its disk array. Hot spares sit in the recorder but hold no data; the reserve
 // is the share of the usable capacity the recording software keeps free.
@@ -36,6 +38,7 @@ struct Site {
     std::string name;
     std::optional<int> retentionDays;  // the retention every recorder must keep
     std::optional<UnitBase> units;     // the units its reports show sizes in, as last chosen
+    int headroomPercent = 0;           // lifts the worst figures above the typical ones
     std::vector<CameraGroup> groups;   // each names its recorder, or none with one recorder
     std::vector<Recorder> recorders;
 

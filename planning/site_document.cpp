@@ -9,6 +9,7 @@
 #include "planning/camera_group_parser.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
+#include "planning/group_streams.h"
 #include "planning/json_reader.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [...]}";
 
-enum class SiteKey { Version, Name, RetentionDays, Units, Groups, Recorders };
-constexpr std::array<std::string_view, 6> kSiteKeys = {"morvane_site", "name",   "retention_days",
-                                                       "units",        "groups", "recorders"};
+enum class SiteKey { Version, Name, RetentionDays, Headroom, Units, Groups, Recorders };
+constexpr std::array<std::string_view, 7> kSiteKeys = {
+    "morvane_site", "name", "retention_days", "headroom", "units", "groups", "recorders"};
 
 constexpr std::string_view kDecimalUnits = "decimal";
 constexpr std::string_view kBinaryUnits = "binary";
@@ -116,6 +117,7 @@ public:
                            std::string(kSiteExample));
         }
         CheckRecorderNames();
+        CheckStreams();
         return std::move(site_);
     }
 
@@ -221,6 +223,12 @@ private:
                         });
                 }
                 break;
+            case SiteKey::Headroom:
+                if (const auto headroom = ReadValue(escapes_, path)) {
+                    site_.headroomPercent =
+                        Parsed(*headroom, path, InRange(ParsePercent, kHeadroomRange));
+                }
+                break;
             case SiteKey::Units:
                 if (const auto units = ReadValue(escapes_, path)) {
                     site_.units = Parsed(*units, path, ParseUnits);
@@ -275,11 +283,10 @@ private:
         }
         const std::size_t recorder = IndexOf(GroupField::Recorder);
         recorderOffsets_.push_back(texts[recorder] ? offsets[recorder] : start);
+        if (const std::size_t streamOf = IndexOf(GroupField::StreamOf); texts[streamOf]) {
+            streamOfOffsets_.emplace_back(index, offsets[streamOf]);
+        }
         site_.groups.push_back(std::move(group));
-    }
-
-    static bool IsNameField(GroupField field) {
-        return field == GroupField::Name || field == GroupField::Recorder;
     }
 
     // The members of the group whose '{' stands here, each value handed to keep(field, text,
@@ -428,6 +435,15 @@ private:
     }
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
+    void CheckStreams() {
+        const GroupStreams streams(site_.groups);
+        for (const auto& [index, offset] : streamOfOffsets_) {
+            if (const std::optional<std::string> refusal = streams.Refusal(index)) {
+                json_.Fail(offset, GroupPath(index) + ".stream_of: " + *refusal);
+            }
+        }
+    }
+
     void CheckRecorderNames() {
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
@@ -464,6 +480,8 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
+    // Where each group that names stream_of names it, by the group's index.
+    std::vector<std::pair<std::size_t, std::size_t>> streamOfOffsets_;
     // Each recorder's place by its name.
     std::unordered_map<std::string, std::size_t, NameHash> recorderIndex_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
@@ -544,6 +562,9 @@ std::string SiteDocumentText(const Site& site) {
                        ",\n  \"name\": " + Quoted(site.name) + ",\n";
     if (site.retentionDays) {
         text += "  \"retention_days\": " + std::to_string(*site.retentionDays) + ",\n";
+    }
+    if (site.headroomPercent != 0) {
+        text += "  \"headroom\": " + std::to_string(site.headroomPercent) + ",\n";
     }
     if (site.units) {
         text += "  \"units\": " +

@@ -58,6 +58,9 @@ void SiteSelectionFields(const CameraGroup& group, Fields& fields) {
 // retention, and with a target what its groups need, whether it keeps it and the disks needed.
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                     std::vector<ReportField>& fields);
+// Its streams with the further ones, and its figures lifted by the site's headroom: what real
+// streams may need and carry.
+void RecorderWorstFields(const RecorderFigures& figures, std::vector<ReportField>& fields);
 // The whole site: cameras, bandwidth, capacity, and with a target what every group writes.
 void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<ReportField>& fields);
 
