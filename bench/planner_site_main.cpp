@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     morvane::SiteSession& session = *window.session();
-    morvane::GroupTableModel& groups = *session.groups();
+    morvane::GroupTableModel groups(&session);
     const int row = groups.rowCount() / 2;
     const QModelIndex cameras = groups.index(row, static_cast<int>(morvane::GroupField::Cameras));
     int count = 1;

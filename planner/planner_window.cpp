@@ -27,12 +27,10 @@
 #include "localisation/display_text.h"
 #include "planner/asked_replacement.h"
 #include "planner/disk_file_watch.h"
-#include "planner/group_table_model.h"
 #include "planner/language_choice.h"
 #include "planner/planner_settings.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
-#include "planner/recorder_table_model.h"
 #include "planner/shown_text.h"
 #include "planner/site_editor.h"
 #include "planner/site_file.h"
@@ -554,8 +552,8 @@ void PlannerWindow::setFilePath(const QString& path, const FileStamp& asLeft) {
 }
 
 void PlannerWindow::updateTitle() {
-    const QString name = filePath_.isEmpty() ? TitleCaption(PlannerText("Planner.Untitled"))
-                                             : QFileInfo(filePath_).fileName();
+    const QString name = TitleCaption(filePath_.isEmpty() ? PlannerText("Planner.Untitled")
+                                                          : QFileInfo(filePath_).fileName());
     setWindowTitle(
         QStringLiteral("%1[*] — %2").arg(name, TitleCaption(PlannerText("Planner.Title"))));
     setWindowModified(!session_->undoStack()->isClean());
@@ -583,8 +581,6 @@ void PlannerWindow::showLanguage() {
     showHistorySteps();
     updateTitle();
     fillRecentMenu();
-    session_->groups()->retranslate();
-    session_->recorders()->retranslate();
     QEvent change(QEvent::LanguageChange);
     for (QWidget* widget : findChildren<QWidget*>()) {
         QCoreApplication::sendEvent(widget, &change);

@@ -61,7 +61,8 @@ void KeepToolTipAsWritten(QAction& action) {
 QString TitleCaption(const QString& text) {
     QString caption = text;
     caption.removeIf(BreaksOrReordersTitle);
-    return caption;
+    // The title shows "[*][*]" as "[*]", and any other "[*]" as the unsaved mark.
+    return caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 }  // namespace morvane

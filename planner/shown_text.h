@@ -33,8 +33,9 @@ QString WithoutShortcutMarks(const QString& caption);
 // text changes: a tool bar button shows its action's text as a tool tip otherwise.
 void KeepToolTipAsWritten(QAction& action);
 
-// A caption fit for the window title: without control characters (which break the title) and
-// direction overrides, embeddings and isolates (which reorder the title around them).
+// A text fit for the window title, a caption or a file name: without control characters (which
+// break the title) and direction overrides, embeddings and isolates (which reorder the title
+// around them), and with a "[*]" of its own shown as written rather than as the unsaved mark.
 QString TitleCaption(const QString& text);
 
 }  // namespace morvane

@@ -24,6 +24,7 @@
 #include "planner/planner_texts.h"
 #include "planner/recorder_table_model.h"
 #include "planner/result_texts.h"
+#include "planner/row_number_header.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planner/table_columns.h"
@@ -48,10 +49,11 @@ QLabel* CaptionFor(QWidget* control, const char* key) {
     return label;
 }
 
-constexpr int kTableRowsMeasured = 40;
+constexpr int kTableRowsMeasured = 20;
 
 QTableView* CreateTable(const char* name, QAbstractItemModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
+    table->setVerticalHeader(new RowNumberHeader(table));
     table->setObjectName(QString::fromLatin1(name));
     table->setModel(model);
     table->setItemDelegate(new FieldDelegate(table));
@@ -84,10 +86,12 @@ QWidget* Section(QLabel* caption, QTableView* table) {
 SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     : QWidget(parent),
       session_(session),
+      groups_(new GroupTableModel(session)),
+      recorders_(new RecorderTableModel(session)),
       siteName_(new QLineEdit(this)),
       retentionDays_(new QSpinBox(this)),
-      groupsTable_(CreateTable("groupsTable", session->groups(), this)),
-      recordersTable_(CreateTable("recordersTable", session->recorders(), this)),
+      groupsTable_(CreateTable("groupsTable", groups_, this)),
+      recordersTable_(CreateTable("recordersTable", recorders_, this)),
       message_(new QLabel(this)) {
     siteName_->setObjectName(QStringLiteral("siteName"));
     retentionDays_->setObjectName(QStringLiteral("retentionDays"));
@@ -120,11 +124,13 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     connectControls();
     showLanguageTexts();
     showSite();
-    groupsTable_->resizeColumnsToContents();
+    FitColumns(*groupsTable_);
 }
 
 void SiteEditor::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        groups_->retranslate();
+        recorders_->retranslate();
         showLanguageTexts();
     }
     QWidget::changeEvent(event);
@@ -193,8 +199,11 @@ void SiteEditor::connectControls() {
                                                                     : std::optional<int>(days));
     });
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
-    connect(session_->groups(), &QAbstractItemModel::modelReset, groupsTable_,
-            &QTableView::resizeColumnsToContents);
+    connect(groups_, &QAbstractItemModel::modelReset, groupsTable_,
+            [this] { FitColumns(*groupsTable_); });
+    // The new rows' numbers widen the row heading: laid out at once, the table is painted once.
+    connect(recorders_, &QAbstractItemModel::modelReset, recordersTable_,
+            &QTableView::doItemsLayout);
     // A value typed or pasted longer than its column widens it at once.
     for (QTableView* table : {groupsTable_, recordersTable_}) {
         connect(table->model(), &QAbstractItemModel::dataChanged, table,
@@ -209,9 +218,9 @@ void SiteEditor::connectControls() {
             table->model(), &QAbstractItemModel::headerDataChanged, table,
             [table](Qt::Orientation, int first, int last) { WidenHeadings(*table, first, last); });
     }
-    connect(session_->groups(), &FieldTableModel::valueRefused, this,
+    connect(groups_, &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
-    connect(session_->recorders(), &FieldTableModel::valueRefused, this,
+    connect(recorders_, &FieldTableModel::valueRefused, this,
             [this](const QModelIndex&, const QString& message) { showMessage(message); });
     for (QTableView* table : {groupsTable_, recordersTable_}) {
         auto* delegate = qobject_cast<FieldDelegate*>(table->itemDelegate());
@@ -260,11 +269,11 @@ std::vector<int> SiteEditor::selectedGroupRows() const {
 
 int SiteEditor::currentGroupRow() const {
     const QModelIndex current = groupsTable_->currentIndex();
-    return current.isValid() ? current.row() : session_->groups()->rowCount() - 1;
+    return current.isValid() ? current.row() : groups_->rowCount() - 1;
 }
 
 void SiteEditor::selectGroupRows(int first, int count) {
-    const GroupTableModel* model = session_->groups();
+    const GroupTableModel* model = groups_;
     const QItemSelection rows(model->index(first, 0),
                               model->index(first + count - 1, model->columnCount() - 1));
     groupsTable_->selectionModel()->setCurrentIndex(model->index(first, 0),
@@ -319,7 +328,7 @@ void SiteEditor::copyGroups() {
 
 void SiteEditor::pasteGroups() {
     const int row = currentGroupRow() + 1;
-    const int before = session_->groups()->rowCount();
+    const int before = groups_->rowCount();
     const QString refused = PasteGroups(*session_, row, QApplication::clipboard()->text());
     if (!refused.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, PlannerText("Planner.PasteTitle"), refused,
@@ -329,7 +338,7 @@ void SiteEditor::pasteGroups() {
         box.exec();
         return;
     }
-    const int pasted = session_->groups()->rowCount() - before;
+    const int pasted = groups_->rowCount() - before;
     if (pasted > 0) {
         selectGroupRows(row, pasted);
     }
@@ -337,9 +346,9 @@ void SiteEditor::pasteGroups() {
 
 void SiteEditor::addRecorder() {
     const QModelIndex current = recordersTable_->currentIndex();
-    const int row = current.isValid() ? current.row() + 1 : session_->recorders()->rowCount();
+    const int row = current.isValid() ? current.row() + 1 : recorders_->rowCount();
     session_->addRecorder(row);
-    recordersTable_->setCurrentIndex(session_->recorders()->index(row, 0));
+    recordersTable_->setCurrentIndex(recorders_->index(row, 0));
     recordersTable_->setFocus();
 }
 

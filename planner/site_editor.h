@@ -13,6 +13,8 @@ class QTableView;
 
 namespace morvane {
 
+class GroupTableModel;
+class RecorderTableModel;
 class SiteSession;
 
 // Where a site is edited: its name and target retention, the groups table and the recorders
@@ -56,6 +58,9 @@ private:
     bool mayDeleteRecorder(int row);
 
     SiteSession* session_;
+    // The tables' models, which follow the session.
+    GroupTableModel* groups_;
+    RecorderTableModel* recorders_;
     QLineEdit* siteName_;
     QSpinBox* retentionDays_;
     QTableView* groupsTable_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>

@@ -70,6 +70,9 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     totals_->setObjectName(QStringLiteral("siteTotals"));
     totals_->setTextFormat(Qt::PlainText);  // site and recorder names are never markup
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Wrapped, the totals never make the window wider than its share: a window that grew with
+    // the figures would be laid out, chart and all, again for each new width.
+    totals_->setWordWrap(true);
 
     chart_->setObjectName(QStringLiteral("storageChart"));
     chart_->setRenderHint(QPainter::Antialiasing);
@@ -93,8 +96,7 @@ SiteResultsView::SiteResultsView(SiteSession* session, QWidget* parent)
     connect(session_, &SiteSession::unitsChanged, this, &SiteResultsView::showResults);
     // Columns are sized to their contents when the rows are made, and a changed row widens what
     // it must: fitting every column to every change would measure all the texts each time.
-    connect(model_, &QAbstractItemModel::modelReset, table_,
-            [this] { table_->resizeColumnsToContents(); });
+    connect(model_, &QAbstractItemModel::modelReset, table_, [this] { FitColumns(*table_); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
                 WidenColumns(*table_, first.row(), last.row());

@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "planner/group_table_model.h"
 #include "planner/planner_texts.h"
-#include "planner/recorder_table_model.h"
 #include "planner/site_commands.h"
 #include "planning/group_editing.h"
 #include "planning/input_error.h"
@@ -22,8 +20,6 @@ struct SiteSession::State {
     Site site;
     SiteFigures figures;
     QUndoStack undo;
-    GroupTableModel* groups = nullptr;
-    RecorderTableModel* recorders = nullptr;
 };
 
 namespace {
@@ -68,8 +64,6 @@ std::vector<int> ValidSortedRows(std::vector<int> rows, std::size_t count) {
 }  // namespace
 
 SiteSession::SiteSession(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {
-    state_->groups = new GroupTableModel(this);
-    state_->recorders = new RecorderTableModel(this);
     refigure();
 }
 
@@ -97,14 +91,6 @@ void SiteSession::reset(Site site) {
     if (units() != shown) {
         emit unitsChanged();
     }
-}
-
-GroupTableModel* SiteSession::groups() const {
-    return state_->groups;
-}
-
-RecorderTableModel* SiteSession::recorders() const {
-    return state_->recorders;
 }
 
 QUndoStack* SiteSession::undoStack() const {

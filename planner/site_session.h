@@ -18,9 +18,6 @@ class QUndoStack;
 
 namespace morvane {
 
-class GroupTableModel;
-class RecorderTableModel;
-
 // A group that cannot join the site, by its position among those given, and why.
 struct GroupsRefusal {
     std::size_t group = 0;
@@ -45,8 +42,6 @@ public:
     // recorder its groups name but the site lacks is added with the defaults of a new one.
     void reset(Site site);
 
-    GroupTableModel* groups() const;
-    RecorderTableModel* recorders() const;
     // Clean while the site is as last opened or saved.
     QUndoStack* undoStack() const;
 

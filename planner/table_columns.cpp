@@ -1,6 +1,7 @@
 #include "planner/table_columns.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
 
@@ -23,6 +24,16 @@ void WidenColumns(QTableView& table, int firstRow, int lastRow) {
             }
         }
     }
+}
+
+void FitColumns(QTableView& table) {
+    {
+        // Told of each column's new width, the view would lay out and repaint from a timer,
+        // after the new rows had been painted once already.
+        const QSignalBlocker quiet(table.horizontalHeader());
+        table.resizeColumnsToContents();
+    }
+    table.doItemsLayout();
 }
 
 void WidenHeadings(QTableView& table, int firstColumn, int lastColumn) {

@@ -8,6 +8,9 @@ namespace morvane {
 
 // As wide as the cells of the rows first to last need (the first few dozen of them).
 void WidenColumns(QTableView& table, int firstRow, int lastRow);
+// As wide as the headings and the cells of the first rows and those in view need, for rows that
+// replaced all others: laid out at once, so that the new rows are painted once.
+void FitColumns(QTableView& table);
 // As wide as the headings of the columns first to last need, repainted where they stand.
 void WidenHeadings(QTableView& table, int firstColumn, int lastColumn);
 

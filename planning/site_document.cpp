@@ -25,9 +25,22 @@ namespace {
 
 constexpr std::string_view kSiteExample = "{\"morvane_site\": 1, \"groups\": [...]}";
 
-enum class SiteKey { Version, Name, RetentionDays, Headroom, Units, Groups, Recorders };
-constexpr std::array<std::string_view, 7> kSiteKeys = {
-    "morvane_site", "name", "retention_days", "headroom", "units", "groups", "recorders"};
+class SiteReader;
+
+// The document's own keys, in the order it writes them: each read by a member of the reader, and
+// written after its key unless the site leaves it out.
+struct SiteKeyDefinition {
+    std::string_view key;
+    // Reads the value that stands at the reader; path names it in messages.
+    void (SiteReader::*read)(const std::string& path);
+    bool (*leftOut)(const Site& site);
+    void (*write)(const Site& site, std::string& text);
+};
+inline constexpr std::size_t kSiteKeyCount = 7;
+const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
+// The keys alone, as the reader names them in messages.
+const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames();
+constexpr std::size_t kVersionKey = 0;  // the key every document gives
 
 constexpr std::string_view kDecimalUnits = "decimal";
 constexpr std::string_view kBinaryUnits = "binary";
@@ -99,10 +112,11 @@ public:
             json_.Unexpected("a site document, a JSON object",
                              "a site is written " + std::string(kSiteExample));
         }
-        std::array<bool, kSiteKeys.size()> seen{};
-        ReadObject("the site", KeyList(kSiteKeys), [&](const JsonKey& key) {
-            const std::size_t index = Known(kSiteKeys, key, "the site", seen);
-            ReadSiteMember(static_cast<SiteKey>(index));
+        std::array<bool, kSiteKeyCount> seen{};
+        ReadObject("the site", KeyList(SiteKeyNames()), [&](const JsonKey& key) {
+            const SiteKeyDefinition& member =
+                SiteKeys()[Known(SiteKeyNames(), key, "the site", seen)];
+            (this->*member.read)(std::string(member.key));
         });
         json_.SkipWhiteSpace();
         if (!json_.AtEnd()) {
@@ -110,7 +124,7 @@ public:
                        "unexpected text after the closing } of the site; a site document is one "
                        "JSON object");
         }
-        if (!seen[static_cast<std::size_t>(SiteKey::Version)]) {
+        if (!seen[kVersionKey]) {
             json_.Fail(start,
                        "not a site document: morvane_site, the format's version, is "
                        "missing; a site document is written " +
@@ -122,6 +136,8 @@ public:
     }
 
 private:
+    friend const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
+
     // Every member of the object that starts here, given to onMember with its key's offset.
     template <typename OnMember>
     void ReadObject(const std::string& what, const std::string& keys, OnMember onMember) {
@@ -200,52 +216,48 @@ private:
         }
     }
 
-    void ReadSiteMember(SiteKey key) {
-        const std::string path(kSiteKeys[static_cast<std::size_t>(key)]);
-        switch (key) {
-            case SiteKey::Version:
-                ReadVersion();
-                break;
-            case SiteKey::Name:
-                if (const auto name = ReadValue(escapes_, path, path)) {
-                    Parsed(*name, path, [](std::string_view field, std::string_view text) {
-                        CheckNameLength(field, text);
-                        return 0;
-                    });
-                    site_.name = name->text;
-                }
-                break;
-            case SiteKey::RetentionDays:
-                if (const auto days = ReadValue(escapes_, path)) {
-                    site_.retentionDays =
-                        Parsed(*days, path, [](std::string_view field, std::string_view text) {
-                            return ParseWholeNumber(field, text, kRetentionDaysRange);
-                        });
-                }
-                break;
-            case SiteKey::Headroom:
-                if (const auto headroom = ReadValue(escapes_, path)) {
-                    site_.headroomPercent =
-                        Parsed(*headroom, path, InRange(ParsePercent, kHeadroomRange));
-                }
-                break;
-            case SiteKey::Units:
-                if (const auto units = ReadValue(escapes_, path)) {
-                    site_.units = Parsed(*units, path, ParseUnits);
-                }
-                break;
-            case SiteKey::Groups:
-                ReadArray(path, "camera group", [this](std::size_t index) { ReadGroup(index); });
-                break;
-            case SiteKey::Recorders:
-                ReadArray(path, "recorder", [this](std::size_t index) { ReadRecorder(index); });
-                break;
+    void ReadName(const std::string& path) {
+        if (const auto name = ReadValue(escapes_, path, path)) {
+            Parsed(*name, path, [](std::string_view field, std::string_view text) {
+                CheckNameLength(field, text);
+                return 0;
+            });
+            site_.name = name->text;
         }
     }
 
-    void ReadVersion() {
+    void ReadRetentionDays(const std::string& path) {
+        if (const auto days = ReadValue(escapes_, path)) {
+            site_.retentionDays =
+                Parsed(*days, path, [](std::string_view field, std::string_view text) {
+                    return ParseWholeNumber(field, text, kRetentionDaysRange);
+                });
+        }
+    }
+
+    void ReadHeadroom(const std::string& path) {
+        if (const auto headroom = ReadValue(escapes_, path)) {
+            site_.headroomPercent = Parsed(*headroom, path, InRange(ParsePercent, kHeadroomRange));
+        }
+    }
+
+    void ReadUnits(const std::string& path) {
+        if (const auto units = ReadValue(escapes_, path)) {
+            site_.units = Parsed(*units, path, ParseUnits);
+        }
+    }
+
+    void ReadGroups(const std::string& path) {
+        ReadArray(path, "camera group", [this](std::size_t index) { ReadGroup(index); });
+    }
+
+    void ReadRecorders(const std::string& path) {
+        ReadArray(path, "recorder", [this](std::size_t index) { ReadRecorder(index); });
+    }
+
+    void ReadVersion(const std::string& path) {
         const std::size_t at = json_.Offset();
-        const std::optional<PlacedValue> version = ReadValue(escapes_, "morvane_site");
+        const std::optional<PlacedValue> version = ReadValue(escapes_, path);
         const std::string text = version ? std::string(version->text) : "null";
         const std::string current = std::to_string(kSiteFormatVersion);
         if (text == current) {
@@ -528,9 +540,8 @@ std::string RecorderLine(const Recorder& recorder) {
 // "  \"groups\": [\n    {...},\n    {...}\n  ]" after text, each line written straight into it, so
 // that a large site is not held twice.
 template <typename Item, typename LineOf>
-void AppendArrayMember(std::string& text, std::string_view key, const std::vector<Item>& items,
-                       LineOf lineOf) {
-    text.append("  \"").append(key).append("\": [");
+void AppendArray(std::string& text, const std::vector<Item>& items, LineOf lineOf) {
+    text.append("[");
     for (std::size_t i = 0; i < items.size(); ++i) {
         text.append(i == 0 ? "\n    " : ",\n    ").append(lineOf(items[i]));
     }
@@ -541,6 +552,43 @@ std::string Quoted(std::string_view text) {
     JsonWriter json;
     json.Text(text);
     return json.Json();
+}
+
+const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys() {
+    static const std::array<SiteKeyDefinition, kSiteKeyCount> keys = {{
+        {"morvane_site", &SiteReader::ReadVersion, [](const Site&) { return false; },
+         [](const Site&, std::string& text) { text += std::to_string(kSiteFormatVersion); }},
+        {"name", &SiteReader::ReadName, [](const Site&) { return false; },
+         [](const Site& site, std::string& text) { text += Quoted(site.name); }},
+        {"retention_days", &SiteReader::ReadRetentionDays,
+         [](const Site& site) { return !site.retentionDays; },
+         [](const Site& site, std::string& text) { text += std::to_string(*site.retentionDays); }},
+        {"headroom", &SiteReader::ReadHeadroom,
+         [](const Site& site) { return site.headroomPercent == 0; },
+         [](const Site& site, std::string& text) { text += std::to_string(site.headroomPercent); }},
+        {"units", &SiteReader::ReadUnits, [](const Site& site) { return !site.units; },
+         [](const Site& site, std::string& text) {
+             text += Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits);
+         }},
+        {"groups", &SiteReader::ReadGroups, [](const Site&) { return false; },
+         [](const Site& site, std::string& text) { AppendArray(text, site.groups, GroupLine); }},
+        {"recorders", &SiteReader::ReadRecorders, [](const Site&) { return false; },
+         [](const Site& site, std::string& text) {
+             AppendArray(text, site.recorders, RecorderLine);
+         }},
+    }};
+    return keys;
+}
+
+const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames() {
+    static const std::array<std::string_view, kSiteKeyCount> names = [] {
+        std::array<std::string_view, kSiteKeyCount> list;
+        for (std::size_t i = 0; i < kSiteKeyCount; ++i) {
+            list[i] = SiteKeys()[i].key;
+        }
+        return list;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -558,21 +606,14 @@ Site ReadSiteDocument(const std::string& path) {
 }
 
 std::string SiteDocumentText(const Site& site) {
-    std::string text = "{\n  \"morvane_site\": " + std::to_string(kSiteFormatVersion) +
-                       ",\n  \"name\": " + Quoted(site.name) + ",\n";
-    if (site.retentionDays) {
-        text += "  \"retention_days\": " + std::to_string(*site.retentionDays) + ",\n";
+    std::string text = "{";
+    for (const SiteKeyDefinition& member : SiteKeys()) {
+        if (member.leftOut(site)) {
+            continue;
+        }
+        text.append(text.size() == 1 ? "\n  \"" : ",\n  \"").append(member.key).append("\": ");
+        member.write(site, text);
     }
-    if (site.headroomPercent != 0) {
-        text += "  \"headroom\": " + std::to_string(site.headroomPercent) + ",\n";
-    }
-    if (site.units) {
-        text += "  \"units\": " +
-                Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits) + ",\n";
-    }
-    AppendArrayMember(text, "groups", site.groups, GroupLine);
-    text += ",\n";
-    AppendArrayMember(text, "recorders", site.recorders, RecorderLine);
     text += "\n}\n";
     return text;
 }

@@ -18,7 +18,8 @@ std::string_view Trimmed(std::string_view text, std::string_view blanks);
 // Whether a and b are the same text with ASCII letters in any case, as names and values typed by
 // people are matched. Inline, as most texts compared differ in length: lists are searched so.
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && SameLettersIgnoringCase(a, b);
+    // Most names are typed as their lists write them: the bytes alone tell.
+    return a.size() == b.size() && (a == b || SameLettersIgnoringCase(a, b));
 }
 
 // Finds a text in a fixed list of names as EqualsIgnoringCase matches them, by a hash of the text

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the pictures of the README without a display, with the English texts shipped beside the
-# programs, on Qt's offscreen platform:
+# Renders the pictures of the README and docs/ without a display, with the English texts shipped
+# beside the programs, on Qt's offscreen platform:
 #   docs/screenshot.png      the calculator after a calculation
 #   docs/planner.png         the site planner with docs/example-site.morvane open
 #   docs/planner-report.png  the first page of that site's report

@@ -35,8 +35,9 @@ std::vector<std::string> Names(const SiteSession& session) {
 
 TEST(GroupTableModel, ShowsWhatAPersonReadsAndEditsWhatADocumentSaves) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows));
-    const GroupTableModel& model = *session.groups();
+    const GroupTableModel& model = groups;
 
     EXPECT_EQ(model.columnCount(), GroupTableModel::ColumnCount);
     EXPECT_EQ(model.headerData(Column(GroupField::Cameras), Qt::Horizontal).toString(), "Cameras");
@@ -66,8 +67,9 @@ TEST(GroupTableModel, ShowsWhatAPersonReadsAndEditsWhatADocumentSaves) {
 // come back as they were when the rate is cleared.
 TEST(GroupTableModel, AMeasuredRateShowsTheTablesFieldsAsNotUsed) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows));
-    GroupTableModel& model = *session.groups();
+    GroupTableModel& model = groups;
     ASSERT_EQ(session.setGroupField(1, GroupField::Bitrate, "4.5"), "");
     const QColor normal =
         model.data(model.index(0, Column(GroupField::Quality)), Qt::ForegroundRole)
@@ -89,12 +91,13 @@ TEST(GroupTableModel, AMeasuredRateShowsTheTablesFieldsAsNotUsed) {
 
 TEST(GroupTableModel, AnEditIsOneUndoStepThatUpdatesOnlyItsRow) {
     SiteSession session;
+    GroupTableModel groups(&session);
     std::string rows = "name\tcameras\n";
     for (int i = 0; i < 1000; ++i) {
         rows += "Cam " + std::to_string(i) + "\t4\n";
     }
     session.reset(SiteOf(rows));
-    GroupTableModel& model = *session.groups();
+    GroupTableModel& model = groups;
     const QString before = Shown(model, 500, GroupTableModel::GroupRateColumn);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
@@ -127,8 +130,9 @@ struct RefusedCase {
 
 TEST(GroupTableModel, ARefusedValueChangesNothingAndSaysWhy) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows, {"North", "South"}));
-    GroupTableModel& model = *session.groups();
+    GroupTableModel& model = groups;
     const Site before = session.site();
     const RefusedCase cases[] = {
         {GroupField::Cameras, "0", "cameras"},      {GroupField::Fps, "26", "fps"},
@@ -152,8 +156,9 @@ TEST(GroupTableModel, ARefusedValueChangesNothingAndSaysWhy) {
 
 TEST(GroupTableModel, ListsFollowTheRowsStandard) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows));
-    GroupTableModel& model = *session.groups();
+    GroupTableModel& model = groups;
     const QModelIndex fps = model.index(0, Column(GroupField::Fps));
     EXPECT_EQ(model.editorFor(fps).labels.size(), 25);
     EXPECT_EQ(model.editorFor(fps).current, 24);
@@ -176,8 +181,9 @@ TEST(GroupTableModel, ListsFollowTheRowsStandard) {
 
 TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows));
-    ModelCheck check(session.groups());
+    ModelCheck check(&groups);
     const Site opened = session.site();
     using Names = std::vector<std::string>;
 
@@ -197,7 +203,7 @@ TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
     const Site edited = session.site();
     // Each row's figures follow it.
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(Shown(*session.groups(), row, GroupTableModel::GroupRateColumn),
+        EXPECT_EQ(Shown(groups, row, GroupTableModel::GroupRateColumn),
                   RateText(GroupStreamRate(session.site().groups[static_cast<std::size_t>(row)])));
     }
 
@@ -211,15 +217,16 @@ TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
     }
     EXPECT_EQ(session.site(), edited);
     session.reset(SiteOf("name\tcameras\nOnly\t1\n"));
-    EXPECT_EQ(session.groups()->rowCount(), 1);
+    EXPECT_EQ(groups.rowCount(), 1);
     EXPECT_EQ(session.undoStack()->count(), 0);
     EXPECT_TRUE(check.faults().isEmpty()) << check.faults().join('\n').toStdString();
 }
 
 TEST(GroupTableModel, RetentionAndUnitsChangeTheStorageColumn) {
     SiteSession session;
+    GroupTableModel groups(&session);
     session.reset(SiteOf(kRows, {}, std::nullopt));
-    GroupTableModel& model = *session.groups();
+    GroupTableModel& model = groups;
     constexpr int storage = GroupTableModel::TargetStorageColumn;
     EXPECT_EQ(Shown(model, 0, storage), "");
 

@@ -234,13 +234,14 @@ protected:
         }
     }
 
-    void closeEditor() {
+    // An editor left open, refused or opened by Tab on the next cell, is left as a person would.
+    void closeEditor(QTableView& edited) {
         for (int tries = 0; tries < 3; ++tries) {
-            QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || focus->objectName() != QLatin1String("cellEditor")) {
+            QWidget* editor = edited.indexWidget(edited.currentIndex());
+            if (editor == nullptr) {
                 return;
             }
-            QTest::keyClick(focus, Qt::Key_Escape);
+            QTest::keyClick(editor, Qt::Key_Escape);
         }
     }
 
@@ -270,7 +271,7 @@ protected:
             line->insert(value());  // as a paste into the cell would
         }
         QTest::keyClick(editor, pick(5) == 0 ? Qt::Key_Tab : Qt::Key_Return);
-        closeEditor();
+        closeEditor(edited);
     }
 
     void pasteRows() {
@@ -330,6 +331,11 @@ protected:
 
     // One random action; its name for the failure message.
     const char* act() {
+        // Keys reach the active window only, which a closed box may have left inactive.
+        if (!window_.isActiveWindow()) {
+            window_.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+        }
         switch (pick(15)) {
             case 0:
             case 1:

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
@@ -39,6 +40,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -229,6 +231,17 @@ TEST_F(PlannerWindowTest, TheTitleMarksChangesUntilUndoneOrSaved) {
     PressKeys(Qt::CTRL | Qt::Key_S);
     EXPECT_FALSE(window_.isWindowModified());
     EXPECT_EQ(ReadSiteFile(path.toStdString()).site.name, "South campus");
+}
+
+// A file name may hold any character but "/": the title shows it in one line, in its order, and
+// its own "[*]" as written, not as the unsaved mark.
+TEST_F(PlannerWindowTest, TheTitleShowsAFileNameAsWrittenInOneLineAndInOrder) {
+    const QString name = QStringLiteral("a\u202Eb[*]\x1b\n.morvane");
+    ASSERT_TRUE(window_.openFile(WriteFile(name, FileBytes(kNorthCampus))));
+    const QWindow& shown = *window_.windowHandle();
+    EXPECT_EQ(shown.title().toStdString(), "ab[*].morvane — Morvane Site Planner");
+    window_.session()->setSiteName(QStringLiteral("South campus"));
+    EXPECT_EQ(shown.title().toStdString(), "ab[*].morvane* — Morvane Site Planner");
 }
 
 TEST_F(PlannerWindowTest, ARefusedFileLeavesTheSiteAndTitleAsTheyWere) {
@@ -662,6 +675,19 @@ TEST_F(PlannerWindowTest, TheWindowsSizeSplitterAndUnitsAreRemembered) {
     EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("siteSplitter"))->sizes(), sizes);
     EXPECT_EQ(next.session()->units(), UnitBase::Binary);
     EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("binaryUnitsAction"))->isChecked());
+}
+
+// A site's totals wrap in the results instead of widening the window past its screen, which would
+// then be laid out again at each width the window system gave it.
+TEST_F(PlannerWindowTest, OpeningASiteKeepsTheWindowsSizeAndFitsItsScreen) {
+    const QSize before = window_.size();
+    ASSERT_TRUE(window_.openFile(kNorthCampus));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_.size(), before);
+    EXPECT_LE(window_.minimumSizeHint().width(), window_.screen()->availableSize().width());
+    const auto* totals = window_.findChild<QLabel*>(QStringLiteral("siteTotals"));
+    ASSERT_NE(totals, nullptr);
+    EXPECT_LE(totals->heightForWidth(totals->width()), totals->height()) << "totals cut";
 }
 
 TEST_F(PlannerWindowTest, EveryMenuEntryHasAShortcutLetter) {

@@ -33,8 +33,9 @@ using Names = std::vector<std::string>;
 
 TEST(RecorderTableModel, ShowsEachFieldInItsColumn) {
     SiteSession session;
+    RecorderTableModel recorders(&session);
     session.reset(SiteOf(kUnassigned, {"North"}));
-    const RecorderTableModel& model = *session.recorders();
+    const RecorderTableModel& model = recorders;
     EXPECT_EQ(model.columnCount(), 7);
     EXPECT_EQ(model.headerData(5, Qt::Horizontal).toString(), "Reserve %");
     EXPECT_EQ(Shown(model, 0, RecorderField::Name), "North");
@@ -43,7 +44,7 @@ TEST(RecorderTableModel, ShowsEachFieldInItsColumn) {
     EXPECT_EQ(Shown(model, 0, RecorderField::Raid), "RAID 5");
     EXPECT_EQ(Shown(model, 0, RecorderField::MaxMbps), "No limit");
 
-    RecorderTableModel& editable = *session.recorders();
+    RecorderTableModel& editable = recorders;
     ASSERT_TRUE(editable.setData(model.index(0, 6), "250.5"));
     EXPECT_EQ(Shown(model, 0, RecorderField::MaxMbps), "250.5");
     ASSERT_TRUE(editable.setData(model.index(0, 3), ""));
@@ -55,8 +56,9 @@ TEST(RecorderTableModel, ShowsEachFieldInItsColumn) {
 
 TEST(RecorderTableModel, TheSecondRecorderTakesTheUnassignedGroupsInTheSameStep) {
     SiteSession session;
+    RecorderTableModel recorders(&session);
     session.reset(SiteOf(kUnassigned));
-    ModelCheck check(session.recorders());
+    ModelCheck check(&recorders);
 
     session.addRecorder(0);
     EXPECT_EQ(RecordersOfGroups(session), (Names{"", ""}));
@@ -80,12 +82,14 @@ TEST(RecorderTableModel, TheSecondRecorderTakesTheUnassignedGroupsInTheSameStep)
 
 TEST(RecorderTableModel, ARenamedRecorderKeepsItsGroups) {
     SiteSession session;
+    GroupTableModel groups(&session);
+    RecorderTableModel recorders(&session);
     session.reset(SiteOf(kSpread, {"A", "B", "C"}));
-    RecorderTableModel& model = *session.recorders();
+    RecorderTableModel& model = recorders;
 
     ASSERT_TRUE(model.setData(model.index(1, 0), "Basement"));
     EXPECT_EQ(RecordersOfGroups(session), (Names{"A", "Basement", "C", "Basement"}));
-    EXPECT_EQ(session.groups()->data(session.groups()->index(1, 12)).toString(), "Basement");
+    EXPECT_EQ(groups.data(groups.index(1, 12)).toString(), "Basement");
     EXPECT_EQ(session.figures().recorders[1].cameras, 3U);
     session.undoStack()->undo();
     EXPECT_EQ(RecordersOfGroups(session), (Names{"A", "B", "C", "B"}));
@@ -94,10 +98,11 @@ TEST(RecorderTableModel, ARenamedRecorderKeepsItsGroups) {
 
 TEST(RecorderTableModel, ADeletedRecordersGroupsMoveToTheFirstLeft) {
     SiteSession session;
+    RecorderTableModel recorders(&session);
     Site opened = SiteOf(kSpread, {"A", "B", "C"});
     opened.units = UnitBase::Binary;
     session.reset(opened);
-    ModelCheck check(session.recorders());
+    ModelCheck check(&recorders);
 
     session.removeRecorder(1);
     EXPECT_EQ(RecordersOfGroups(session), (Names{"A", "A", "C", "A"}));
@@ -122,8 +127,9 @@ struct RefusedCase {
 
 TEST(RecorderTableModel, RefusesWhatASiteDocumentCouldNotReadBack) {
     SiteSession session;
+    RecorderTableModel recorders(&session);
     session.reset(SiteOf(kSpread, {"A", "B", "C"}));
-    RecorderTableModel& model = *session.recorders();
+    RecorderTableModel& model = recorders;
     const Site before = session.site();
     const RefusedCase cases[] = {
         {RecorderField::Name, "", "name"},          {RecorderField::Name, "B", "own"},

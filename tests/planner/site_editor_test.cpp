@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -204,6 +205,24 @@ TEST_F(SiteEditorTest, AColumnWidensToAValueTypedIntoIt) {
     const int needed = groups_->sizeHintForIndex(groups_->model()->index(1, name)).width();
     EXPECT_GT(needed, before);
     EXPECT_GE(groups_->columnWidth(name), needed);
+}
+
+// The numbers beside the rows show whole, however many rows a site has, and a click on one
+// selects its row.
+TEST_F(SiteEditorTest, RowNumbersShowWholeAndSelectTheirRow) {
+    Site site = session_.site();
+    site.groups.resize(12345, site.groups.front());
+    session_.reset(std::move(site));
+    QCoreApplication::processEvents();
+    QHeaderView* numbers = groups_->verticalHeader();
+    const int widest = numbers->fontMetrics().horizontalAdvance(QStringLiteral("12345"));
+    EXPECT_GT(numbers->width(), widest);
+
+    const QPoint second(numbers->width() / 2,
+                        numbers->sectionViewportPosition(1) + numbers->sectionSize(1) / 2);
+    QTest::mousePress(numbers->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseRelease(numbers->viewport(), Qt::LeftButton, {}, second, 10);
+    EXPECT_TRUE(groups_->selectionModel()->isRowSelected(1));
 }
 
 // A list takes typed text as a person expects of a cell: Ctrl+A then the value picks it.

@@ -38,6 +38,8 @@ protected:
     void SetUp() override {
         session_.reset(ReadSiteDocument(MORVANE_PLANNER_FIXTURES "two_recorders.morvane"));
         view_ = std::make_unique<SiteResultsView>(&session_);
+        // About the share the planner's window gives its results.
+        view_->resize(480, 520);
         view_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
         table_ = view_->findChild<QTableView*>("recorderResults");
