@@ -83,8 +83,7 @@ std::vector<FailoverShortfall> ShortfallsOf(std::size_t failover,
         }
         FailoverShortfall shortfall{.recorder = other};
         shortfall.bandwidth =
-            recorder.maxKbps && FailoverIncoming(figures[other]).thirdBitsPerSecond >
-                                    UInt128{*recorder.maxKbps} * 1000 * 3;
+            recorder.maxKbps && !WithinLimit(FailoverIncoming(figures[other]), *recorder.maxKbps);
         shortfall.storage = failoverBytes[other] > figures[failover].recordingBytes;
         if (shortfall.bandwidth || shortfall.storage) {
             shortfalls.push_back(shortfall);
@@ -147,7 +146,7 @@ std::span<const std::string> DefaultDiskSizes() {
 }
 
 StreamRate FailoverIncoming(const RecorderFigures& figures) {
-    return figures.incoming;
+    return figures.incomingWorst;
 }
 
 std::uint64_t FailoverSeconds(const Site& site) {

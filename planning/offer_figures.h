@@ -56,7 +56,8 @@ struct OfferTotals {
     std::optional<UInt128> costPerCameraCents;
 };
 
-// The incoming streams a failover recorder must take over from one recorder.
+// The incoming streams a failover recorder must take over from one recorder: their worst, lifted
+// by the site's headroom.
 StreamRate FailoverIncoming(const RecorderFigures& figures);
 
 // The site's failover days.

@@ -22,6 +22,8 @@ inline constexpr NumericRange kRebuildRateRange{1, 10000};  // MB/s of 10^6 byte
 inline constexpr int kDefaultRebuildMbPerSecond = 100;
 inline constexpr NumericRange kFailoverDaysRange{1, 365};
 inline constexpr int kDefaultFailoverDays = 7;
+// How much more than the figures real streams may write and carry, in percent.
+inline constexpr NumericRange kHeadroomRange{0, 100};
 
 // One recorder and its disk array. Hot spares sit in the recorder but hold no data; the reserve
 // is the share of the usable capacity the recording software keeps free.
@@ -47,6 +49,7 @@ struct Site {
     std::string name;
     std::optional<int> retentionDays;  // the retention every recorder must keep
     std::optional<UnitBase> units;     // the units its reports show sizes in, as last chosen
+    int headroomPercent = 0;           // lifts the worst figures above the typical ones
     std::vector<CameraGroup> groups;   // each names its recorder, or none with one recorder
     std::vector<Recorder> recorders;
     // The offer: the disk sizes a recorder may be fitted with as written (none for the usual

@@ -10,6 +10,7 @@
 #include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
+#include "planning/group_streams.h"
 #include "planning/json_reader.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
@@ -36,7 +37,7 @@ struct SiteKeyDefinition {
     bool (*leftOut)(const Site& site);
     void (*write)(const Site& site, std::string& text);
 };
-inline constexpr std::size_t kSiteKeyCount = 12;
+inline constexpr std::size_t kSiteKeyCount = 13;
 const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
 // The keys alone, as the reader names them in messages.
 const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames();
@@ -131,6 +132,7 @@ public:
                            std::string(kSiteExample));
         }
         CheckRecorderNames();
+        CheckStreams();
         return std::move(site_);
     }
 
@@ -231,6 +233,12 @@ private:
                 Parsed(*days, path, [](std::string_view field, std::string_view text) {
                     return ParseWholeNumber(field, text, kRetentionDaysRange);
                 });
+        }
+    }
+
+    void ReadHeadroom(const std::string& path) {
+        if (const auto headroom = ReadValue(escapes_, path)) {
+            site_.headroomPercent = Parsed(*headroom, path, InRange(ParsePercent, kHeadroomRange));
         }
     }
 
@@ -352,11 +360,10 @@ private:
         }
         const std::size_t recorder = IndexOf(GroupField::Recorder);
         recorderOffsets_.push_back(texts[recorder] ? offsets[recorder] : start);
+        if (const std::size_t streamOf = IndexOf(GroupField::StreamOf); texts[streamOf]) {
+            streamOfOffsets_.emplace_back(index, offsets[streamOf]);
+        }
         site_.groups.push_back(std::move(group));
-    }
-
-    static bool IsNameField(GroupField field) {
-        return field == GroupField::Name || field == GroupField::Recorder;
     }
 
     // The members of the group whose '{' stands here, each value handed to keep(field, text,
@@ -505,6 +512,15 @@ private:
     }
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
+    void CheckStreams() {
+        const GroupStreams streams(site_.groups);
+        for (const auto& [index, offset] : streamOfOffsets_) {
+            if (const std::optional<std::string> refusal = streams.Refusal(index)) {
+                json_.Fail(offset, GroupPath(index) + ".stream_of: " + *refusal);
+            }
+        }
+    }
+
     void CheckRecorderNames() {
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
@@ -554,6 +570,8 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
+    // Where each group that names stream_of names it, by the group's index.
+    std::vector<std::pair<std::size_t, std::size_t>> streamOfOffsets_;
     // Each recorder's place by its name.
     std::unordered_map<std::string, std::size_t, NameHash> recorderIndex_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
@@ -632,6 +650,9 @@ const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys() {
         {"retention_days", &SiteReader::ReadRetentionDays,
          [](const Site& site) { return !site.retentionDays; },
          [](const Site& site, std::string& text) { text += std::to_string(*site.retentionDays); }},
+        {"headroom", &SiteReader::ReadHeadroom,
+         [](const Site& site) { return site.headroomPercent == 0; },
+         [](const Site& site, std::string& text) { text += std::to_string(site.headroomPercent); }},
         {"units", &SiteReader::ReadUnits, [](const Site& site) { return !site.units; },
          [](const Site& site, std::string& text) {
              text += Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits);

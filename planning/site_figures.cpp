@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "planning/group_streams.h"
 #include "planning/name_hash.h"
 
 namespace morvane {
@@ -41,10 +42,10 @@ struct RecorderShare {
     UInt128 failoverKilobytes = 0;
 };
 
-std::vector<RecorderShare> SharesOfEachRecorder(const std::vector<SiteGroupFigures>& groups,
-                                                std::span<const GroupRecording> recordings,
-                                                std::size_t recorders) {
-    std::vector<RecorderShare> shares(recorders);
+std::vector<RecorderShare> SharesOfEachRecorder(const Site& site,
+                                                const std::vector<SiteGroupFigures>& groups,
+                                                std::span<const GroupRecording> recordings) {
+    std::vector<RecorderShare> shares(site.recorders.size());
     for (std::size_t position = 0; position < groups.size(); ++position) {
         const SiteGroupFigures& figures = groups[position];
         if (!figures.recorder) {
@@ -52,8 +53,10 @@ std::vector<RecorderShare> SharesOfEachRecorder(const std::vector<SiteGroupFigur
         }
         RecorderShare& share = shares[*figures.recorder];
         share.recordings.push_back(recordings[position]);
-        share.load.cameras += recordings[position].cameras;
-        share.load.incoming.thirdBitsPerSecond += figures.total.thirdBitsPerSecond;
+        const std::uint32_t cameras = recordings[position].cameras;
+        share.load.streams += cameras;
+        share.load.cameras += HasOwnCameras(site.groups[position]) ? cameras : 0;
+        share.load.incoming.parts += figures.total.parts;
         share.load.targetKilobytes += figures.target ? figures.target->kilobytes : 0;
         share.failoverKilobytes += figures.failoverKilobytes;
     }
@@ -67,8 +70,9 @@ std::optional<std::uint64_t> TargetSeconds(const Site& site) {
     return static_cast<std::uint64_t>(*site.retentionDays) * kSecondsPerDay;
 }
 
-TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base) {
-    return {kilobytes, ExactStorageFigure(kilobytes, base)};
+TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base, int headroomPercent) {
+    const auto lifted = static_cast<std::uint64_t>(100 + headroomPercent);
+    return {kilobytes, ExactStorageFigure(kilobytes, base), (kilobytes * 1024 * lifted + 99) / 100};
 }
 
 // Filled where the figures stand, so that they are not copied from place to place.
@@ -77,9 +81,9 @@ void FillGroupFigures(SiteGroupFigures& figures, const GroupRecording& group,
     // A group is its cameras times one of them, so one camera is worked out once.
     const std::uint64_t cameras = group.cameras;
     figures.perCamera = CameraStreamRate(group);
-    figures.total.thirdBitsPerSecond = figures.perCamera.thirdBitsPerSecond * cameras;
+    figures.total.parts = figures.perCamera.parts * cameras;
     if (seconds) {
-        const UInt128 perCamera = CameraKilobytes(group, *seconds);
+        const UInt128 perCamera = CameraKilobytes(group, KeptSeconds(group, *seconds));
         figures.targetKilobytesPerCamera = perCamera;
         figures.target = GroupTarget{perCamera * cameras};
     }
@@ -125,12 +129,16 @@ SiteTotals TotalsOf(const Site& site, const SiteFigures& figures, UnitBase base)
     UInt128 targetKilobytes = 0;
     for (std::size_t position = 0; position < site.groups.size(); ++position) {
         const SiteGroupFigures& group = figures.groups[position];
-        total.cameras += static_cast<std::uint64_t>(site.groups[position].cameras);
-        total.rate.thirdBitsPerSecond += group.total.thirdBitsPerSecond;
+        const CameraGroup& camera = site.groups[position];
+        const auto cameras = static_cast<std::uint64_t>(camera.cameras);
+        total.streams += cameras;
+        total.cameras += HasOwnCameras(camera) ? cameras : 0;
+        total.rate.parts += group.total.parts;
         targetKilobytes += group.target ? group.target->kilobytes : 0;
     }
+    total.rateWorst = LiftedRate(total.rate, site.headroomPercent);
     if (site.retentionDays) {
-        total.target = TargetStorageOf(targetKilobytes, base);
+        total.target = TargetStorageOf(targetKilobytes, base, site.headroomPercent);
     }
     for (const RecorderFigures& recorder : figures.recorders) {
         total.usableBytes += recorder.usableBytes;
@@ -156,12 +164,13 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
         group.recorder = recorderOf[position];
     }
     const std::vector<RecorderShare> shares =
-        SharesOfEachRecorder(figures.groups, recordings, site.recorders.size());
+        SharesOfEachRecorder(site, figures.groups, recordings);
     figures.recorders.reserve(site.recorders.size());
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
         const RecorderShare& share = shares[position];
-        figures.recorders.push_back(ComputeRecorderFigures(
-            site.recorders[position], share.recordings, share.load, site.retentionDays));
+        figures.recorders.push_back(
+            ComputeRecorderFigures(site.recorders[position], share.recordings, share.load,
+                                   site.retentionDays, site.headroomPercent));
         AddChecks(position, figures.recorders.back(), figures.checks);
     }
     std::vector<UInt128> failoverBytes;

@@ -24,22 +24,26 @@ struct GroupTarget {
 // What the whole site writes over it.
 struct TargetStorage {
     UInt128 kilobytes = 0;
-    StorageFigure storage;  // kilobytes in the chosen units, held in place
+    StorageFigure storage;   // kilobytes in the chosen units, held in place
+    UInt128 bytesWorst = 0;  // the kilobytes' bytes lifted by the site's headroom, rounded up
 };
 
 struct SiteGroupFigures {
     std::optional<std::size_t> recorder;  // its position in the site's recorders
     StreamRate perCamera;
     StreamRate total;
-    // With a target retention: what one camera writes over it, and the group.
+    // With a target retention: what one camera writes over it (over the group's own keep_days
+    // where it has them), and the group.
     std::optional<UInt128> targetKilobytesPerCamera;
     std::optional<GroupTarget> target;
     UInt128 failoverKilobytes = 0;  // over the site's failover days
 };
 
 struct SiteTotals {
-    std::uint64_t cameras = 0;
+    std::uint64_t cameras = 0;  // further streams of cameras left out
+    std::uint64_t streams = 0;
     StreamRate rate;
+    StreamRate rateWorst;                 // lifted by the site's headroom
     std::optional<TargetStorage> target;  // with a target retention
     UInt128 usableBytes = 0;
     UInt128 recordingBytes = 0;

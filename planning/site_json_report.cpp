@@ -100,6 +100,7 @@ void WriteSiteJson(const Site& site, const SiteFigures& figures, UnitBase base,
     JsonWriter json;
     json.BeginObject().Key("name").Text(site.name).Key("retention_days");
     site.retentionDays ? json.Number(static_cast<std::uint64_t>(*site.retentionDays)) : json.Null();
+    json.Key("headroom").Number(static_cast<std::uint64_t>(site.headroomPercent));
     WriteGroups(json, site, figures, base, sink);
     std::vector<ReportField> fields;
     json.Key("recorders").BeginArray();

@@ -77,6 +77,16 @@ void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                      WholeOrNull("disks_needed", count(target->disksNeeded)),
                      WholeOrNull("bays_needed", count(target->baysNeeded)));
     }
+    RecorderWorstFields(figures, fields);
+}
+
+void RecorderWorstFields(const RecorderFigures& figures, std::vector<ReportField>& fields) {
+    AppendFields(fields, NumberField("streams", figures.streams),
+                 MegabitsField("megabits_per_second_worst", figures.incomingWorst),
+                 WholeOrNull("retention_seconds_worst", figures.retentionSecondsWorst));
+    if (figures.target) {
+        fields.push_back(NumberField("needed_bytes_worst", figures.target->neededBytesWorst));
+    }
 }
 
 void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<ReportField>& fields) {
@@ -88,6 +98,11 @@ void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<Repo
     if (total.target) {
         FieldList list(fields);
         TargetFields(*total.target, base, list);
+    }
+    AppendFields(fields, NumberField("streams", total.streams),
+                 MegabitsField("megabits_per_second_worst", total.rateWorst));
+    if (total.target) {
+        fields.push_back(NumberField("needed_bytes_worst", total.target->bytesWorst));
     }
 }
 

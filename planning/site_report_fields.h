@@ -58,6 +58,9 @@ void SiteSelectionFields(const CameraGroup& group, Fields& fields) {
 // retention, and with a target what its groups need, whether it keeps it and the disks needed.
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                     std::vector<ReportField>& fields);
+// Its streams with the further ones, and its figures lifted by the site's headroom: what real
+// streams may need and carry.
+void RecorderWorstFields(const RecorderFigures& figures, std::vector<ReportField>& fields);
 // A recorder's offer: its bays, whether it is a failover recorder, its rebuild and its costs.
 void OfferFields(const Recorder& recorder, const RecorderOffer& offer,
                  std::vector<ReportField>& fields);

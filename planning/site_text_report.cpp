@@ -109,6 +109,11 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, UnitBase base
         sink);
 }
 
+// " (40 streams)" after the cameras, when further streams of them are recorded.
+std::string StreamsText(std::uint64_t cameras, std::uint64_t streams) {
+    return streams == cameras ? std::string() : " (" + Counted(streams, "stream") + ")";
+}
+
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
 std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, UnitBase base) {
     std::string line = ArrayText(recorder.array, recorder.diskText,
@@ -123,10 +128,22 @@ std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, U
     return line;
 }
 
-// "needs 9.89 TB, kept; 4 disks needed (5 bays)".
-std::string TargetLine(const Recorder& recorder, const RecorderTarget& target, UnitBase base) {
-    std::string line = "needs " + StorageText(FormatExactCapacity(target.neededBytes, base)) +
-                       (target.targetKept ? ", kept; " : ", NOT kept; ");
+// ", 20.57 TB with 20 % headroom" after a typical figure; nothing without headroom.
+std::string WithHeadroom(const Site& site, const std::string& worst) {
+    if (site.headroomPercent == 0) {
+        return {};
+    }
+    return ", " + worst + " with " + std::to_string(site.headroomPercent) + " % headroom";
+}
+
+// "needs 9.89 TB, kept; 4 disks needed (5 bays)"; with headroom, the worst need after the
+// typical one, which the check and the disks needed are for.
+std::string TargetLine(const Site& site, const Recorder& recorder, const RecorderTarget& target,
+                       UnitBase base) {
+    std::string line =
+        "needs " + StorageText(FormatExactCapacity(target.neededBytes, base)) +
+        WithHeadroom(site, StorageText(FormatExactCapacity(target.neededBytesWorst, base))) +
+        (target.targetKept ? ", kept; " : ", NOT kept; ");
     if (!target.disksNeeded) {
         return line + "no array of up to 1000 such disks keeps it";
     }
@@ -218,24 +235,42 @@ void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figur
     const RecorderFigures& figure = figures.recorders[index];
     std::string text =
         "\nrecorder " + PrintableText(recorder.name) + (recorder.failover ? " (failover)" : "") +
-        ": " + Counted(figure.cameras, "camera") + ", " + MegabitsText(figure.incoming) + " Mbit/s";
+        ": " + Counted(figure.cameras, "camera") + StreamsText(figure.cameras, figure.streams) +
+        ", " + MegabitsText(figure.incoming) + " Mbit/s" +
+        WithHeadroom(site, MegabitsText(figure.incomingWorst) + " Mbit/s");
     if (recorder.maxKbps) {
         text += std::string(*figure.bandwidthKept ? ", within" : ", OVER") + " its limit of " +
                 ExactMegabitsText(*recorder.maxKbps) + " Mbit/s";
     }
     text += "\n  disk: " + DiskLine(recorder, figure, base) + "\n";
     text += "  retention: " +
-            (figure.cameras == 0 ? std::string("nothing recorded")
-                                 : RetentionText(figure.retentionSeconds)) +
+            (figure.streams == 0
+                 ? std::string("nothing recorded")
+                 : RetentionText(figure.retentionSeconds) +
+                       WithHeadroom(site, RetentionText(figure.retentionSecondsWorst))) +
             "\n";
     if (figure.target) {
         text += "  target " + Counted(static_cast<std::uint64_t>(*site.retentionDays), "day") +
-                ": " + TargetLine(recorder, *figure.target, base) + "\n";
+                ": " + TargetLine(site, recorder, *figure.target, base) + "\n";
     }
     const RecorderOffer& offer = figures.offers[index];
     text += BaysLines(site, recorder, offer) + RebuildLine(offer) + CostLine(site, offer) +
             FailoverLine(site, recorder, offer);
     sink(text);
+}
+
+// "total with 20 % headroom: 84.60 Mbit/s, needs 20.57 TB"; nothing without headroom.
+std::string TotalWorstLine(const Site& site, const SiteFigures& figures, UnitBase base) {
+    if (site.headroomPercent == 0) {
+        return {};
+    }
+    const SiteTotals& total = figures.total;
+    std::string line = "\ntotal with " + std::to_string(site.headroomPercent) +
+                       " % headroom: " + MegabitsText(total.rateWorst) + " Mbit/s";
+    if (total.target) {
+        line += ", needs " + StorageText(FormatExactCapacity(total.target->bytesWorst, base));
+    }
+    return line + "\n";
 }
 
 // "checks: 3 of 3 passed", or "checks: 1 of 3 FAILED".
@@ -295,6 +330,9 @@ void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
         sink(keys + "\n");
     }
     WriteGroupTable(site, figures, base, sink);
+    if (const std::string worst = TotalWorstLine(site, figures, base); !worst.empty()) {
+        sink(worst);
+    }
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         WriteRecorder(site, recorder, figures, base, sink);
     }
