@@ -87,6 +87,17 @@ std::string CatalogueListing() {
         << "A site's recorders: hot_spares " << RangeText(kHotSpareRange) << ", reserve "
         << RangeText(kReserveRange) << " percent, max_mbps 0.001 to " << kMaxRecorderKbps / 1000
         << "\n";
+    out << "Scenes (--scene):";
+    for (int scene = 0; scene < kSceneCount; ++scene) {
+        out << " " << SceneNames()[scene];
+    }
+    out << "\n"
+        << "Night hours (--night-hours): 0 to the hours a day\n"
+        << "Night factor in percent (--night-factor): "
+        << RangeText(RangeOf(GroupField::NightFactor)) << "\n"
+        << "Headroom in percent (--headroom): " << RangeText(kHeadroomRange) << "\n"
+        << "A site's groups: keep_days " << RangeText(RangeOf(GroupField::KeepDays))
+        << ", stream_of the name of another group\n";
     return out.str();
 }
 
@@ -119,6 +130,10 @@ std::string CatalogueJson() {
     for (int quality = 0; quality < kQualityLevels; ++quality) {
         json.Text(QualityNames()[quality]);
     }
+    json.EndArray().Key("scene").BeginArray();
+    for (const std::string_view scene : SceneNames()) {
+        json.Text(scene);
+    }
     json.EndArray();
     const std::pair<const char*, NumericRange> ranges[] = {
         {"gap", RangeOf(GroupField::Gap)},
@@ -135,6 +150,10 @@ std::string CatalogueJson() {
         {"retention_days", kRetentionDaysRange},
         {"hot_spares", kHotSpareRange},
         {"reserve", kReserveRange},
+        {"night_hours", RangeOf(GroupField::NightHours)},
+        {"night_factor", RangeOf(GroupField::NightFactor)},
+        {"keep_days", RangeOf(GroupField::KeepDays)},
+        {"headroom", kHeadroomRange},
     };
     for (const auto& [option, range] : ranges) {
         json.Key(option);

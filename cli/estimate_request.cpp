@@ -38,6 +38,10 @@ constexpr OptionDefinition kOtherOptions[] = {
      "report a site document (groups, recorders, target retention), - for standard input"},
     {"--retention-days", "N",
      "the retention a site must keep, in days: 1-3650; overrides the site's own target"},
+    {"--headroom", "R",
+     "how much more, in percent, the real streams may write and carry than these figures "
+     "(variable-rate peaks, weather, busy days): 0-100, shown as each recorder's worst figures; "
+     "overrides the site's own (default 0)"},
     {"--write-site", "FILE",
      "save what the other options describe as a site document (- for standard output) instead "
      "of reporting it: the groups, the duration's whole days as the target, the disks as one "
@@ -201,13 +205,22 @@ std::optional<int> ParseRetentionDays(const GivenOptions& given) {
                             kRetentionDaysRange);
 }
 
-// The site a document gives, with the target --retention-days asks for.
+std::optional<int> ParseHeadroom(const GivenOptions& given) {
+    if (!given.Has("--headroom")) {
+        return std::nullopt;
+    }
+    return ParsePercent("--headroom", given.Value("--headroom"), kHeadroomRange);
+}
+
+// The site a document gives, with the target --retention-days and the headroom --headroom ask
+// for.
 Site ParseSite(const GivenOptions& given) {
     RefuseWithSite(given);
     Site site = ReadSiteDocument(std::string(given.Value("--site")));
     if (const std::optional<int> days = ParseRetentionDays(given)) {
         site.retentionDays = days;
     }
+    site.headroomPercent = ParseHeadroom(given).value_or(site.headroomPercent);
     return site;
 }
 
@@ -225,6 +238,7 @@ Site SiteOf(const EstimateRequest& request, const GivenOptions& given) {
         }
     }
     const auto days = static_cast<int>(request.seconds / kSecondsPerDay);
+    site.headroomPercent = request.headroomPercent;
     site.retentionDays = ParseRetentionDays(given);
     if (!site.retentionDays && days > 0) {
         site.retentionDays = days;
@@ -367,6 +381,7 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
     request.groups = ParseGroups(given);
     request.groups.SetDuration(duration);
     request.disk = ParseDisk(given);
+    request.headroomPercent = ParseHeadroom(given).value_or(0);
     request.unitBase = given.Has("--si") ? UnitBase::Decimal : UnitBase::Binary;
     if (given.Has("--write-site")) {
         request.mode = EstimatorMode::WriteSite;

@@ -21,25 +21,55 @@ std::uint64_t AudioBitsPerSecond(const GroupRecording& group) {
     return std::uint64_t{group.audioKbps} * 1000;
 }
 
+// The scene lifts the table's rate only: a measured rate holds its scene already.
+std::uint64_t ScenePercentOf(const GroupRecording& group) {
+    return group.customKbps != 0 ? 100 : group.scenePercent;
+}
+
 // A measured rate is what the camera sends, so the "+" codecs' reduction does not apply to it.
-UInt128 VideoThirdBitsPerSecond(const GroupRecording& group) {
+UInt128 VideoRateParts(const GroupRecording& group) {
     if (group.customKbps != 0) {
-        return UInt128{group.customKbps} * 1000 * 3;
+        return UInt128{group.customKbps} * 1000 * kRatePartsPerBit;
     }
     const auto kilobits = static_cast<std::uint64_t>(group.tableKbps);
     const std::uint64_t thirds = group.twoThirds ? 2 : 3;
-    return UInt128{kilobits} * 1024 * thirds;
+    return UInt128{kilobits} * 1024 * thirds * 10'000 * group.scenePercent;
 }
 
-// What one camera writes recording all the time, in bits, exactly: the schedule then rounds once.
-// The table's figure is the calculator's whole kilobytes; a measured rate's bits are exact.
+// What one camera's video writes recording all the time, in bits, before the scene: the table's
+// figure is the calculator's whole kilobytes; a measured rate's bits are exact.
+UInt128 VideoBits(const GroupRecording& group, std::uint64_t seconds) {
+    return group.customKbps != 0 ? UInt128{group.customKbps} * 1000 * seconds
+                                 : UInt128{RecordedKilobytes(KilobytesPerSecond(group.tableKbps),
+                                                             group.twoThirds, seconds)} *
+                                       kBitsPerKilobyte;
+}
+
 UInt128 AllTheTimeBits(const GroupRecording& group, std::uint64_t seconds) {
-    const UInt128 video = group.customKbps != 0
-                              ? UInt128{group.customKbps} * 1000 * seconds
-                              : UInt128{RecordedKilobytes(KilobytesPerSecond(group.tableKbps),
-                                                          group.twoThirds, seconds)} *
-                                    kBitsPerKilobyte;
-    return video + UInt128{AudioBitsPerSecond(group)} * seconds;
+    return VideoBits(group, seconds) + UInt128{AudioBitsPerSecond(group)} * seconds;
+}
+
+UInt128 CeilingQuotient(UInt128 numerator, UInt128 denominator) {
+    // Most totals fit 64 bits, whose division is many times quicker.
+    if (numerator <= std::numeric_limits<std::uint64_t>::max() - denominator) {
+        const auto small = static_cast<std::uint64_t>(numerator);
+        const auto divisor = static_cast<std::uint64_t>(denominator);
+        return (small + divisor - 1) / divisor;
+    }
+    return (numerator + denominator - 1) / denominator;
+}
+
+// A scene or nights make the video's hours weigh unlike the audio's: each hour of video is
+// weighed in hundredths of the scene's and of the night factor's percentages.
+UInt128 WeighedKilobytes(const GroupRecording& group, std::uint64_t seconds) {
+    const std::uint64_t hours = group.hoursPerDay;
+    const std::uint64_t nights = group.nightHours;
+    const std::uint64_t videoWeight =
+        ScenePercentOf(group) * (100 * (hours - nights) + group.nightFactorPercent * nights);
+    const UInt128 bits = VideoBits(group, seconds) * videoWeight +
+                         UInt128{AudioBitsPerSecond(group)} * seconds * 10'000 * hours;
+    return CeilingQuotient(bits * group.motionPercent,
+                           UInt128{kBitsPerKilobyte} * kFullSchedule * 10'000);
 }
 
 const CameraGroup& GroupAt(const CameraGroup& group) {
@@ -54,13 +84,18 @@ const GroupRecording& GroupAt(const GroupRecording& group) {
     return group;
 }
 
-// The plan's kilobytes over the seconds, added up only until they pass limit: the retention
-// search learns what it needs from a part of a large plan.
-template <typename Plan>
-UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit) {
+const GroupRecording& RecordingOf(const GroupRecording& group) {
+    return group;
+}
+
+// The plan's kilobytes over the seconds, each group's over secondsOf them, added up only until
+// they pass limit: the retention search learns what it needs from a part of a large plan.
+template <typename Plan, typename SecondsOf>
+UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit, SecondsOf secondsOf) {
     UInt128 total = 0;
     for (const auto& entry : plan) {
-        total += GroupKilobytes(GroupAt(entry), seconds);
+        const GroupRecording& recording = RecordingOf(GroupAt(entry));
+        total += GroupKilobytes(recording, secondsOf(recording, seconds));
         if (total > limit) {
             break;
         }
@@ -69,14 +104,14 @@ UInt128 KilobytesUpTo(Plan plan, std::uint64_t seconds, UInt128 limit) {
 }
 
 bool StaysWithin(std::span<const GroupRecording> plan, std::uint64_t seconds, UInt128 limit) {
-    return KilobytesUpTo(plan, seconds, limit) <= limit;
+    return KilobytesUpTo(plan, seconds, limit, HeldSeconds) <= limit;
 }
 
 template <typename Plan>
 StreamRate RateOf(Plan plan) {
     StreamRate total;
     for (const auto& entry : plan) {
-        total.thirdBitsPerSecond += GroupStreamRate(GroupAt(entry)).thirdBitsPerSecond;
+        total.parts += GroupStreamRate(GroupAt(entry)).parts;
     }
     return total;
 }
@@ -102,11 +137,10 @@ std::vector<GroupRecording> RecordingsOfEach(Plan plan) {
     return recordings;
 }
 
-std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan,
-                                         UInt128 capacityBytes) {
-    // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
-    const UInt128 limit = capacityBytes / 1024;
-    const UInt128 totalAtLongest = KilobytesUpTo(plan, kRetentionLimitSeconds, ~UInt128{0});
+// limit: the most whole kilobytes the plan may write.
+std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan, UInt128 limit) {
+    const UInt128 totalAtLongest =
+        KilobytesUpTo(plan, kRetentionLimitSeconds, ~UInt128{0}, HeldSeconds);
     if (totalAtLongest <= limit) {
         return std::nullopt;
     }
@@ -142,7 +176,18 @@ std::optional<std::uint64_t> RetentionOf(std::span<const GroupRecording> plan,
     return low;
 }
 
+constexpr std::string_view kSceneNames[kSceneCount] = {"low", "medium", "high"};
+constexpr int kScenePercents[kSceneCount] = {70, 100, 150};
+
 }  // namespace
+
+std::span<const std::string_view> SceneNames() {
+    return kSceneNames;
+}
+
+int ScenePercent(Scene scene) {
+    return kScenePercents[static_cast<int>(scene)];
+}
 
 GroupRecording RecordingOf(const CameraGroup& group) {
     return {
@@ -150,20 +195,31 @@ GroupRecording RecordingOf(const CameraGroup& group) {
         .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
         .cameras = static_cast<std::uint32_t>(group.cameras),
         .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
-        .scheduleShare =
-            static_cast<std::uint16_t>(group.schedule.hoursPerDay * group.schedule.motionPercent),
+        .hoursPerDay = static_cast<std::uint8_t>(group.schedule.hoursPerDay),
+        .motionPercent = static_cast<std::uint8_t>(group.schedule.motionPercent),
         .twoThirds = CodecReducesToTwoThirds(group.selection.codec),
+        .scenePercent = static_cast<std::uint8_t>(ScenePercent(group.scene)),
+        .nightHours = static_cast<std::uint8_t>(group.nightHours),
+        .nightFactorPercent = static_cast<std::uint16_t>(group.nightFactorPercent),
+        .keepDays = static_cast<std::uint16_t>(group.keepDays.value_or(0)),
     };
 }
 
 UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds) {
-    const UInt128 scaled = AllTheTimeBits(group, seconds) * group.scheduleShare;
-    constexpr std::uint64_t kDivisor = kBitsPerKilobyte * kFullSchedule;
-    // Most totals fit 64 bits, whose division is many times quicker.
-    if (scaled <= std::numeric_limits<std::uint64_t>::max() - kDivisor) {
-        return (static_cast<std::uint64_t>(scaled) + kDivisor - 1) / kDivisor;
+    if (ScenePercentOf(group) != 100 || group.nightHours != 0) {
+        return WeighedKilobytes(group, seconds);
     }
-    return (scaled + kDivisor - 1) / kDivisor;
+    const UInt128 scaled =
+        AllTheTimeBits(group, seconds) * (std::uint64_t{group.hoursPerDay} * group.motionPercent);
+    return CeilingQuotient(scaled, kBitsPerKilobyte * kFullSchedule);
+}
+
+std::uint64_t KeptSeconds(const GroupRecording& group, std::uint64_t targetSeconds) {
+    return group.keepDays != 0 ? group.keepDays * kSecondsPerDay : targetSeconds;
+}
+
+std::uint64_t HeldSeconds(const GroupRecording& group, std::uint64_t seconds) {
+    return group.keepDays != 0 ? std::min(seconds, group.keepDays * kSecondsPerDay) : seconds;
 }
 
 UInt128 GroupKilobytes(const GroupRecording& group, std::uint64_t seconds) {
@@ -179,19 +235,28 @@ UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds) {
 }
 
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds) {
-    return KilobytesUpTo(plan, seconds, ~UInt128{0});
+    return KilobytesUpTo(plan, seconds, ~UInt128{0}, KeptSeconds);
 }
 
 UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds) {
-    return KilobytesUpTo(plan, seconds, ~UInt128{0});
+    return KilobytesUpTo(plan, seconds, ~UInt128{0}, KeptSeconds);
 }
 
 StreamRate CameraStreamRate(const GroupRecording& group) {
-    return {VideoThirdBitsPerSecond(group) + UInt128{AudioBitsPerSecond(group)} * 3};
+    UInt128 video = VideoRateParts(group);
+    if (group.nightHours != 0) {
+        video = video * group.nightFactorPercent / 100;
+    }
+    return {video + UInt128{AudioBitsPerSecond(group)} * kRatePartsPerBit};
+}
+
+StreamRate LiftedRate(StreamRate rate, int headroomPercent) {
+    // Every rate is a whole number of hundredths of its parts.
+    return {rate.parts / 100 * static_cast<std::uint64_t>(100 + headroomPercent)};
 }
 
 StreamRate GroupStreamRate(const GroupRecording& group) {
-    return {CameraStreamRate(group).thirdBitsPerSecond * group.cameras};
+    return {CameraStreamRate(group).parts * group.cameras};
 }
 
 StreamRate CameraStreamRate(const CameraGroup& group) {
@@ -221,7 +286,15 @@ std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
 
 std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
                                               UInt128 capacityBytes) {
-    return RetentionOf(plan, capacityBytes);
+    // Totals are whole kilobytes, so a total fits when it is at most the capacity's whole ones.
+    return RetentionOf(plan, capacityBytes / 1024);
+}
+
+std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
+                                              UInt128 capacityBytes, int headroomPercent) {
+    // The need times (100 + R) / 100 fits when the kilobytes are at most this many.
+    const auto lifted = static_cast<std::uint64_t>(100 + headroomPercent);
+    return RetentionOf(plan, capacityBytes * 100 / (1024 * lifted));
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogues.h"
@@ -21,6 +22,19 @@ inline constexpr NumericRange kMotionRange{1, 100};
 inline constexpr NumericRange kAudioRange{0, 1024};
 // A measured stream rate, in kbit/s of 1000 bits: 0.001 to 1000 Mbit/s.
 inline constexpr std::uint64_t kMaxCustomKbps = 1'000'000;
+// The video rate at night, as a percentage of the day's.
+inline constexpr NumericRange kNightFactorRange{100, 400};
+inline constexpr int kDefaultNightFactor = 150;
+// How long a group's own recordings are kept, in days.
+inline constexpr NumericRange kKeepDaysRange{1, 3650};
+
+// How busy a scene is, which lifts or lowers the table's video rate.
+enum class Scene { Low, Medium, High };
+inline constexpr int kSceneCount = 3;
+// "low", "medium", "high".
+std::span<const std::string_view> SceneNames();
+// The table's video rate in the scene, as a percentage: 70, 100 or 150.
+int ScenePercent(Scene scene);
 
 // Recording for hoursPerDay hours a day, writing motionPercent of that time; by default all the
 // time.
@@ -42,6 +56,12 @@ struct CameraGroup {
     std::optional<std::uint64_t> customKbps;
     int audioKbps = 0;     // each camera's audio, kbit/s of 1000 bits
     std::string recorder;  // the recorder it records on; empty when the site has one
+    Scene scene = Scene::Medium;
+    int nightHours = 0;  // of the recording hours, those at night
+    int nightFactorPercent = kDefaultNightFactor;
+    std::optional<int> keepDays;  // in place of the site's target
+    // The group whose cameras these further streams come from; empty for cameras of their own.
+    std::string streamOf;
 
     bool operator==(const CameraGroup&) const = default;
 };
@@ -56,8 +76,13 @@ struct GroupRecording {
     std::uint32_t customKbps = 0;  // a measured rate; 0 for the table's
     std::uint32_t cameras = 1;
     std::uint16_t audioKbps = 0;
-    std::uint16_t scheduleShare = 0;  // hours per day × motion percent
+    std::uint8_t hoursPerDay = 24;
+    std::uint8_t motionPercent = 100;
     bool twoThirds = false;           // the codec records two thirds of the table's rate
+    std::uint8_t scenePercent = 100;  // of the table's video rate; a measured one holds its own
+    std::uint8_t nightHours = 0;
+    std::uint16_t nightFactorPercent = kDefaultNightFactor;
+    std::uint16_t keepDays = 0;  // 0 for the site's target
 };
 
 GroupRecording RecordingOf(const CameraGroup& group);
@@ -65,9 +90,10 @@ GroupRecording RecordingOf(const CameraGroup& group);
 std::vector<GroupRecording> RecordingsOf(GroupPointers groups);
 
 // What one camera of the group writes in the given seconds of the plan: what recording all the
-// time writes (the calculator's kilobytes, or the custom rate's exact bits, plus the audio's
-// exact bits), × hours per day / 24 × motion / 100, rounded up once to whole kilobytes. All day
-// at 100 % without custom rate or audio it is the calculator's figure.
+// time writes (the calculator's kilobytes times the scene's percentage, or the custom rate's
+// exact bits, plus the audio's exact bits), its night hours' video times the night factor, ×
+// hours per day / 24 × motion / 100, rounded up once to whole kilobytes. All day at 100 % in a
+// medium scene without custom rate, audio or nights it is the calculator's figure.
 UInt128 CameraKilobytes(const CameraGroup& group, std::uint64_t seconds);
 UInt128 GroupKilobytes(const CameraGroup& group, std::uint64_t seconds);
 UInt128 CameraKilobytes(const GroupRecording& group, std::uint64_t seconds);
@@ -75,14 +101,25 @@ UInt128 GroupKilobytes(const GroupRecording& group, std::uint64_t seconds);
 UInt128 PlanKilobytes(std::span<const CameraGroup> plan, std::uint64_t seconds);
 UInt128 PlanKilobytes(GroupPointers plan, std::uint64_t seconds);
 
-// A stream's bit rate, in thirds of a bit per second so that the "+" codecs stay exact.
+// What a group's recordings take over the site's target: its own keep_days where it has them.
+std::uint64_t KeptSeconds(const GroupRecording& group, std::uint64_t targetSeconds);
+// The seconds of a retention of the given length that the group holds: none past its keep_days.
+std::uint64_t HeldSeconds(const GroupRecording& group, std::uint64_t seconds);
+
+// A stream's bit rate in parts of a bit per second, so that the "+" codecs' two thirds, the
+// scene's, the night factor's and a headroom's percentages stay exact.
+inline constexpr std::uint64_t kRatePartsPerBit = 3 * 100 * 100 * 100;
 struct StreamRate {
-    UInt128 thirdBitsPerSecond = 0;
+    UInt128 parts = 0;
 };
 
-// What one camera streams while it records: the table's effective rate in kilobits of 1024 bits,
-// two thirds of it for the "+" codecs, or the custom rate as it is; plus the audio. The schedule
-// does not lower it: a network must carry every stream at once.
+// The rate lifted by headroomPercent: (100 + headroomPercent) % of it, exactly.
+StreamRate LiftedRate(StreamRate rate, int headroomPercent);
+
+// What one camera streams at its highest: the table's effective rate in kilobits of 1024 bits,
+// two thirds of it for the "+" codecs, times the scene's percentage, or the custom rate as it is;
+// times the night factor when it records at night; plus the audio. The schedule does not lower
+// it: a network must carry every stream at once.
 StreamRate CameraStreamRate(const CameraGroup& group);
 StreamRate GroupStreamRate(const CameraGroup& group);
 StreamRate CameraStreamRate(const GroupRecording& group);
@@ -95,11 +132,16 @@ inline constexpr std::uint64_t kSecondsPerDay = 86'400;
 // Retention is not reported past this: 100,000 years of 365 days.
 inline constexpr std::uint64_t kRetentionLimitSeconds = 100'000ull * 365 * kSecondsPerDay;
 
-// The most whole seconds the plan can record without its total passing capacityBytes; none when
-// the capacity outlasts kRetentionLimitSeconds (or the cameras write nothing).
+// The most whole seconds the plan can record without its total passing capacityBytes, a group
+// with keep_days holding no more than those; none when the capacity outlasts
+// kRetentionLimitSeconds (or the cameras write nothing).
 std::optional<std::uint64_t> RetentionSeconds(std::span<const CameraGroup> plan,
                                               UInt128 capacityBytes);
 std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
                                               UInt128 capacityBytes);
+// The same with the plan's need lifted by headroomPercent: the retention of streams that write
+// (100 + headroomPercent) % of these figures.
+std::optional<std::uint64_t> RetentionSeconds(std::span<const GroupRecording> plan,
+                                              UInt128 capacityBytes, int headroomPercent);
 
 }  // namespace morvane

@@ -47,9 +47,12 @@ _morvane_estimate()
                 $(_morvane_estimate_list_values "$command" "${section%:*}" "${section##*:}")
             return
             ;;
-        --raid)
+        --raid | --scene)
+            # The line of --list that gives the option's values after its name.
+            local -A lines=([--raid]='RAID levels (--raid):' [--scene]='Scenes (--scene):')
+            local line=${lines[$prev]}
             _morvane_estimate_matching "$cur" \
-                $("$command" --list 2>/dev/null | sed -n 's/^RAID levels (--raid)://p')
+                $("$command" --list 2>/dev/null | sed -n "s/^${line//[()]/.}//p")
             return
             ;;
         --plan)
@@ -65,7 +68,8 @@ _morvane_estimate()
             return
             ;;
         --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras | \
-            --hours-per-day | --motion | --bitrate | --audio | --retention-days | --disk | --disks)
+            --hours-per-day | --motion | --bitrate | --audio | --retention-days | --disk | --disks | \
+            --night-hours | --night-factor | --headroom)
             # Numbers: nothing sensible to offer.
             return
             ;;

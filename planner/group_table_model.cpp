@@ -280,7 +280,9 @@ CellEditor GroupTableModel::editorFor(const QModelIndex& index) const {
                           *position);
     }
     if (definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) {
-        return NumberEditor(domain.range, std::stoi(definition.text(group)));
+        // A field a group may leave to the site (keep_days) starts from its range's first.
+        const std::string text = definition.text(group);
+        return NumberEditor(domain.range, text.empty() ? domain.range.first : std::stoi(text));
     }
     return {};
 }

@@ -47,6 +47,18 @@ std::optional<FieldText> TextOrDefault(const GroupTexts& texts,
     return FieldText{definition.defaultValue, definition.column};
 }
 
+// The night hours are held to the group's hours as they are read; a row that lowers the hours
+// below the night hours its plan gives every row is refused at those, blamed on where they came
+// from.
+void CheckNightHours(const CameraGroup& group, std::string_view blame) {
+    if (group.nightHours > group.schedule.hoursPerDay) {
+        const GroupFieldDefinition& nightHours = DefinitionOf(GroupField::NightHours);
+        const std::string given = nightHours.text(group);
+        CameraGroup reread = group;
+        ReadField(nightHours, reread, FieldText{given, blame});
+    }
+}
+
 }  // namespace
 
 GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
@@ -123,6 +135,9 @@ CameraGroup PlanGroupParser::Parse(const PerGroupField<std::optional<PlanCell>>&
         } else if (const auto& refusal = defaults.refusals[IndexOf(definition->field)]) {
             throw *refusal;
         }
+    }
+    if (const std::optional<FieldText>& nightHours = texts_[IndexOf(GroupField::NightHours)]) {
+        CheckNightHours(group, nightHours->blame);
     }
     return group;
 }

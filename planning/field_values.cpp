@@ -72,6 +72,7 @@ struct ListIndexes {
     CaseBlindIndex standards{VideoStandardLabels()};
     CaseBlindIndex codecs{CodecLabels()};
     CaseBlindIndex qualities{QualityNames()};
+    CaseBlindIndex scenes{SceneNames()};
     std::array<CaseBlindIndex, kStandardCount> resolutions{ResolutionIndex(0), ResolutionIndex(1)};
 };
 
@@ -176,6 +177,17 @@ int ParseQuality(std::string_view field, std::string_view text) {
         return *byName;
     }
     RefuseNotListed(field, text, QualityNames(), " or 0 to 5");
+}
+
+Scene ParseScene(std::string_view field, std::string_view text) {
+    const std::optional<int> index = WholeNumberOf(text);
+    if (index && *index >= 0 && *index < kSceneCount) {
+        return static_cast<Scene>(*index);
+    }
+    if (const auto byName = FoundPosition(Indexes().scenes, text)) {
+        return static_cast<Scene>(*byName);
+    }
+    RefuseNotListed(field, text, SceneNames(), " or 0 to 2");
 }
 
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,

@@ -8,6 +8,7 @@
 
 #include "core/catalogues.h"
 #include "core/disk_array.h"
+#include "core/recording_plan.h"
 #include "planning/input_error.h"
 #include "text/ascii.h"
 
@@ -22,6 +23,8 @@ int ParseCodec(std::string_view field, std::string_view text);
 int ParseResolution(std::string_view field, std::string_view text, int standard);
 // A grade name in any case, or its index 0-5.
 int ParseQuality(std::string_view field, std::string_view text);
+// "low", "medium" or "high" in any case, or its position 0-2.
+Scene ParseScene(std::string_view field, std::string_view text);
 // A whole number inside the range; returns its index in the list. The list name, when given, ends
 // the message (" for NTSC").
 int ParseListValue(std::string_view field, std::string_view text, NumericRange range,

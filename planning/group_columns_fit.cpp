@@ -13,9 +13,8 @@ void GroupColumnsFit::Take(const CameraGroup& group, StreamRate perCamera, Strea
     anyGroup_ = true;
     table_.Widen(columns_.name, TableNameWidth(group.name));
     cameras_ = std::max(cameras_, static_cast<unsigned>(group.cameras));
-    perCamera_.thirdBitsPerSecond =
-        std::max(perCamera_.thirdBitsPerSecond, perCamera.thirdBitsPerSecond);
-    total_.thirdBitsPerSecond = std::max(total_.thirdBitsPerSecond, total.thirdBitsPerSecond);
+    perCamera_.parts = std::max(perCamera_.parts, perCamera.parts);
+    total_.parts = std::max(total_.parts, total.parts);
     if (storage) {
         table_.Widen(columns_.storage, StorageTextWidth(*storage));
     }

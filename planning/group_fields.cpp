@@ -17,6 +17,10 @@ std::string Label(std::span<const std::string_view> labels, int position) {
     return std::string(labels[static_cast<std::size_t>(position)]);
 }
 
+int PositionOf(morvane::Scene scene) {
+    return static_cast<int>(scene);
+}
+
 std::string Number(int value) {
     return std::to_string(value);
 }
@@ -228,6 +232,76 @@ constexpr GroupFieldDefinition kGroupFields[] = {
                 std::string_view text) { group.recorder = text; },
      .text = [](const CameraGroup& group) { return group.recorder; },
      .leftOut = [](const CameraGroup& group) { return group.recorder.empty(); }},
+    {.field = GroupField::Scene,
+     .column = "scene",
+     .option = "--scene",
+     .description = "how busy the scene is, which scales the table's video rate to 70, 100 or "
+                    "150 percent (a measured --bitrate holds its scene): low, medium, high, or {}",
+     .defaultValue = "medium",
+     .kind = Choice,
+     .tableRate = true,
+     .domain = [](int) { return FieldDomain{.choices = SceneNames()}; },
+     .read = [](CameraGroup& group, std::string_view blame,
+                std::string_view text) { group.scene = ParseScene(blame, text); },
+     .text = [](const CameraGroup& group) { return Label(SceneNames(), PositionOf(group.scene)); },
+     .leftOut = [](const CameraGroup& group) { return group.scene == morvane::Scene::Medium; }},
+    {.field = NightHours,
+     .column = "night_hours",
+     .option = "--night-hours",
+     .valueName = "H",
+     .description = "of those hours, how many are at night: 0 to the hours a day ({})",
+     .defaultValue = "0",
+     .kind = WholeNumber,
+     .domain =
+         [](int) {
+             return FieldDomain{.range = {0, kHoursPerDayRange.last}};
+         },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.nightHours = ParseWholeNumber(blame, text, {0, group.schedule.hoursPerDay});
+         },
+     .text = [](const CameraGroup& group) { return Number(group.nightHours); },
+     .leftOut = [](const CameraGroup& group) { return group.nightHours == 0; }},
+    {.field = NightFactor,
+     .column = "night_factor",
+     .option = "--night-factor",
+     .valueName = "P",
+     .description = "the video rate at night as a percentage of the day's, table or measured "
+                    "alike: {}",
+     .defaultValue = "150",
+     .kind = Percent,
+     .domain = [](int) { return FieldDomain{.range = kNightFactorRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.nightFactorPercent = ParsePercent(blame, text, kNightFactorRange);
+         },
+     .text = [](const CameraGroup& group) { return Number(group.nightFactorPercent); },
+     .leftOut =
+         [](const CameraGroup& group) { return group.nightFactorPercent == kDefaultNightFactor; }},
+    {.field = KeepDays,
+     .column = "keep_days",
+     .description = "how long the group's recordings are kept, in days, in place of the site's "
+                    "target: {}",
+     .kind = WholeNumber,
+     .domain = [](int) { return FieldDomain{.range = kKeepDaysRange}; },
+     .read =
+         [](CameraGroup& group, std::string_view blame, std::string_view text) {
+             group.keepDays = ParseWholeNumber(blame, text, kKeepDaysRange);
+         },
+     .text =
+         [](const CameraGroup& group) {
+             return group.keepDays ? Number(*group.keepDays) : std::string();
+         },
+     .leftOut = [](const CameraGroup& group) { return !group.keepDays; }},
+    {.field = StreamOf,
+     .column = "stream_of",
+     .description = "the name of the group whose cameras these further streams come from",
+     .kind = Text,
+     .domain = NoDomain,
+     .read = [](CameraGroup& group, std::string_view,
+                std::string_view text) { group.streamOf = text; },
+     .text = [](const CameraGroup& group) { return group.streamOf; },
+     .leftOut = [](const CameraGroup& group) { return group.streamOf.empty(); }},
 };
 
 static_assert(std::size(kGroupFields) == kGroupFieldCount);
@@ -344,6 +418,10 @@ std::optional<int> ListPosition(const GroupFieldDefinition& definition, const Ca
 
 bool CountsForGroup(const CameraGroup& group, GroupField field) {
     return !(DefinitionOf(field).tableRate && group.customKbps);
+}
+
+bool IsNameField(GroupField field) {
+    return DefinitionOf(field).kind == Text;
 }
 
 }  // namespace morvane

@@ -29,9 +29,14 @@ enum class GroupField {
     Motion,
     Bitrate,
     Audio,
-    Recorder
+    Recorder,
+    Scene,
+    NightHours,
+    NightFactor,
+    KeepDays,
+    StreamOf
 };
-inline constexpr std::size_t kGroupFieldCount = 13;
+inline constexpr std::size_t kGroupFieldCount = 18;
 
 // How a field's value is written and edited.
 enum class FieldKind {
@@ -96,6 +101,9 @@ std::optional<int> ListPosition(const GroupFieldDefinition& definition, const Ca
 // Whether the field plays a part in the group's figures: a measured bit rate takes the place of
 // the table's rate, so the fields that set that rate then play none.
 bool CountsForGroup(const CameraGroup& group, GroupField field);
+// Whether the field holds a name (of the group, its recorder, the group it streams for), which
+// is checked and copied as names are.
+bool IsNameField(GroupField field);
 
 // Something for each field of a group, indexed by GroupField.
 template <typename T>

@@ -14,14 +14,10 @@
 namespace morvane {
 namespace {
 
-bool IsName(GroupField field) {
-    return field == GroupField::Name || field == GroupField::Recorder;
-}
-
 // A name a spreadsheet would run is marked as a text. So is one that starts with the mark, so
 // that pasting takes one mark off every name and gives each back as it was.
 std::string Copied(GroupField field, std::string text) {
-    if (IsName(field) && (StartsAsFormula(text) || text.starts_with(kTextMark))) {
+    if (IsNameField(field) && (StartsAsFormula(text) || text.starts_with(kTextMark))) {
         text.insert(text.begin(), kTextMark);
     }
     return text;
@@ -29,7 +25,7 @@ std::string Copied(GroupField field, std::string text) {
 
 // A pasted name without the mark a copy put before it, so that it is checked as it will be kept.
 std::string Pasted(GroupField field, std::string text) {
-    if (IsName(field) && text.starts_with(kTextMark)) {
+    if (IsNameField(field) && text.starts_with(kTextMark)) {
         text.erase(0, 1);
     }
     return text;

@@ -27,6 +27,7 @@ struct PlanEstimate {
     bool durationGiven = false;
     std::optional<DiskRequest> disk;
     UnitBase unitBase = UnitBase::Binary;
+    int headroomPercent = 0;  // how much more real streams may write and carry
 };
 
 }  // namespace morvane

@@ -1,11 +1,19 @@
 #include "planning/plan_figures.h"
 
+#include "planning/group_streams.h"
+
 namespace morvane {
 namespace {
 
 // What the calculator itself records: the table's rate, all the time, without audio.
 bool RecordsAsTheCalculator(const CameraGroup& group) {
-    return group.schedule == RecordingSchedule{} && !group.customKbps && group.audioKbps == 0;
+    return group.schedule == RecordingSchedule{} && !group.customKbps && group.audioKbps == 0 &&
+           group.scene == Scene::Medium && group.nightHours == 0 && !group.keepDays;
+}
+
+// A duration plays the site's target, which a group's own keep_days replace.
+std::uint64_t SecondsOf(const GroupRecording& group, const PlanEstimate& estimate) {
+    return estimate.durationGiven ? KeptSeconds(group, estimate.seconds) : estimate.seconds;
 }
 
 // One camera recording all the time in binary units is the calculator's own figure, digit for
@@ -29,10 +37,10 @@ GroupFigures GroupFiguresOf(const CameraGroup& group, const PlanEstimate& estima
     // A group's figures are its cameras' (GroupKilobytes, GroupStreamRate), worked out once.
     const auto cameras = static_cast<std::uint64_t>(group.cameras);
     const GroupRecording recording = RecordingOf(group);
-    figures.kilobytesPerCamera = CameraKilobytes(recording, estimate.seconds);
+    figures.kilobytesPerCamera = CameraKilobytes(recording, SecondsOf(recording, estimate));
     figures.kilobytes = figures.kilobytesPerCamera * cameras;
     figures.perCamera = CameraStreamRate(recording);
-    figures.total = {figures.perCamera.thirdBitsPerSecond * cameras};
+    figures.total = {figures.perCamera.parts * cameras};
     figures.storage = ShownStorage(figures.kilobytes,
                                    group.cameras == 1 && RecordsAsTheCalculator(group), estimate);
     return figures;
@@ -47,12 +55,12 @@ TotalFigures TotalOf(const PlanEstimate& estimate, std::vector<GroupRecording>* 
     TotalFigures total;
     bool allTheTime = true;
     for (const CameraGroup& group : estimate.groups) {
-        total.cameras += static_cast<std::uint64_t>(group.cameras);
+        total.cameras += HasOwnCameras(group) ? static_cast<std::uint64_t>(group.cameras) : 0;
         allTheTime = allTheTime && RecordsAsTheCalculator(group);
         total.ownStreams = total.ownStreams || group.customKbps || group.audioKbps != 0;
         const GroupRecording recording = RecordingOf(group);
-        total.kilobytes += GroupKilobytes(recording, estimate.seconds);
-        total.rate.thirdBitsPerSecond += GroupStreamRate(recording).thirdBitsPerSecond;
+        total.kilobytes += GroupKilobytes(recording, SecondsOf(recording, estimate));
+        total.rate.parts += GroupStreamRate(recording).parts;
         if (recordings != nullptr) {
             recordings->push_back(recording);
         }

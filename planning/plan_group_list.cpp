@@ -22,8 +22,14 @@ void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
         .gap = small(selection.gap),
         .hoursPerDay = small(group.schedule.hoursPerDay),
         .motionPercent = small(group.schedule.motionPercent),
+        .scene = small(static_cast<int>(group.scene)),
+        .nightHours = small(group.nightHours),
+        .nightFactorPercent = static_cast<std::uint16_t>(group.nightFactorPercent),
+        .keepDays = static_cast<std::uint16_t>(group.keepDays.value_or(0)),
+        .streamOfLength = static_cast<std::uint32_t>(group.streamOf.size()),
     });
     names_ += name;
+    names_ += group.streamOf;
 }
 
 void PlanGroupList::Reserve(std::size_t groups, std::size_t nameBytes) {
@@ -57,6 +63,11 @@ void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
         packed.customKbps != 0 ? std::optional<std::uint64_t>(packed.customKbps) : std::nullopt;
     group.audioKbps = packed.audioKbps;
     group.recorder.clear();
+    group.scene = static_cast<Scene>(packed.scene);
+    group.nightHours = packed.nightHours;
+    group.nightFactorPercent = packed.nightFactorPercent;
+    group.keepDays = packed.keepDays != 0 ? std::optional<int>(packed.keepDays) : std::nullopt;
+    group.streamOf.assign(names_, packed.nameOffset + packed.nameLength, packed.streamOfLength);
 }
 
 std::vector<CameraGroup> PlanGroupList::Unpacked() const {

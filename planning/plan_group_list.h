@@ -79,6 +79,12 @@ private:
         std::uint8_t gap = 0;
         std::uint8_t hoursPerDay = 0;
         std::uint8_t motionPercent = 0;
+        std::uint8_t scene = 0;
+        std::uint8_t nightHours = 0;
+        std::uint16_t nightFactorPercent = 0;
+        std::uint16_t keepDays = 0;  // 0: the plan's duration
+        // The name of the group it streams for, after its own name in names_.
+        std::uint32_t streamOfLength = 0;
     };
 
     std::vector<Packed> groups_;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/disk_array.h"
+#include "planning/group_streams.h"
 
 namespace morvane {
-namespace {
 
-// Compared in thirds of a bit per second, as the streams are counted.
 bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps) {
-    return incoming.thirdBitsPerSecond <= UInt128{maxKbps} * 1000 * 3;
+    // Compared in the parts of a bit per second the streams are counted in.
+    return incoming.parts <= UInt128{maxKbps} * 1000 * kRatePartsPerBit;
 }
 
 std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
@@ -41,11 +41,16 @@ std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
     return disksAt(first);
 }
 
-RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes) {
+namespace {
+
+RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes,
+                        int headroomPercent) {
     RecorderTarget target;
     target.neededBytes = targetKilobytes * 1024;
-    target.targetKept = target.neededBytes <= recordingBytes;
-    target.disksNeeded = DisksNeeded(recorder, target.neededBytes);
+    const auto lifted = static_cast<std::uint64_t>(100 + headroomPercent);
+    target.neededBytesWorst = (target.neededBytes * lifted + 99) / 100;
+    target.targetKept = target.neededBytesWorst <= recordingBytes;
+    target.disksNeeded = DisksNeeded(recorder, target.neededBytesWorst);
     if (target.disksNeeded) {
         target.baysNeeded = *target.disksNeeded + recorder.hotSpares;
     }
@@ -62,7 +67,9 @@ UInt128 RecordingBytes(const DiskArray& array, int reservePercent) {
 RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays) {
     RecorderLoad load;
     for (const CameraGroup* group : groups) {
-        load.cameras += static_cast<std::uint64_t>(group->cameras);
+        const auto cameras = static_cast<std::uint64_t>(group->cameras);
+        load.streams += cameras;
+        load.cameras += HasOwnCameras(*group) ? cameras : 0;
     }
     load.incoming = PlanStreamRate(groups);
     if (targetDays) {
@@ -73,25 +80,32 @@ RecorderLoad LoadOf(GroupPointers groups, std::optional<int> targetDays) {
 }
 
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder, GroupPointers groups,
-                                       std::optional<int> targetDays) {
+                                       std::optional<int> targetDays, int headroomPercent) {
     return ComputeRecorderFigures(recorder, RecordingsOf(groups), LoadOf(groups, targetDays),
-                                  targetDays);
+                                  targetDays, headroomPercent);
 }
 
 RecorderFigures ComputeRecorderFigures(const Recorder& recorder,
                                        std::span<const GroupRecording> groups,
-                                       const RecorderLoad& load, std::optional<int> targetDays) {
+                                       const RecorderLoad& load, std::optional<int> targetDays,
+                                       int headroomPercent) {
     RecorderFigures figures;
     figures.cameras = load.cameras;
+    figures.streams = load.streams;
     figures.incoming = load.incoming;
+    figures.incomingWorst = LiftedRate(load.incoming, headroomPercent);
     if (recorder.maxKbps) {
-        figures.bandwidthKept = WithinLimit(figures.incoming, *recorder.maxKbps);
+        figures.bandwidthKept = WithinLimit(figures.incomingWorst, *recorder.maxKbps);
     }
     figures.usableBytes = UsableBytes(recorder.array);
     figures.recordingBytes = RecordingBytes(recorder.array, recorder.reservePercent);
     figures.retentionSeconds = RetentionSeconds(groups, figures.recordingBytes);
+    figures.retentionSecondsWorst =
+        headroomPercent == 0 ? figures.retentionSeconds
+                             : RetentionSeconds(groups, figures.recordingBytes, headroomPercent);
     if (targetDays) {
-        figures.target = TargetOf(recorder, load.targetKilobytes, figures.recordingBytes);
+        figures.target =
+            TargetOf(recorder, load.targetKilobytes, figures.recordingBytes, headroomPercent);
     }
     return figures;
 }

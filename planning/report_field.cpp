@@ -60,7 +60,7 @@ ReportField ExactMegabitsField(std::string_view name, std::uint64_t kilobitsPerS
 }
 
 char* WriteMegabits(char* first, StreamRate rate) {
-    return WriteQuotient(first, rate.thirdBitsPerSecond, 3'000'000);
+    return WriteQuotient(first, rate.parts, kRatePartsPerBit * 1'000'000);
 }
 
 std::string MegabitsText(StreamRate rate) {

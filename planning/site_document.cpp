@@ -7,8 +7,10 @@
 
 #include "core/catalogues.h"
 #include "planning/camera_group_parser.h"
+#include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
+#include "planning/group_streams.h"
 #include "planning/json_reader.h"
 #include "planning/name_hash.h"
 #include "planning/plan_formats.h"
@@ -35,7 +37,7 @@ struct SiteKeyDefinition {
     bool (*leftOut)(const Site& site);
     void (*write)(const Site& site, std::string& text);
 };
-inline constexpr std::size_t kSiteKeyCount = 6;
+inline constexpr std::size_t kSiteKeyCount = 13;
 const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
 // The keys alone, as the reader names them in messages.
 const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames();
@@ -130,6 +132,7 @@ public:
                            std::string(kSiteExample));
         }
         CheckRecorderNames();
+        CheckStreams();
         return std::move(site_);
     }
 
@@ -233,9 +236,79 @@ private:
         }
     }
 
+    void ReadHeadroom(const std::string& path) {
+        if (const auto headroom = ReadValue(escapes_, path)) {
+            site_.headroomPercent = Parsed(*headroom, path, InRange(ParsePercent, kHeadroomRange));
+        }
+    }
+
     void ReadUnits(const std::string& path) {
         if (const auto units = ReadValue(escapes_, path)) {
             site_.units = Parsed(*units, path, ParseUnits);
+        }
+    }
+
+    // A text of the report's, refused by check; a name, which the customer's, the installer's
+    // and the currency are, is also held to the characters a name may have.
+    void ReadReportText(const std::string& path, std::string& text,
+                        void (*check)(std::string_view, std::string_view), bool name = true) {
+        if (const auto value = ReadValue(escapes_, path, name ? path : std::string_view())) {
+            Parsed(*value, path, [check](std::string_view field, std::string_view given) {
+                check(field, given);
+                return 0;
+            });
+            text = value->text;
+        }
+    }
+
+    void ReadCustomer(const std::string& path) {
+        ReadReportText(path, site_.customer, CheckNameLength);
+    }
+    void ReadPreparedBy(const std::string& path) {
+        ReadReportText(path, site_.preparedBy, CheckNameLength);
+    }
+    // Line breaks are kept: CheckNotes holds the rest to a name's characters.
+    void ReadNotes(const std::string& path) {
+        ReadReportText(path, site_.notes, CheckNotes, false);
+    }
+    void ReadCurrency(const std::string& path) {
+        ReadReportText(path, site_.currency, CheckCurrency);
+    }
+
+    void ReadFailoverDays(const std::string& path) {
+        if (const auto days = ReadValue(escapes_, path)) {
+            site_.failoverDays = Parsed(*days, path, InRange(ParseWholeNumber, kFailoverDaysRange));
+        }
+    }
+
+    // ["8TB", "16TB"]: each a size as a recorder's disk is written.
+    void ReadDiskSizes(const std::string& path) {
+        const std::size_t start = json_.Offset();
+        if (json_.Peek() != '[') {
+            json_.Unexpected("an array of disk sizes for " + path, "such as [\"8TB\", \"16TB\"]");
+        }
+        json_.Skip();
+        while (json_.NextToken() != ']') {
+            if (!site_.diskSizes.empty()) {
+                json_.Expect(',', "',' or ']' after a disk size");
+                json_.NextToken();
+            }
+            const std::string sizePath = Indexed(path, site_.diskSizes.size());
+            if (site_.diskSizes.size() == kMaxDiskSizes) {
+                json_.Fail(json_.Offset(),
+                           path + " gives more than " + std::to_string(kMaxDiskSizes) + " sizes");
+            }
+            const auto size = ReadValue(escapes_, sizePath);
+            if (!size) {
+                json_.Unexpected("a disk size for " + sizePath, "such as \"8TB\"");
+            }
+            Parsed(*size, sizePath, ParseWrittenDiskSize);
+            site_.diskSizes.emplace_back(size->text);
+        }
+        json_.Skip();
+        if (site_.diskSizes.empty()) {
+            json_.Fail(start, path + " gives no size; give at least one, or leave " + path +
+                                  " out for the usual sizes from 1TB to 24TB");
         }
     }
 
@@ -287,11 +360,10 @@ private:
         }
         const std::size_t recorder = IndexOf(GroupField::Recorder);
         recorderOffsets_.push_back(texts[recorder] ? offsets[recorder] : start);
+        if (const std::size_t streamOf = IndexOf(GroupField::StreamOf); texts[streamOf]) {
+            streamOfOffsets_.emplace_back(index, offsets[streamOf]);
+        }
         site_.groups.push_back(std::move(group));
-    }
-
-    static bool IsNameField(GroupField field) {
-        return field == GroupField::Name || field == GroupField::Recorder;
     }
 
     // The members of the group whose '{' stands here, each value handed to keep(field, text,
@@ -440,10 +512,22 @@ private:
     }
 
     // Every group records on a recorder of the site; with one recorder it may go unnamed.
+    void CheckStreams() {
+        const GroupStreams streams(site_.groups);
+        for (const auto& [index, offset] : streamOfOffsets_) {
+            if (const std::optional<std::string> refusal = streams.Refusal(index)) {
+                json_.Fail(offset, GroupPath(index) + ".stream_of: " + *refusal);
+            }
+        }
+    }
+
     void CheckRecorderNames() {
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
+            if (unnamed && site_.recorders.size() == 1 && site_.recorders[0].failover) {
+                RefuseFailover(i, site_.recorders[0].name);
+            }
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }
@@ -461,7 +545,17 @@ private:
                                     ? std::string("add it to recorders, or leave it out")
                                     : "the recorders are " + RecorderNames()));
             }
+            if (site_.recorders[recorderIndex_.find(recorder)->second].failover) {
+                RefuseFailover(i, recorder);
+            }
         }
+    }
+
+    [[noreturn]] void RefuseFailover(std::size_t group, const std::string& recorder) {
+        json_.Fail(recorderOffsets_[group],
+                   GroupPath(group) + ": " + QuotedArgument(recorder) +
+                       " is a failover recorder, which records nobody's groups until another "
+                       "recorder fails; name another recorder");
     }
 
     std::string RecorderNames() const {
@@ -476,6 +570,8 @@ private:
     Site site_;
     // Each group's recorder, or its start when it names none, for a message.
     std::vector<std::size_t> recorderOffsets_;
+    // Where each group that names stream_of names it, by the group's index.
+    std::vector<std::pair<std::size_t, std::size_t>> streamOfOffsets_;
     // Each recorder's place by its name.
     std::unordered_map<std::string, std::size_t, NameHash> recorderIndex_;
     const std::span<const GroupFieldDefinition> fields_ = GroupFieldDefinitions();
@@ -485,6 +581,15 @@ private:
     std::array<std::string, kRecorderFieldCount> recorderEscapes_;
     const std::string groupKeyList_ = GroupColumnList();
 };
+
+std::string DiskSizesLine(const Site& site) {
+    JsonWriter json;
+    json.BeginArray();
+    for (const std::string& size : site.diskSizes) {
+        json.Text(size);
+    }
+    return json.EndArray().Json();
+}
 
 std::string GroupLine(const CameraGroup& group) {
     JsonWriter json;
@@ -509,10 +614,10 @@ std::string RecorderLine(const Recorder& recorder) {
     JsonWriter json;
     json.BeginObject();
     for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
-        const std::string text = definition.text(recorder);
-        if (text.empty()) {
-            continue;  // no RAID level, no bandwidth limit
+        if (definition.leftOut(recorder)) {
+            continue;
         }
+        const std::string text = definition.text(recorder);
         json.Key(definition.key);
         definition.kind == FieldKind::Text ? json.Text(text) : json.Decimal(text);
     }
@@ -545,10 +650,30 @@ const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys() {
         {"retention_days", &SiteReader::ReadRetentionDays,
          [](const Site& site) { return !site.retentionDays; },
          [](const Site& site, std::string& text) { text += std::to_string(*site.retentionDays); }},
+        {"headroom", &SiteReader::ReadHeadroom,
+         [](const Site& site) { return site.headroomPercent == 0; },
+         [](const Site& site, std::string& text) { text += std::to_string(site.headroomPercent); }},
         {"units", &SiteReader::ReadUnits, [](const Site& site) { return !site.units; },
          [](const Site& site, std::string& text) {
              text += Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits);
          }},
+        {"customer", &SiteReader::ReadCustomer,
+         [](const Site& site) { return site.customer.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.customer); }},
+        {"prepared_by", &SiteReader::ReadPreparedBy,
+         [](const Site& site) { return site.preparedBy.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.preparedBy); }},
+        {"notes", &SiteReader::ReadNotes, [](const Site& site) { return site.notes.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.notes); }},
+        {"currency", &SiteReader::ReadCurrency,
+         [](const Site& site) { return site.currency.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.currency); }},
+        {"disk_sizes", &SiteReader::ReadDiskSizes,
+         [](const Site& site) { return site.diskSizes.empty(); },
+         [](const Site& site, std::string& text) { text += DiskSizesLine(site); }},
+        {"failover_days", &SiteReader::ReadFailoverDays,
+         [](const Site& site) { return !site.failoverDays; },
+         [](const Site& site, std::string& text) { text += std::to_string(*site.failoverDays); }},
         {"groups", &SiteReader::ReadGroups, [](const Site&) { return false; },
          [](const Site& site, std::string& text) { AppendArray(text, site.groups, GroupLine); }},
         {"recorders", &SiteReader::ReadRecorders, [](const Site&) { return false; },

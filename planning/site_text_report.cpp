@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "planning/group_columns_fit.h"
+#include "planning/money.h"
 #include "planning/report_field.h"
 #include "planning/report_text.h"
 #include "planning/site_reports.h"
@@ -108,6 +109,11 @@ void WriteGroupTable(const Site& site, const SiteFigures& figures, UnitBase base
         sink);
 }
 
+// " (40 streams)" after the cameras, when further streams of them are recorded.
+std::string StreamsText(std::uint64_t cameras, std::uint64_t streams) {
+    return streams == cameras ? std::string() : " (" + Counted(streams, "stream") + ")";
+}
+
 // "29.10 TB usable: RAID 6 of 6 disks of 8TB, 1 hot spare; 27.65 TB after a 5 % reserve".
 std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, UnitBase base) {
     std::string line = ArrayText(recorder.array, recorder.diskText,
@@ -122,10 +128,22 @@ std::string DiskLine(const Recorder& recorder, const RecorderFigures& figures, U
     return line;
 }
 
-// "needs 9.89 TB, kept; 4 disks needed (5 bays)".
-std::string TargetLine(const Recorder& recorder, const RecorderTarget& target, UnitBase base) {
-    std::string line = "needs " + StorageText(FormatExactCapacity(target.neededBytes, base)) +
-                       (target.targetKept ? ", kept; " : ", NOT kept; ");
+// ", 20.57 TB with 20 % headroom" after a typical figure; nothing without headroom.
+std::string WithHeadroom(const Site& site, const std::string& worst) {
+    if (site.headroomPercent == 0) {
+        return {};
+    }
+    return ", " + worst + " with " + std::to_string(site.headroomPercent) + " % headroom";
+}
+
+// "needs 9.89 TB, kept; 4 disks needed (5 bays)"; with headroom, the worst need after the
+// typical one, which the check and the disks needed are for.
+std::string TargetLine(const Site& site, const Recorder& recorder, const RecorderTarget& target,
+                       UnitBase base) {
+    std::string line =
+        "needs " + StorageText(FormatExactCapacity(target.neededBytes, base)) +
+        WithHeadroom(site, StorageText(FormatExactCapacity(target.neededBytesWorst, base))) +
+        (target.targetKept ? ", kept; " : ", NOT kept; ");
     if (!target.disksNeeded) {
         return line + "no array of up to 1000 such disks keeps it";
     }
@@ -136,27 +154,123 @@ std::string TargetLine(const Recorder& recorder, const RecorderTarget& target, U
     return line;
 }
 
+std::string MoneyLine(const Site& site, UInt128 cents) {
+    return MoneyText(cents) + (site.currency.empty() ? "" : " " + PrintableText(site.currency));
+}
+
+// "  bays: 6 of 8 used" and, with a target, the disk size that keeps it in them.
+std::string BaysLines(const Site& site, const Recorder& recorder, const RecorderOffer& offer) {
+    if (!recorder.bays) {
+        return {};
+    }
+    const int used = recorder.array.disks + recorder.hotSpares;
+    std::string text = "  bays: " + std::to_string(used) + " of " + std::to_string(*recorder.bays) +
+                       (*offer.disksFitBays ? " used" : " (too few bays for its disks)") + "\n";
+    if (offer.baysKept) {
+        const std::string days = Counted(static_cast<std::uint64_t>(*site.retentionDays), "day");
+        text += offer.diskSizeFitting
+                    ? "  with " + std::string(offer.diskSizeFitting->diskText) + " disks, " +
+                          std::to_string(offer.diskSizeFitting->disks + recorder.hotSpares) +
+                          " of its " + std::to_string(*recorder.bays) + " bays keep " + days + "\n"
+                    : "  no disk size of the site keeps " + days + " in its " +
+                          Counted(static_cast<std::uint64_t>(*recorder.bays), "bay") + "\n";
+    }
+    return text;
+}
+
+// "  rebuild: one disk in ..., no redundancy left meanwhile".
+std::string RebuildLine(const RecorderOffer& offer) {
+    if (!offer.rebuildSeconds) {
+        return {};
+    }
+    const int left = *offer.redundancyLeftWhileRebuilding;
+    const std::uint64_t seconds = *offer.rebuildSeconds;
+    return "  rebuild: one disk in " + Counted(seconds / 3600, "hour") + " " +
+           Counted(seconds % 3600 / 60, "minute") + " (" + Counted(seconds, "second") + "), " +
+           (left == 0 ? std::string("no redundancy left")
+                      : "redundancy left for " +
+                            Counted(static_cast<std::uint64_t>(left), "more failed disk")) +
+           " meanwhile\n";
+}
+
+// "cost: 2102.50 EUR; the design that keeps the target: 1982.00 EUR".
+std::string CostText(const Site& site, UInt128 cost, const std::optional<UInt128>& needed) {
+    std::string text = "cost: " + MoneyLine(site, cost);
+    if (needed) {
+        text += "; the design that keeps the target: " + MoneyLine(site, *needed);
+    }
+    return text;
+}
+
+std::string CostLine(const Site& site, const RecorderOffer& offer) {
+    return offer.costCents ? "  " + CostText(site, *offer.costCents, offer.costNeededCents) + "\n"
+                           : std::string();
+}
+
+// "  failover: takes over every other recorder for 7 days", or which ones it cannot and why.
+std::string FailoverLine(const Site& site, const Recorder& recorder, const RecorderOffer& offer) {
+    if (!recorder.failover) {
+        return {};
+    }
+    const std::string days = Counted(
+        static_cast<std::uint64_t>(site.failoverDays.value_or(kDefaultFailoverDays)), "day");
+    if (offer.failoverShortfalls.empty()) {
+        return "  failover: takes over any other recorder for " + days + "\n";
+    }
+    std::string text = "  failover: CANNOT take over";
+    for (std::size_t i = 0; i < offer.failoverShortfalls.size(); ++i) {
+        const FailoverShortfall& shortfall = offer.failoverShortfalls[i];
+        text += std::string(i == 0 ? " " : ", ") +
+                PrintableText(site.recorders[shortfall.recorder].name) + " (" +
+                (shortfall.bandwidth ? "its streams exceed the limit" : "") +
+                (shortfall.bandwidth && shortfall.storage ? ", " : "") +
+                (shortfall.storage ? days + " of it exceed the capacity" : "") + ")";
+    }
+    return text + "\n";
+}
+
 void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figures, UnitBase base,
                    const TextSink& sink) {
     const Recorder& recorder = site.recorders[index];
     const RecorderFigures& figure = figures.recorders[index];
-    std::string text = "\nrecorder " + PrintableText(recorder.name) + ": " +
-                       Counted(figure.cameras, "camera") + ", " + MegabitsText(figure.incoming) +
-                       " Mbit/s";
+    std::string text =
+        "\nrecorder " + PrintableText(recorder.name) + (recorder.failover ? " (failover)" : "") +
+        ": " + Counted(figure.cameras, "camera") + StreamsText(figure.cameras, figure.streams) +
+        ", " + MegabitsText(figure.incoming) + " Mbit/s" +
+        WithHeadroom(site, MegabitsText(figure.incomingWorst) + " Mbit/s");
     if (recorder.maxKbps) {
         text += std::string(*figure.bandwidthKept ? ", within" : ", OVER") + " its limit of " +
                 ExactMegabitsText(*recorder.maxKbps) + " Mbit/s";
     }
     text += "\n  disk: " + DiskLine(recorder, figure, base) + "\n";
     text += "  retention: " +
-            (figure.cameras == 0 ? std::string("nothing recorded")
-                                 : RetentionText(figure.retentionSeconds)) +
+            (figure.streams == 0
+                 ? std::string("nothing recorded")
+                 : RetentionText(figure.retentionSeconds) +
+                       WithHeadroom(site, RetentionText(figure.retentionSecondsWorst))) +
             "\n";
     if (figure.target) {
         text += "  target " + Counted(static_cast<std::uint64_t>(*site.retentionDays), "day") +
-                ": " + TargetLine(recorder, *figure.target, base) + "\n";
+                ": " + TargetLine(site, recorder, *figure.target, base) + "\n";
     }
+    const RecorderOffer& offer = figures.offers[index];
+    text += BaysLines(site, recorder, offer) + RebuildLine(offer) + CostLine(site, offer) +
+            FailoverLine(site, recorder, offer);
     sink(text);
+}
+
+// "total with 20 % headroom: 84.60 Mbit/s, needs 20.57 TB"; nothing without headroom.
+std::string TotalWorstLine(const Site& site, const SiteFigures& figures, UnitBase base) {
+    if (site.headroomPercent == 0) {
+        return {};
+    }
+    const SiteTotals& total = figures.total;
+    std::string line = "\ntotal with " + std::to_string(site.headroomPercent) +
+                       " % headroom: " + MegabitsText(total.rateWorst) + " Mbit/s";
+    if (total.target) {
+        line += ", needs " + StorageText(FormatExactCapacity(total.target->bytesWorst, base));
+    }
+    return line + "\n";
 }
 
 // "checks: 3 of 3 passed", or "checks: 1 of 3 FAILED".
@@ -172,6 +286,39 @@ std::string ChecksLine(const SiteFigures& figures) {
            "\n";
 }
 
+// "customer: ...", "prepared by: ..." and the notes, each line of them kept.
+std::string ReportKeyLines(const Site& site) {
+    std::string text;
+    if (!site.customer.empty()) {
+        text += "customer: " + PrintableText(site.customer) + "\n";
+    }
+    if (!site.preparedBy.empty()) {
+        text += "prepared by: " + PrintableText(site.preparedBy) + "\n";
+    }
+    std::size_t start = 0;
+    while (start < site.notes.size()) {
+        const std::size_t end = std::min(site.notes.find('\n', start), site.notes.size());
+        std::string_view line = std::string_view(site.notes).substr(start, end - start);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        text += (start == 0 ? "notes: " : "       ") + PrintableText(line) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+std::string TotalCostLine(const Site& site, const OfferTotals& total) {
+    if (!total.costCents) {
+        return {};
+    }
+    std::string text = "\n" + CostText(site, *total.costCents, total.costNeededCents);
+    if (total.costPerCameraCents) {
+        text += "; " + MoneyLine(site, *total.costPerCameraCents) + " per camera";
+    }
+    return text + "\n";
+}
+
 }  // namespace
 
 void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
@@ -179,10 +326,17 @@ void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
     if (!site.name.empty()) {
         sink("site: " + PrintableText(site.name) + "\n\n");
     }
+    if (const std::string keys = ReportKeyLines(site); !keys.empty()) {
+        sink(keys + "\n");
+    }
     WriteGroupTable(site, figures, base, sink);
+    if (const std::string worst = TotalWorstLine(site, figures, base); !worst.empty()) {
+        sink(worst);
+    }
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         WriteRecorder(site, recorder, figures, base, sink);
     }
+    sink(TotalCostLine(site, figures.offerTotal));
     if (!figures.checks.empty()) {
         sink("\n");
         sink(ChecksLine(figures));

@@ -49,6 +49,10 @@ done
 build="build-bench"
 bin=$build/bin
 work=$(mktemp -d)
+# The planner remembers its window's size and recent files in the user's settings: measure it
+# from empty ones, not from whatever the last session left there.
+export XDG_CONFIG_HOME="$work/config"
+mkdir "$XDG_CONFIG_HOME"
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null

@@ -119,8 +119,9 @@ doc "long-2M-spaces.morvane" "$(repeat ' ' 2000000)$(site "$(g)" "$(r)")"
 unset huge
 
 # --- Numbers at and past every range --------------------------------------------------------
+# Each row is "key|values kept|values refused", values as JSON without spaces.
 numbers=(
-    'cameras|1 100000 "100000"|0 100001 -1 1.5 1e2 "01" "" true [1] {} 99999999999999999999 -0 0x10 " 1"'
+    'cameras|1 100000 "100000"|0 100001 -1 1.5 1e2 "01" "" true [1] {} 99999999999999999999 -0 0x10'
     'fps|1 25|26 0 -25 25.0'
     'gap|2 12|1 13 0'
     'hours_per_day|1 24|0 25 24.5'
@@ -131,24 +132,6 @@ numbers=(
     'standard|"PAL" "ntsc"|"SECAM" 1'
     'codec|"H265+" "h264"|"H266" 3'
 )
-set -f  # values such as [1] are not file names
-for row in "${numbers[@]}"; do
-    key=${row%%|*}
-    rest=${row#*|}
-    for kind in kept refused; do
-        values=${rest%%|*}
-        [[ $kind == refused ]] && values=${rest#*|}
-        i=0
-        for value in $values; do
-            i=$((i + 1))
-            doc "range-$key-$kind-$i.morvane" \
-                "$(site "{\"cameras\": 2, \"resolution\": 3, \"quality\": 3, \"fps\": 12, \"recorder\": \"r\", \"$key\": $value}" "$(r)")"
-        done
-    done
-done
-for value in 0.001 1000 '"1000"' 0.0001 1000.001 0 -1 1e-3 '"4.5Mbit/s"'; do
-    doc "range-bitrate-$value.morvane" "$(site "{\"cameras\": 1, \"bitrate\": $value, \"recorder\": \"r\"}" "$(r)")"
-done
 recorders=(
     'disks|1 1000|0 1001 -1'
     'hot_spares|0 100|101 -1'
@@ -157,20 +140,42 @@ recorders=(
     'raid|0 1 5 6 10|2 3 11 "RAID5"'
     'disk|"1000PB" "7.3TiB" "1kB"|"0TB" "8" "-1TB" "1e3TB" "99999999999999999999PB" 8'
 )
-for row in "${recorders[@]}"; do
-    key=${row%%|*}
-    rest=${row#*|}
-    for kind in kept refused; do
-        values=${rest%%|*}
-        [[ $kind == refused ]] && values=${rest#*|}
-        i=0
-        for value in $values; do
-            i=$((i + 1))
-            base='"name": "r", "disk": "4TB", "disks": 1000'
-            [[ $key == disk ]] && base='"name": "r"'
-            doc "range-$key-$kind-$i.morvane" "$(site "$(g)" "{$base, \"$key\": $value}")"
+# A site whose one group, or one recorder, has key $1 set to $2.
+group_with() {
+    local fields="\"$1\": $2" pair
+    for pair in cameras:2 resolution:3 quality:3 fps:12; do
+        [[ ${pair%%:*} == "$1" ]] || fields+=", \"${pair%%:*}\": ${pair#*:}"
+    done
+    site "{$fields, \"recorder\": \"r\"}" "$(r)"
+}
+recorder_with() {
+    local base='"name": "r", "disk": "4TB", "disks": 1000'
+    [[ $1 == disk ]] && base='"name": "r"'
+    site "$(g)" "{$base, \"$1\": $2}"
+}
+# A document by the function $1 for each value of each row after it.
+range_documents() {
+    local make=$1 row key rest kind values value i
+    shift
+    for row in "$@"; do
+        key=${row%%|*}
+        rest=${row#*|}
+        for kind in kept refused; do
+            values=${rest%%|*}
+            [[ $kind == refused ]] && values=${rest#*|}
+            i=0
+            for value in $values; do
+                i=$((i + 1))
+                doc "range-$key-$kind-$i.morvane" "$("$make" "$key" "$value")"
+            done
         done
     done
+}
+set -f  # values such as [1] are not file names
+range_documents group_with "${numbers[@]}"
+range_documents recorder_with "${recorders[@]}"
+for value in 0.001 1000 '"1000"' 0.0001 1000.001 0 -1 1e-3 '"4.5Mbit/s"'; do
+    doc "range-bitrate-$value.morvane" "$(site "{\"cameras\": 1, \"bitrate\": $value, \"recorder\": \"r\"}" "$(r)")"
 done
 set +f
 for days in 1 3650 '"30"' null 0 3651 -1 1.5 99999999999; do

@@ -46,7 +46,7 @@ try_document() {
         local tag=$1
         shift
         local limit=()
-        if ! ldd "$1" | grep -q libasan; then
+        if ! ldd "$1" 2>/dev/null | grep -q libasan; then
             limit=(prlimit --as=$((MORVANE_HOSTILE_MB << 20)))
         fi
         status=0
@@ -78,6 +78,8 @@ try_document() {
         [ -s "$run/text.out" ] && finding "text: a refusal printed a report too"
     elif [ "$status" -gt 1 ] && [ "$status" -lt 99 ]; then
         finding "text: status $status: $(head -c 160 "$run/text.err")"
+    elif [ "$status" -le 1 ] && [ -s "$run/text.err" ]; then
+        finding "text: a report with a message: $(head -c 160 "$run/text.err")"
     fi
     local form
     for form in csv json; do

@@ -408,4 +408,60 @@ TEST_F(Sites, WrongCombinationsAndFilesAreRefusedInOneLine) {
     }
 }
 
+// A site as the estimator saves it: a main stream kept 14 days with nights at twice the day, its
+// sub stream on a recorder of its own, a busy scene kept 60 days, and 20 % headroom.
+constexpr char kSizedSite[] = R"site({
+  "morvane_site": 1,
+  "name": "Quay",
+  "retention_days": 30,
+  "headroom": 20,
+  "groups": [
+    {"name":"Main","cameras":4,"standard":"PAL","gap":2,"hours_per_day":24,"motion":100,"bitrate":1,"recorder":"north","night_hours":8,"night_factor":200,"keep_days":14},
+    {"name":"Sub","cameras":4,"standard":"PAL","gap":2,"hours_per_day":24,"motion":100,"bitrate":0.5,"recorder":"south","stream_of":"Main"},
+    {"name":"Yard","cameras":2,"standard":"PAL","codec":"H264+","resolution":"1080P(1920x1080)","quality":"Good","fps":25,"gap":2,"hours_per_day":24,"motion":100,"recorder":"north","scene":"high","keep_days":60}
+  ],
+  "recorders": [
+    {"name":"north","disk":"4TB","disks":3,"raid":5,"hot_spares":0,"reserve":0,"max_mbps":20},
+    {"name":"south","disk":"2TB","disks":1,"hot_spares":0,"reserve":0}
+  ]
+}
+)site";
+
+TEST_F(Sites, StreamsOwnRetentionAndHeadroomReportTypicalAndWorstAndSaveBackAsTheyWere) {
+    const std::string site = Write("quay.morvane", kSizedSite);
+    EXPECT_EQ(RunEstimator({"--site", site, "--write-site", "-"}).out, kSizedSite);
+
+    const Json report = Report({"--site", site}, 0);
+    EXPECT_EQ(report["headroom"], 20);
+    const Json& south = report["recorders"][1];
+    // The sub stream's 4 cameras are the main stream's: none of south's own, 4 streams.
+    EXPECT_EQ(south["cameras"], 0);
+    EXPECT_EQ(south["streams"], 4);
+    EXPECT_EQ(report["total"]["cameras"], 6);
+    EXPECT_EQ(report["total"]["streams"], 10);
+    // 4 × 0.5 Mbit/s for 30 days: 4 × 158,203,125 KB; 120 % of it.
+    EXPECT_EQ(south["needed_bytes"].dump(), "648000000000");
+    EXPECT_EQ(south["needed_bytes_worst"].dump(), "777600000000");
+    EXPECT_EQ(south["megabits_per_second_worst"].dump(), "2.4");
+    // 1,953,125,000 KB hold 8,000,000 seconds of it; 100/120 of them 6,666,666.
+    EXPECT_EQ(AsUnsigned(south["retention_seconds"]), 8'000'000u);
+    EXPECT_EQ(AsUnsigned(south["retention_seconds_worst"]), 6'666'666u);
+    // Main's nights write 4/3 of its day: 14,062,500 KB a day, for its own 14 days.
+    EXPECT_EQ(AsUnsigned(report["groups"][0]["kilobytes_per_camera"]), 14'062'500u * 14);
+    EXPECT_EQ(report["groups"][0]["megabits_per_second"].dump(), "2.0");
+
+    // --headroom replaces the site's own: without it the worst figures are the typical ones.
+    const Json none = Report({"--site", site, "--headroom", "0"}, 0);
+    EXPECT_EQ(none["headroom"], 0);
+    EXPECT_EQ(none["recorders"][1]["needed_bytes_worst"], none["recorders"][1]["needed_bytes"]);
+    const ProcessResult text = RunEstimator({"--site", site});
+    EXPECT_NE(text.out.find("recorder south: 0 cameras (4 streams), 2.00 Mbit/s, 2.40 Mbit/s "
+                            "with 20 % headroom\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("target 30 days: needs 603.50 GB, 724.20 GB with 20 % headroom, kept"),
+              std::string::npos)
+        << text.out;
+}
+
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 namespace morvane {
 namespace {
+
+// The streams are counted in parts of a bit; a third of a bit is this many of them.
+constexpr std::uint64_t kPartsPerThird = kRatePartsPerBit / 3;
 
 constexpr int kH264Plus = 2;
 
@@ -94,9 +98,9 @@ TEST(RecordingPlan, PlanAddsItsGroupsStorageAndStreams) {
 
     // Streams ignore the schedule; kilobits are 1024 bits; "+" streams two thirds.
     const UInt128 thirdBits = 3 * (4 * 768 * 1024 + 8 * 8192 * 1024) + 2 * (3 * 8192 * 1024);
-    EXPECT_EQ(PlanStreamRate(plan).thirdBitsPerSecond, thirdBits);
-    EXPECT_EQ(CameraStreamRate(Group(plus, 1, 24, 100)).thirdBitsPerSecond,
-              UInt128{2} * 8192 * 1024);
+    EXPECT_EQ(PlanStreamRate(plan).parts, thirdBits * kPartsPerThird);
+    EXPECT_EQ(CameraStreamRate(Group(plus, 1, 24, 100)).parts,
+              UInt128{2} * 8192 * 1024 * kPartsPerThird);
 }
 
 CameraGroup Measured(EstimateSelection selection, std::optional<std::uint64_t> customKbps,
@@ -107,15 +111,23 @@ CameraGroup Measured(EstimateSelection selection, std::optional<std::uint64_t> c
     return group;
 }
 
+// What one camera of a group writes in the seconds, worked out by hand.
+struct KilobytesCase {
+    CameraGroup group;
+    std::uint64_t seconds;
+    std::uint64_t kilobytes;
+};
+
+void ExpectKilobytes(std::initializer_list<KilobytesCase> cases) {
+    for (const KilobytesCase& c : cases) {
+        EXPECT_EQ(CameraKilobytes(c.group, c.seconds), c.kilobytes) << c.kilobytes;
+    }
+}
+
 TEST(RecordingPlan, CustomRateAndAudioAreExactAndRoundedUpOnce) {
     EstimateSelection plus = kWorse25;
     plus.codec = kH264Plus;
-    struct Case {
-        CameraGroup group;
-        std::uint64_t seconds;
-        std::uint64_t kilobytes;  // worked out by hand
-    };
-    const Case cases[] = {
+    ExpectKilobytes({
         // 4.5 Mbit/s for a day: 388,800,000,000 bits / 8192 = 47,460,937.5 KB.
         {Measured(kWorse25, 4500, 0, 24, 100), 86'400, 47'460'938},
         // A measured rate is not reduced for "+" codecs: 768,000 × 60 / 8192 = 5625, not 3840.
@@ -129,10 +141,7 @@ TEST(RecordingPlan, CustomRateAndAudioAreExactAndRoundedUpOnce) {
         {Measured(kWorse25, 1, 1, 24, 100), 1, 1},
         // 4,516,000 bits a second for a day, 10 h at 30 %: an eighth of 47,628,687.5 KB.
         {Measured(kWorse25, 4500, 16, 10, 30), 86'400, 5'953'711},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CameraKilobytes(c.group, c.seconds), c.kilobytes) << c.kilobytes;
-    }
+    });
 }
 
 TEST(RecordingPlan, LargestRatesOverTheRetentionLimitStayExact) {
@@ -159,7 +168,7 @@ TEST(RecordingPlan, CustomRateAndAudioStream) {
         {Measured(plus, std::nullopt, 32, 24, 100), UInt128{768 * 1024} * 2 + 32'000 * 3},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CameraStreamRate(c.group).thirdBitsPerSecond, c.thirdBits);
+        EXPECT_EQ(CameraStreamRate(c.group).parts, c.thirdBits * kPartsPerThird);
     }
 }
 
@@ -224,6 +233,74 @@ TEST(RecordingPlan, RetentionBeyondTheLimitIsNotGiven) {
     EXPECT_EQ(RetentionSeconds(one, atLimit - 1024), kRetentionLimitSeconds - 1);
     EXPECT_EQ(RetentionSeconds(one, atLimit), std::nullopt);
     EXPECT_EQ(RetentionSeconds(one, 1023), 0u);  // not a whole kilobyte
+}
+
+CameraGroup InScene(EstimateSelection selection, Scene scene, std::optional<std::uint64_t> kbps) {
+    CameraGroup group = Group(selection, 1, 24, 100);
+    group.scene = scene;
+    group.customKbps = kbps;
+    return group;
+}
+
+CameraGroup AtNight(CameraGroup group, int nightHours, int factor) {
+    group.nightHours = nightHours;
+    group.nightFactorPercent = factor;
+    return group;
+}
+
+TEST(RecordingPlan, TheSceneScalesTheTablesKilobytesAfterTheTwoThirdsAndRoundsOnce) {
+    EstimateSelection plus = kWorse25;
+    plus.codec = kH264Plus;
+    ExpectKilobytes({
+        // 96 KB a second for 61 s, two thirds rounded down: 3904 KB; 70 % is 2732.8, rounded up.
+        {InScene(plus, Scene::Low, std::nullopt), 61, 2733},
+        // 150 % of 3904 KB.
+        {InScene(plus, Scene::High, std::nullopt), 61, 5856},
+        {InScene(plus, Scene::Medium, std::nullopt), 61, 3904},
+        // A measured rate holds its scene: 768,000 bits × 60 s / 8192, as in a medium scene.
+        {InScene(plus, Scene::High, 768), 60, 5625},
+    });
+    // 768 × 1024 bits a second, two thirds, 70 %: 367,001.6 bits, shown as 0.37 Mbit/s.
+    EXPECT_EQ(CameraStreamRate(InScene(plus, Scene::Low, std::nullopt)).parts,
+              UInt128{768} * 1024 * 2 * kPartsPerThird * 70 / 100);
+}
+
+TEST(RecordingPlan, NightsLiftTheVideoOfTheirHoursAndTheHighestStream) {
+    // 4.5 Mbit/s with 64 kbit/s of audio, 8 of 24 hours at 200 %, for a day: the video writes
+    // 388,800,000,000 bits × (16 + 2 × 8) / 24 and the audio 5,529,600,000 bits as it is,
+    // 523,929,600,000 bits or 63,956,250 KB. The scene leaves a measured rate alone.
+    CameraGroup measured = AtNight(InScene(kWorse25, Scene::High, 4500), 8, 200);
+    measured.audioKbps = 64;
+    EXPECT_EQ(CameraKilobytes(measured, 86'400), 63'956'250u);
+    // At its highest it streams the night's 9 Mbit/s and the audio's 0.064.
+    EXPECT_EQ(CameraStreamRate(measured).parts, UInt128{9'064'000} * kRatePartsPerBit);
+
+    // The table's 96 KB a second for an hour, 2 of 12 hours at 150 % and 50 % motion:
+    // 345,600 KB × (10 + 1.5 × 2) × 50 / 2400 = 93,600 KB.
+    CameraGroup table = AtNight(Group(kWorse25, 1, 12, 50), 2, 150);
+    EXPECT_EQ(CameraKilobytes(table, 3'600), 93'600u);
+    // No night hours: the factor changes nothing.
+    EXPECT_EQ(CameraKilobytes(AtNight(Group(kWorse25, 1, 12, 50), 0, 400), 3'600),
+              Scheduled(96 * 3'600, 12, 50));
+}
+
+TEST(RecordingPlan, AGroupKeepsNoMoreThanItsOwnDaysInARetention) {
+    // 1 Mbit/s writes 10,546,875 KB a day. Kept for 2 days, a group holds 2 days' however long
+    // the others record; over a target it writes its own days.
+    CameraGroup kept = InScene(kWorse25, Scene::Medium, 1000);
+    kept.keepDays = 2;
+    const CameraGroup other = InScene(kWorse25, Scene::Medium, 1000);
+    const std::vector<CameraGroup> plan = {kept, other};
+    EXPECT_EQ(PlanKilobytes(plan, 30 * 86'400), UInt128{10'546'875} * 32);
+    // 100 days' worth: 2 of them for the kept group, so the other records 98 days.
+    const UInt128 capacity = UInt128{10'546'875} * 100 * 1024;
+    EXPECT_EQ(RetentionSeconds(plan, capacity), 98 * 86'400u);
+    // Only kept groups: the retention never fills the capacity.
+    EXPECT_EQ(RetentionSeconds(std::vector<CameraGroup>{kept}, capacity), std::nullopt);
+    // With 25 % headroom the need is 5/4 of the figures: 80 days' worth, 78 for the other.
+    EXPECT_EQ(RetentionSeconds(RecordingsOf(std::vector<const CameraGroup*>{&kept, &other}),
+                               capacity, 25),
+              78 * 86'400u);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST(UnitText, StorageIsCountedInKilobytesOf1024Bytes) {
 }
 
 TEST(UnitText, RatesAreMegabitsOfAMillionBits) {
-    // 4096 kbit/s of 1024 bits, in thirds of a bit a second.
-    EXPECT_EQ(RateText(StreamRate{UInt128{4096} * 1024 * 3}).toStdString(), "4.19");
+    // 4096 kbit/s of 1024 bits, in the parts of a bit a second rates are counted in.
+    EXPECT_EQ(RateText(StreamRate{UInt128{4096} * 1024 * kRatePartsPerBit}).toStdString(), "4.19");
 }
 
 }  // namespace

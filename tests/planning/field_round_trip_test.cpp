@@ -32,10 +32,24 @@ CameraGroup BaseGroup() {
 
 // A value for each field unlike the base group's, as a person would type it.
 const std::map<std::string, std::string, std::less<>> kGroupValues = {
-    {"name", "Quay, east 東京"}, {"cameras", "100000"},    {"standard", "PAL"}, {"codec", "H265+"},
-    {"resolution", "31"},        {"quality", "Excellent"}, {"fps", "1"},        {"gap", "12"},
-    {"hours_per_day", "1"},      {"motion", "100"},        {"bitrate", "1000"}, {"audio", "1024"},
+    {"name", "Quay, east 東京"},
+    {"cameras", "100000"},
+    {"standard", "PAL"},
+    {"codec", "H265+"},
+    {"resolution", "31"},
+    {"quality", "Excellent"},
+    {"fps", "1"},
+    {"gap", "12"},
+    {"hours_per_day", "1"},
+    {"motion", "100"},
+    {"bitrate", "1000"},
+    {"audio", "1024"},
     {"recorder", "south"},
+    {"scene", "high"},
+    {"night_hours", "12"},
+    {"night_factor", "400"},
+    {"keep_days", "3650"},
+    {"stream_of", "Yard 東京"},
 };
 
 Recorder BaseRecorder() {
@@ -51,16 +65,26 @@ Recorder BaseRecorder() {
 }
 
 const std::map<std::string, std::string, std::less<>> kRecorderValues = {
-    {"name", "south 東京"}, {"disk", "7.3TiB"}, {"disks", "1000"},     {"raid", "10"},
-    {"hot_spares", "100"},  {"reserve", "50"},  {"max_mbps", "0.001"},
+    {"name", "south 東京"},  {"disk", "7.3TiB"},
+    {"disks", "1000"},       {"raid", "10"},
+    {"hot_spares", "100"},   {"reserve", "50"},
+    {"max_mbps", "0.001"},   {"bays", "1000"},
+    {"failover", "true"},    {"rebuild_mb_per_s", "10000"},
+    {"price", "1000000000"}, {"disk_price", "0.01"},
 };
 
-// The site a group and a recorder make, with the recorder named as the group names it.
+// The site a group and a recorder make, with the recorder named as the group names it, and the
+// group it streams for, if it names one.
 Site SiteOf(const CameraGroup& group, Recorder recorder) {
     recorder.name = group.recorder;
     Site site;
     site.name = "Round trip";
     site.groups = {group};
+    if (!group.streamOf.empty()) {
+        CameraGroup streamed = BaseGroup();
+        streamed.name = group.streamOf;
+        site.groups.insert(site.groups.begin(), streamed);
+    }
     site.recorders = {recorder};
     return site;
 }
@@ -137,7 +161,11 @@ TEST(FieldRoundTrip, EveryRecorderFieldComesBackFromTheSiteDocument) {
         ASSERT_NE(recorder, base) << "the value changes nothing";
         CameraGroup group = BaseGroup();
         group.recorder = recorder.name;
-        const Site site = SiteOf(group, recorder);
+        Site site = SiteOf(group, recorder);
+        if (recorder.failover) {
+            // A failover recorder records nobody's groups: they record on another one.
+            site.groups[0].recorder = site.recorders.emplace_back(BaseRecorder()).name = "main";
+        }
         EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"), site);
     }
 }

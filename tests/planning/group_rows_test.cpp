@@ -35,7 +35,7 @@ TEST(GroupRows, WriteTheHeaderAndOneTabSeparatedLineAGroup) {
     const std::string text = GroupRowsText(TwoGroups(), true);
     EXPECT_EQ(text.substr(0, text.find('\n')),
               "name\tcameras\tstandard\tcodec\tresolution\tquality\tfps\tgap\thours_per_day\tmotion"
-              "\tbitrate\taudio\trecorder");
+              "\tbitrate\taudio\trecorder\tscene\tnight_hours\tnight_factor\tkeep_days\tstream_of");
     EXPECT_NE(text.find("\n\"Gate \"\"A\"\"\"\t4\tPAL\t"), std::string::npos) << text;
     EXPECT_NE(text.find("\nYard\t2\t"), std::string::npos) << text;
 }
@@ -58,7 +58,7 @@ TEST(GroupRows, CopiedNamesAreNoFormulasAndPasteBackExactly) {
     EXPECT_NE(copied.find("\n'-2\t"), std::string::npos) << copied;
     EXPECT_NE(copied.find("\n''t Hoekje\t"), std::string::npos) << copied;
     EXPECT_NE(copied.find("\na=b\t"), std::string::npos) << copied;
-    EXPECT_NE(copied.find("\t'=a=b\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\t'=a=b\t"), std::string::npos) << copied;
     EXPECT_EQ(ParseGroupRows(copied, "pasted"), groups);
 
     const std::vector<CameraGroup> fromSpreadsheet =

@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 1},
                 "'name;cameras' is not a column name; the columns are name, cameras, standard, "
                 "codec, resolution, quality, fps, gap, hours_per_day, motion, bitrate, audio, "
-                "recorder, all separated by commas, all by semicolons or all by tabs"},
+                "recorder, scene, night_hours, night_factor, keep_days, stream_of, all separated "
+                "by commas, all by semicolons or all by tabs"},
         BadPlan{"UnknownColumn",
                 "name, cameras, colour\n",
                 {1, 16},

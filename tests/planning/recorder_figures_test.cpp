@@ -216,8 +216,8 @@ TEST(RecorderFigures, RetentionFollowsMeasuredRatesAudioAndSchedules) {
     EXPECT_GT(totalKilobytes(*figures.retentionSeconds + 1), limit);
     ASSERT_TRUE(figures.target.has_value());
     EXPECT_EQ(figures.target->neededBytes, totalKilobytes(7 * kDay) * 1024);
-    EXPECT_EQ(figures.incoming.thirdBitsPerSecond,
-              UInt128{3} * 4'516'000 * 3 + UInt128{5} * 768 * 1024 * 3);
+    EXPECT_EQ(figures.incoming.parts,
+              (UInt128{3} * 4'516'000 + UInt128{5} * 768 * 1024) * kRatePartsPerBit);
 }
 
 TEST(RecorderFigures, ARecorderWithoutGroupsNeedsItsLevelsMinimum) {
@@ -232,7 +232,7 @@ TEST(RecorderFigures, ARecorderWithoutGroupsNeedsItsLevelsMinimum) {
         const Recorder recorder = RecorderOf(k8TB, 4, c.raid, 0, 1);
         const RecorderFigures figures = ComputeRecorderFigures(recorder, {}, 30);
         EXPECT_EQ(figures.cameras, 0u);
-        EXPECT_EQ(figures.incoming.thirdBitsPerSecond, 0u);
+        EXPECT_EQ(figures.incoming.parts, 0u);
         EXPECT_EQ(figures.retentionSeconds, std::nullopt);
         ASSERT_TRUE(figures.target.has_value());
         EXPECT_EQ(figures.target->neededBytes, 0u);

@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "cameras, and its resolution, quality and fps unless it gives its own bitrate"},
         BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
                 "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
-                "name: the keys are morvane_site, name, retention_days, units, groups, recorders"},
+                "name: the keys are morvane_site, name, retention_days, headroom, units, "
+                "customer, prepared_by, notes, currency, disk_sizes, failover_days, groups, "
+                "recorders"},
         BadSite{"UnknownUnits", "{\"morvane_site\": 1, \"units\": \"TB\"}",
                 "site.morvane:1:30: units: 'TB' is not accepted; expected \"decimal\" (1 kB = "
                 "1000 bytes) or \"binary\" (1 KB = 1024 bytes)"},
@@ -250,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\"morvane_site\": 1, \"groups\": [{" + kGroup + "},\n {\"cameras2\": 2}]}",
                 "site.morvane:2:3: unknown key 'cameras2' in groups[1]; remove it or correct its "
                 "name: the keys of a group are name, cameras, standard, codec, resolution, "
-                "quality, fps, gap, hours_per_day, motion, bitrate, audio, recorder"},
+                "quality, fps, gap, hours_per_day, motion, bitrate, audio, recorder, scene, "
+                "night_hours, night_factor, keep_days, stream_of"},
         BadSite{"NewerVersion", "{\"morvane_site\": 2}",
                 "site.morvane:1:18: this site is in format 2, saved by a newer Morvane; this one "
                 "reads format 1: open it with a newer Morvane"},
@@ -325,6 +328,57 @@ INSTANTIATE_TEST_SUITE_P(
                 "site.morvane:1:32: the site ends too early; expected a camera group, an object "
                 "in { and }"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Each new field of a group, and the site's headroom, is refused where it stands with what it
+// accepts; a further stream must name another group, with the cameras, that is no stream itself.
+TEST(SiteDocument, RefusesSizingFieldsWithTheirPlaceAndRange) {
+    const auto site = [](const std::string& third) {
+        return "{\"morvane_site\": 1, \"groups\": [{\"name\": \"a\", " + kGroup +
+               "},\n{\"name\": \"c\", \"stream_of\": \"a\", " + kGroup + "},\n{" + third + "}]}";
+    };
+    const struct {
+        std::string third;
+        std::string message;
+    } cases[] = {
+        {kGroup + ", "
+                  R"("scene": "busy")",
+         "site.morvane:3:70: groups[2].scene: 'busy' is not accepted; expected one of low, "
+         "medium, high or 0 to 2"},
+        {kGroup + ", "
+                  R"("hours_per_day": 8, "night_hours": 9)",
+         "site.morvane:3:96: groups[2].night_hours: '9' is not accepted; expected a whole number "
+         "from 0 to 8"},
+        {kGroup + ", "
+                  R"("night_factor": "401%")",
+         "site.morvane:3:77: groups[2].night_factor: '401%' is not accepted; expected a whole "
+         "percentage from 100 to 400, such as 30 or 30%"},
+        {kGroup + ", "
+                  R"("keep_days": 0)",
+         "site.morvane:3:74: groups[2].keep_days: '0' is not accepted; expected a whole number "
+         "from 1 to 3650"},
+        {kGroup + ", "
+                  R"("stream_of": "nowhere")",
+         "site.morvane:3:74: groups[2].stream_of: 'nowhere' names no group of the site; give the "
+         "name of the group whose cameras these streams come from"},
+        {kGroup + ", "
+                  R"("name": "z", "stream_of": "z")",
+         "site.morvane:3:87: groups[2].stream_of: 'z' is this group itself; name the group whose "
+         "cameras these streams come from"},
+        {kGroup + ", "
+                  R"("stream_of": "c")",
+         "site.morvane:3:74: groups[2].stream_of: 'c' is itself a further stream of 'a'; name "
+         "the group with the cameras"},
+        {R"("cameras": 3, "bitrate": 1, "stream_of": "a")",
+         "site.morvane:3:43: groups[2].stream_of: the group's 3 cameras are more than the 2 of "
+         "'a'; further streams come from that group's cameras"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Outcome(site(c.third)), c.message) << c.third;
+    }
+    EXPECT_EQ(Outcome("{\"morvane_site\": 1, \"headroom\": 101}"),
+              "site.morvane:1:33: headroom: '101' is not accepted; expected a whole percentage "
+              "from 0 to 100, such as 30 or 30%");
+}
 
 }  // namespace
 }  // namespace morvane

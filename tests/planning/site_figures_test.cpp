@@ -9,6 +9,9 @@
 namespace morvane {
 namespace {
 
+// The streams are counted in parts of a bit; a third of a bit is this many of them.
+constexpr std::uint64_t kPartsPerThird = kRatePartsPerBit / 3;
+
 constexpr std::uint64_t kSecondsInADay = 86'400;
 constexpr std::int32_t kH264Plus = 2;
 
@@ -67,16 +70,16 @@ TEST(SiteFigures, TwoRecordersWithATargetAndAMeasuredRate) {
     EXPECT_EQ(figures.groups[0].target->kilobytes, gatesCamera * 12);
     EXPECT_EQ(figures.groups[1].target->kilobytes, yardCamera * 20);
     EXPECT_EQ(figures.groups[2].target->kilobytes, southCamera * 24);
-    EXPECT_EQ(figures.groups[0].perCamera.thirdBitsPerSecond, UInt128{4'564'000} * 3);
-    EXPECT_EQ(figures.groups[2].total.thirdBitsPerSecond, UInt128{24} * 8192 * 1024 * 2);
+    EXPECT_EQ(figures.groups[0].perCamera.parts, UInt128{4'564'000} * kRatePartsPerBit);
+    EXPECT_EQ(figures.groups[2].total.parts, UInt128{24} * 8192 * 1024 * 2 * kPartsPerThird);
     EXPECT_EQ(figures.groups[0].recorder, 0u);
     EXPECT_EQ(figures.groups[2].recorder, 1u);
 
     ASSERT_EQ(figures.recorders.size(), 2u);
     const RecorderFigures& north = figures.recorders[0];
     EXPECT_EQ(north.cameras, 32u);
-    EXPECT_EQ(north.incoming.thirdBitsPerSecond,
-              (UInt128{12} * 4'564'000 + UInt128{20} * 768 * 1024) * 3);  // 70.5 Mbit/s
+    EXPECT_EQ(north.incoming.parts, (UInt128{12} * 4'564'000 + UInt128{20} * 768 * 1024) *
+                                        kRatePartsPerBit);  // 70.5 Mbit/s
     EXPECT_EQ(north.bandwidthKept, true);
     EXPECT_EQ(north.usableBytes, UInt128{24'000'000'000'000});
     EXPECT_EQ(north.recordingBytes, UInt128{21'600'000'000'000});
@@ -111,8 +114,8 @@ TEST(SiteFigures, TwoRecordersWithATargetAndAMeasuredRate) {
     EXPECT_EQ(south.retentionSeconds, 1'907'348u);
 
     EXPECT_EQ(figures.total.cameras, 56u);
-    EXPECT_EQ(figures.total.rate.thirdBitsPerSecond,
-              north.incoming.thirdBitsPerSecond + UInt128{24} * 8192 * 1024 * 2);
+    EXPECT_EQ(figures.total.rate.parts,
+              north.incoming.parts + UInt128{24} * 8192 * 1024 * 2 * kPartsPerThird);
     ASSERT_TRUE(figures.total.target.has_value());
     EXPECT_EQ(figures.total.target->kilobytes,
               gatesCamera * 12 + yardCamera * 20 + southCamera * 24);
@@ -197,6 +200,90 @@ TEST(SiteFigures, ALargeSiteGivesEachRecorderItsOwnGroups) {
         EXPECT_EQ(recorder.retentionSeconds, UInt128{48'000'000'000'000} / 1024 / 1000 / cameras);
     }
     EXPECT_EQ(figures.total.cameras, 199'999u);
+}
+
+// 1 Mbit/s cameras write 10,546,875 KB a day, 1e6 / 8192 KB a second.
+CameraGroup MeasuredGroup(std::string name, std::string recorder, int cameras,
+                          std::optional<int> keepDays = std::nullopt) {
+    CameraGroup group = GroupOn(std::move(recorder), {}, cameras);
+    group.name = std::move(name);
+    group.customKbps = 1000;
+    group.keepDays = keepDays;
+    return group;
+}
+
+// A main stream kept 14 days, a second recording kept 60, and one kept for the target of 30,
+// on four 600 GB disks of their own with a spare, within 3.5 Mbit/s.
+Site OwnRetentionSite(int headroom) {
+    Site site;
+    site.retentionDays = 30;
+    site.headroomPercent = headroom;
+    site.groups = {MeasuredGroup("main", "nvr", 1, 14), MeasuredGroup("second", "nvr", 1, 60),
+                   MeasuredGroup("target", "nvr", 1)};
+    Recorder nvr = RecorderNamed("nvr", 600'000'000'000, 4, RaidLevel::None);
+    nvr.hotSpares = 1;
+    nvr.maxKbps = 3'500;
+    site.recorders = {nvr};
+    return site;
+}
+
+TEST(SiteFigures, EachGroupNeedsAndHoldsItsOwnDays) {
+    const SiteFigures figures = ComputeSiteFigures(OwnRetentionSite(0), UnitBase::Decimal);
+    const UInt128 day = 10'546'875;
+    EXPECT_EQ(figures.groups[0].target->kilobytes, day * 14);
+    EXPECT_EQ(figures.groups[1].target->kilobytes, day * 60);
+    EXPECT_EQ(figures.groups[2].target->kilobytes, day * 30);
+    const RecorderFigures& nvr = figures.recorders[0];
+    EXPECT_EQ(nvr.target->neededBytes, day * 104 * 1024);  // 1,123,200,000,000 bytes
+    EXPECT_EQ(nvr.target->neededBytesWorst, nvr.target->neededBytes);
+    EXPECT_EQ(nvr.target->disksNeeded, 2);
+    // 2.4 TB hold 2,343,750,000 KB: less 74 days' of the two kept groups, 1,563,281,250 KB are
+    // left to the third, 12,806,400 seconds.
+    EXPECT_EQ(nvr.retentionSeconds, 12'806'400u);
+    EXPECT_EQ(nvr.retentionSecondsWorst, nvr.retentionSeconds);
+    EXPECT_EQ(nvr.bandwidthKept, true);
+    EXPECT_TRUE(figures.checksPassed);
+}
+
+TEST(SiteFigures, HeadroomLiftsEveryRecorderFigureAndItsChecks) {
+    const SiteFigures figures = ComputeSiteFigures(OwnRetentionSite(20), UnitBase::Decimal);
+    const RecorderFigures& nvr = figures.recorders[0];
+    // The typical figures stay; the worst are 120 % of them, the need rounded up.
+    EXPECT_EQ(nvr.target->neededBytes, 1'123'200'000'000u);
+    EXPECT_EQ(nvr.target->neededBytesWorst, 1'347'840'000'000u);
+    EXPECT_TRUE(nvr.target->targetKept);
+    // Two 600 GB disks hold the typical need, not the worst: three, and a bay for the spare.
+    EXPECT_EQ(nvr.target->disksNeeded, 3);
+    EXPECT_EQ(nvr.target->baysNeeded, 4);
+    EXPECT_EQ(nvr.retentionSeconds, 12'806'400u);
+    // The need times 1.2 within 2.4 TB: 1,953,125,000 KB, 1,172,656,250 of them for the third.
+    EXPECT_EQ(nvr.retentionSecondsWorst, 9'606'400u);
+    EXPECT_EQ(nvr.incoming.parts, UInt128{3'000'000} * kRatePartsPerBit);
+    EXPECT_EQ(nvr.incomingWorst.parts, UInt128{3'600'000} * kRatePartsPerBit);
+    EXPECT_EQ(nvr.bandwidthKept, false);  // 3.6 Mbit/s over 3.5
+    EXPECT_FALSE(figures.checksPassed);
+    EXPECT_EQ(figures.total.rateWorst.parts, nvr.incomingWorst.parts);
+    EXPECT_EQ(figures.total.target->bytesWorst, 1'347'840'000'000u);
+}
+
+TEST(SiteFigures, FurtherStreamsOnAnotherRecorderCountTheirStorageButNotTheirCameras) {
+    Site site;
+    site.retentionDays = 1;
+    site.groups = {MeasuredGroup("main", "north", 4), MeasuredGroup("sub", "south", 3)};
+    site.groups[1].streamOf = "main";
+    site.recorders = {RecorderNamed("north", 8'000'000'000'000, 1, RaidLevel::None),
+                      RecorderNamed("south", 8'000'000'000'000, 1, RaidLevel::None)};
+    const SiteFigures figures = ComputeSiteFigures(site, UnitBase::Decimal);
+    const RecorderFigures& south = figures.recorders[1];
+    EXPECT_EQ(figures.recorders[0].cameras, 4u);
+    EXPECT_EQ(south.cameras, 0u);
+    EXPECT_EQ(south.streams, 3u);
+    EXPECT_EQ(south.target->neededBytes, UInt128{10'546'875} * 3 * 1024);
+    EXPECT_EQ(south.incoming.parts, UInt128{3'000'000} * kRatePartsPerBit);
+    EXPECT_TRUE(south.retentionSeconds.has_value());
+    EXPECT_EQ(figures.total.cameras, 4u);
+    EXPECT_EQ(figures.total.streams, 7u);
+    EXPECT_EQ(figures.total.target->kilobytes, UInt128{10'546'875} * 7);
 }
 
 }  // namespace
