@@ -36,6 +36,19 @@ CellEditor RaidEditor(RaidLevel current) {
     return editor;
 }
 
+CellEditor FailoverEditor(bool current) {
+    return {CellEditor::Kind::List,
+            {PlannerText("Planner.Failover.No"), PlannerText("Planner.Failover.Yes")},
+            {QStringLiteral("false"), QStringLiteral("true")},
+            {0, 0},
+            current ? 1 : 0};
+}
+
+// A price or a limit is typed and shown with the language's decimal mark.
+bool IsDecimal(RecorderField field) {
+    return DefinitionOf(field).kind == FieldKind::Decimal;
+}
+
 }  // namespace
 
 RecorderTableModel::RecorderTableModel(SiteSession* session)
@@ -56,7 +69,7 @@ void RecorderTableModel::followSession() {
 }
 
 QString RecorderTableModel::DocumentText(const QModelIndex& index, const QString& text) {
-    return fieldAt(index.column()) == RecorderField::MaxMbps ? DocumentNumber(text) : text;
+    return IsDecimal(fieldAt(index.column())) ? DocumentNumber(text) : text;
 }
 
 void RecorderTableModel::retranslate() {
@@ -97,6 +110,15 @@ QString RecorderTableModel::shownText(int row, RecorderField field) const {
         case RecorderField::MaxMbps:
             return recorder.maxKbps ? ExactRateText(*recorder.maxKbps)
                                     : PlannerText("Planner.NoLimit");
+        case RecorderField::Failover:
+            return PlannerText(recorder.failover ? "Planner.Failover.Yes" : "Planner.Failover.No");
+        case RecorderField::Bays:
+        case RecorderField::Price:
+        case RecorderField::DiskPrice: {
+            const std::string text = RecorderFieldText(recorder, field);
+            return text.empty() ? PlannerText("Planner.NotGiven")
+                                : LocalNumber(QString::fromStdString(text));
+        }
         default:
             return QString::fromStdString(RecorderFieldText(recorder, field));
     }
@@ -114,11 +136,12 @@ QVariant RecorderTableModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole: {
             const QString text = QString::fromStdString(RecorderFieldText(
                 session_->site().recorders[static_cast<std::size_t>(index.row())], field));
-            // A limit is typed with the language's decimal mark, as it is shown.
-            return field == RecorderField::MaxMbps ? LocalNumber(text) : text;
+            // A limit or a price is typed with the language's decimal mark, as it is shown.
+            return IsDecimal(field) ? LocalNumber(text) : text;
         }
         case Qt::TextAlignmentRole:
-            if (field == RecorderField::Name || field == RecorderField::Raid) {
+            if (field == RecorderField::Name || field == RecorderField::Raid ||
+                field == RecorderField::Failover) {
                 return {};
             }
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -175,12 +198,17 @@ CellEditor RecorderTableModel::editorFor(const QModelIndex& index) const {
     // The editor the field's values call for, as its row in the field table gives them.
     const RecorderFieldDefinition& definition = DefinitionOf(fieldAt(index.column()));
     const FieldDomain domain = definition.domain();
-    if (!domain.choices.empty()) {
+    if (definition.field == RecorderField::Raid) {
         return RaidEditor(recorder.array.raid);
     }
-    if (definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) {
-        return {
-            CellEditor::Kind::Number, {}, {}, domain.range, std::stoi(definition.text(recorder))};
+    if (definition.field == RecorderField::Failover) {
+        return FailoverEditor(recorder.failover);
+    }
+    const std::string text = definition.text(recorder);
+    // A field not given, such as the bays, is typed: a spin box would give it a value.
+    if ((definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) &&
+        !text.empty()) {
+        return {CellEditor::Kind::Number, {}, {}, domain.range, std::stoi(text)};
     }
     return {};
 }

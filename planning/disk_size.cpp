@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "planning/field_values.h"
+#include "planning/site_limits.h"
 #include "text/ascii.h"
 
 namespace morvane {
@@ -98,6 +99,16 @@ UInt128 ParseDiskSize(std::string_view field, std::string_view text) {
                     "powers of 1024");
     }
     return *bytes;
+}
+
+UInt128 ParseWrittenDiskSize(std::string_view field, std::string_view text) {
+    const UInt128 bytes = ParseDiskSize(field, text);
+    if (text.size() > kMaxDiskTextCharacters) {
+        RefuseValue(field, text,
+                    "a disk's size is written in at most " +
+                        std::to_string(kMaxDiskTextCharacters) + " characters, such as 7.3TiB");
+    }
+    return bytes;
 }
 
 }  // namespace morvane

@@ -15,5 +15,7 @@ inline constexpr UInt128 kMaxDiskBytes = UInt128{1'000'000'000'000'000'000};
 // with or without a space: "8TB", "7.3TiB", "500 GB". Returns whole bytes, rounded down. Throws
 // ValueRefusal naming the field.
 UInt128 ParseDiskSize(std::string_view field, std::string_view text);
+// The same, for a size a site document keeps as written: at most kMaxDiskTextCharacters long.
+UInt128 ParseWrittenDiskSize(std::string_view field, std::string_view text);
 
 }  // namespace morvane

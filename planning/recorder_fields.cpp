@@ -4,10 +4,12 @@
 
 #include "planning/disk_size.h"
 #include "planning/field_values.h"
+#include "planning/money.h"
 #include "planning/plan_formats.h"
 #include "planning/report_field.h"
 #include "planning/site_document.h"
 #include "planning/site_limits.h"
+#include "text/ascii.h"
 #include "text/terminal_controls.h"
 
 namespace morvane {
@@ -29,21 +31,49 @@ std::string NameOf(std::string_view key, std::string_view text) {
     return std::string(text);
 }
 
-UInt128 DiskBytesOf(std::string_view key, std::string_view text) {
-    const UInt128 bytes = ParseDiskSize(key, text);
-    if (text.size() > kMaxDiskTextCharacters) {
-        RefuseValue(key, text,
-                    "a disk's size is written in at most " +
-                        std::to_string(kMaxDiskTextCharacters) + " characters, such as 7.3TiB");
-    }
-    return bytes;
-}
-
 std::optional<std::uint64_t> LimitOf(std::string_view key, std::string_view text) {
     if (IsBlank(text)) {
         return std::nullopt;
     }
     return ParseMegabits(key, text, kMaxRecorderKbps);
+}
+
+std::optional<int> BaysOf(std::string_view key, std::string_view text) {
+    if (IsBlank(text)) {
+        return std::nullopt;
+    }
+    return ParseWholeNumber(key, text, kBayRange);
+}
+
+std::optional<std::uint64_t> PriceOf(std::string_view key, std::string_view text) {
+    if (IsBlank(text)) {
+        return std::nullopt;
+    }
+    return ParseMoney(key, text);
+}
+
+std::string PriceText(const std::optional<std::uint64_t>& cents) {
+    return cents ? MoneyText(*cents) : std::string();
+}
+
+constexpr std::string_view kNo = "false";
+constexpr std::string_view kYes = "true";
+constexpr std::string_view kYesOrNo[] = {kNo, kYes};
+
+bool FailoverOf(std::string_view key, std::string_view text) {
+    if (EqualsIgnoringCase(text, kYes)) {
+        return true;
+    }
+    if (!EqualsIgnoringCase(text, kNo)) {
+        RefuseValue(key, text,
+                    "expected true (it records nobody's groups until another recorder fails) "
+                    "or false");
+    }
+    return false;
+}
+
+bool NeverLeftOut(const Recorder&) {
+    return false;
 }
 
 RaidLevel RaidOf(std::string_view key, std::string_view text) {
@@ -82,7 +112,8 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
      .domain = NoDomain,
      .read = [](Recorder& recorder, std::string_view blame,
                 std::string_view text) { recorder.name = NameOf(blame, text); },
-     .text = [](const Recorder& recorder) { return recorder.name; }},
+     .text = [](const Recorder& recorder) { return recorder.name; },
+     .leftOut = NeverLeftOut},
     {.field = Disk,
      .key = "disk",
      .kind = Text,
@@ -91,10 +122,11 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
      .domain = NoDomain,
      .read =
          [](Recorder& recorder, std::string_view blame, std::string_view text) {
-             recorder.array.diskBytes = DiskBytesOf(blame, text);
+             recorder.array.diskBytes = ParseWrittenDiskSize(blame, text);
              recorder.diskText = std::string(text);
          },
-     .text = [](const Recorder& recorder) { return recorder.diskText; }},
+     .text = [](const Recorder& recorder) { return recorder.diskText; },
+     .leftOut = NeverLeftOut},
     {.field = Disks,
      .key = "disks",
      .kind = WholeNumber,
@@ -104,7 +136,8 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
          [](Recorder& recorder, std::string_view blame, std::string_view text) {
              recorder.array.disks = ParseWholeNumber(blame, text, kDiskCountRange);
          },
-     .text = [](const Recorder& recorder) { return Number(recorder.array.disks); }},
+     .text = [](const Recorder& recorder) { return Number(recorder.array.disks); },
+     .leftOut = NeverLeftOut},
     {.field = Raid,
      .key = "raid",
      .kind = Choice,
@@ -112,8 +145,8 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
      .domain = [] { return FieldDomain{.choices = RaidNames()}; },
      .read = [](Recorder& recorder, std::string_view blame,
                 std::string_view text) { recorder.array.raid = RaidOf(blame, text); },
-     .text =
-         [](const Recorder& recorder) { return std::string(RuleOf(recorder.array.raid).name); }},
+     .text = [](const Recorder& recorder) { return std::string(RuleOf(recorder.array.raid).name); },
+     .leftOut = [](const Recorder& recorder) { return recorder.array.raid == RaidLevel::None; }},
     {.field = HotSpares,
      .key = "hot_spares",
      .kind = WholeNumber,
@@ -122,7 +155,8 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
          [](Recorder& recorder, std::string_view blame, std::string_view text) {
              recorder.hotSpares = ParseWholeNumber(blame, text, kHotSpareRange);
          },
-     .text = [](const Recorder& recorder) { return Number(recorder.hotSpares); }},
+     .text = [](const Recorder& recorder) { return Number(recorder.hotSpares); },
+     .leftOut = NeverLeftOut},
     {.field = Reserve,
      .key = "reserve",
      .kind = Percent,
@@ -131,7 +165,8 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
          [](Recorder& recorder, std::string_view blame, std::string_view text) {
              recorder.reservePercent = ParsePercent(blame, text, kReserveRange);
          },
-     .text = [](const Recorder& recorder) { return Number(recorder.reservePercent); }},
+     .text = [](const Recorder& recorder) { return Number(recorder.reservePercent); },
+     .leftOut = NeverLeftOut},
     {.field = MaxMbps,
      .key = "max_mbps",
      .kind = Decimal,
@@ -144,7 +179,56 @@ constexpr RecorderFieldDefinition kRecorderFields[] = {
      .text =
          [](const Recorder& recorder) {
              return recorder.maxKbps ? ExactMegabitsText(*recorder.maxKbps) : std::string();
+         },
+     .leftOut = [](const Recorder& recorder) { return !recorder.maxKbps; }},
+    {.field = Bays,
+     .key = "bays",
+     .kind = WholeNumber,
+     .domain = [] { return FieldDomain{.range = kBayRange}; },
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.bays = BaysOf(blame, text); },
+     .text =
+         [](const Recorder& recorder) {
+             return recorder.bays ? Number(*recorder.bays) : std::string();
+         },
+     .leftOut = [](const Recorder& recorder) { return !recorder.bays; }},
+    {.field = Failover,
+     .key = "failover",
+     .kind = Choice,
+     .domain = [] { return FieldDomain{.choices = kYesOrNo}; },
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.failover = FailoverOf(blame, text); },
+     .text = [](const Recorder& recorder) { return std::string(recorder.failover ? kYes : kNo); },
+     .leftOut = [](const Recorder& recorder) { return !recorder.failover; }},
+    {.field = RebuildRate,
+     .key = "rebuild_mb_per_s",
+     .kind = WholeNumber,
+     .domain = [] { return FieldDomain{.range = kRebuildRateRange}; },
+     .read =
+         [](Recorder& recorder, std::string_view blame, std::string_view text) {
+             recorder.rebuildMbPerSecond = ParseWholeNumber(blame, text, kRebuildRateRange);
+         },
+     .text = [](const Recorder& recorder) { return Number(recorder.rebuildMbPerSecond); },
+     .leftOut =
+         [](const Recorder& recorder) {
+             return recorder.rebuildMbPerSecond == kDefaultRebuildMbPerSecond;
          }},
+    {.field = Price,
+     .key = "price",
+     .kind = Decimal,
+     .domain = NoDomain,
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.priceCents = PriceOf(blame, text); },
+     .text = [](const Recorder& recorder) { return PriceText(recorder.priceCents); },
+     .leftOut = [](const Recorder& recorder) { return !recorder.priceCents; }},
+    {.field = DiskPrice,
+     .key = "disk_price",
+     .kind = Decimal,
+     .domain = NoDomain,
+     .read = [](Recorder& recorder, std::string_view blame,
+                std::string_view text) { recorder.diskPriceCents = PriceOf(blame, text); },
+     .text = [](const Recorder& recorder) { return PriceText(recorder.diskPriceCents); },
+     .leftOut = [](const Recorder& recorder) { return !recorder.diskPriceCents; }},
 };
 
 static_assert(std::size(kRecorderFields) == kRecorderFieldCount);

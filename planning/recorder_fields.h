@@ -13,8 +13,21 @@
 // the planner's column, and says what values the field takes and how it is read and written.
 namespace morvane {
 
-enum class RecorderField { Name, Disk, Disks, Raid, HotSpares, Reserve, MaxMbps };
-inline constexpr std::size_t kRecorderFieldCount = 7;
+enum class RecorderField {
+    Name,
+    Disk,
+    Disks,
+    Raid,
+    HotSpares,
+    Reserve,
+    MaxMbps,
+    Bays,
+    Failover,
+    RebuildRate,
+    Price,
+    DiskPrice
+};
+inline constexpr std::size_t kRecorderFieldCount = 12;
 
 struct RecorderFieldDefinition {
     RecorderField field;
@@ -30,9 +43,12 @@ struct RecorderFieldDefinition {
     FieldDomain (*domain)() = nullptr;
     // Sets the field from text, a refusal blamed on blame. Throws ValueRefusal.
     void (*read)(Recorder& recorder, std::string_view blame, std::string_view text) = nullptr;
-    // The text the field is saved as: "8TB", "6", "5"; empty for no RAID level or no bandwidth
-    // limit.
+    // The text the field is saved as: "8TB", "6", "5"; empty for a value the recorder does not
+    // have (no RAID level, no bandwidth limit, no bays, no price).
     std::string (*text)(const Recorder& recorder) = nullptr;
+    // Whether a document leaves the field out: it has no value, or its default, so that
+    // documents written before the field existed stay as they were.
+    bool (*leftOut)(const Recorder& recorder) = nullptr;
 };
 
 // Every field, in column order.
@@ -55,9 +71,9 @@ inline std::string RecorderFieldText(const Recorder& recorder, RecorderField fie
 void SetRecorderField(Recorder& recorder, RecorderField field, std::string_view blame,
                       std::string_view text);
 
-// The recorder with field set from text and every other field kept; an empty RAID level or limit
-// removes it. The disk count and the level must suit each other. Throws ValueRefusal blaming the
-// field's key.
+// The recorder with field set from text and every other field kept; an empty RAID level, limit,
+// bay count or price removes it. The disk count and the level must suit each other. Throws
+// ValueRefusal blaming the field's key.
 Recorder WithRecorderField(const Recorder& recorder, RecorderField field, std::string_view text);
 
 }  // namespace morvane

@@ -6,10 +6,9 @@
 #include "planning/group_streams.h"
 
 namespace morvane {
-namespace {
 
-// Compared in the parts of a bit per second the streams are counted in.
 bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps) {
+    // Compared in the parts of a bit per second the streams are counted in.
     return incoming.parts <= UInt128{maxKbps} * 1000 * kRatePartsPerBit;
 }
 
@@ -41,6 +40,8 @@ std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes) {
     }
     return disksAt(first);
 }
+
+namespace {
 
 RecorderTarget TargetOf(const Recorder& recorder, UInt128 targetKilobytes, UInt128 recordingBytes,
                         int headroomPercent) {

@@ -18,7 +18,10 @@ struct RecorderTarget {
     // neededBytes lifted by the site's headroom, rounded up: what real streams may need.
     UInt128 neededBytesWorst = 0;
     bool targetKept = false;  // the recording bytes hold neededBytesWorst
-    // The fewest disks of the recorder's size and level whose recording bytes hold
+    // Whether incoming streams stay within a limit of maxKbps kbit/s, compared exactly.
+bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps);
+
+// The fewest disks of the recorder's size and level whose recording bytes hold
     // neededBytesWorst (at least the level's minimum); none when kDiskCountRange's most are not
     // enough.
     std::optional<int> disksNeeded;
@@ -44,6 +47,13 @@ struct RecorderFigures {
 // The capacity left for recordings on array: its usable bytes less reservePercent of them,
 // rounded down to a whole byte.
 UInt128 RecordingBytes(const DiskArray& array, int reservePercent);
+
+// Whether incoming streams stay within a limit of maxKbps kbit/s, compared exactly.
+bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps);
+
+// The fewest disks of the recorder's size and level whose recording bytes hold neededBytes, at
+// least the level's minimum; none when kDiskCountRange's most are not enough.
+std::optional<int> DisksNeeded(const Recorder& recorder, UInt128 neededBytes);
 
 // What a recorder's groups write together.
 struct RecorderLoad {

@@ -17,6 +17,11 @@ namespace morvane {
 inline constexpr NumericRange kHotSpareRange{0, 100};
 inline constexpr NumericRange kReserveRange{0, 50};
 inline constexpr NumericRange kRetentionDaysRange{1, 3650};
+inline constexpr NumericRange kBayRange{1, 1000};
+inline constexpr NumericRange kRebuildRateRange{1, 10000};  // MB/s of 10^6 bytes
+inline constexpr int kDefaultRebuildMbPerSecond = 100;
+inline constexpr NumericRange kFailoverDaysRange{1, 365};
+inline constexpr int kDefaultFailoverDays = 7;
 // How much more than the figures real streams may write and carry, in percent.
 inline constexpr NumericRange kHeadroomRange{0, 100};
 
@@ -30,6 +35,12 @@ struct Recorder {
     int reservePercent = 0;
     // The incoming bandwidth it can record, in kbit/s of 1000 bits (Mbit/s to three decimals).
     std::optional<std::uint64_t> maxKbps;
+    std::optional<int> bays = {};  // the drive bays of the box
+    // Records nobody's groups until another recorder fails.
+    bool failover = false;
+    int rebuildMbPerSecond = kDefaultRebuildMbPerSecond;  // rebuilding one disk
+    std::optional<std::uint64_t> priceCents = {};         // the box without disks
+    std::optional<std::uint64_t> diskPriceCents = {};     // one disk
 
     bool operator==(const Recorder&) const = default;
 };
@@ -41,6 +52,14 @@ struct Site {
     int headroomPercent = 0;           // lifts the worst figures above the typical ones
     std::vector<CameraGroup> groups;   // each names its recorder, or none with one recorder
     std::vector<Recorder> recorders;
+    // The offer: the disk sizes a recorder may be fitted with as written (none for the usual
+    // ones), the days a failover recorder must hold, the prices' currency and whose report it is.
+    std::vector<std::string> diskSizes;
+    std::optional<int> failoverDays;
+    std::string currency;
+    std::string customer;
+    std::string preparedBy;
+    std::string notes;
 
     bool operator==(const Site&) const = default;
 };

@@ -14,12 +14,8 @@ Site SampleOf(const Site& site) {
     Site sample;
     sample.retentionDays = site.retentionDays;
     sample.groups.emplace_back();
-    sample.recorders.push_back({.name = {},
-                                .diskText = {},
-                                .array = {.diskBytes = 1, .disks = 1, .raid = RaidLevel::None},
-                                .hotSpares = 0,
-                                .reservePercent = 0,
-                                .maxKbps = std::nullopt});
+    Recorder& recorder = sample.recorders.emplace_back();
+    recorder.array = {.diskBytes = 1, .disks = 1, .raid = RaidLevel::None};
     return sample;
 }
 
@@ -46,7 +42,10 @@ Columns ColumnsFor(const Site& site, UnitBase base) {
     GroupLine(sample, 0, figures, base, list);
     const std::size_t ofGroups = fields.size();
     RecorderFields(sample.recorders[0], figures.recorders[0], fields);
+    OfferFields(sample.recorders[0], figures.offers[0], fields);
+    DiskSizeFittingCells(figures.offers[0], fields);
     SiteTotalFields(figures, base, fields);
+    OfferTotalFields(figures.offerTotal, fields);
     Columns columns;
     for (const ReportField& field : fields) {
         if (std::find(columns.names.begin(), columns.names.end(), field.Name()) ==
@@ -89,11 +88,14 @@ void WriteSiteCsv(const Site& site, const SiteFigures& figures, UnitBase base,
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         startLine("recorder");
         RecorderFields(site.recorders[recorder], figures.recorders[recorder], fields);
+        OfferFields(site.recorders[recorder], figures.offers[recorder], fields);
+        DiskSizeFittingCells(figures.offers[recorder], fields);
         csv.Row(fields);
     }
     startLine("total");
     fields.push_back(TextField("name", "total"));
     SiteTotalFields(figures, base, fields);
+    OfferTotalFields(figures.offerTotal, fields);
     csv.Row(fields);
     csv.Finish();
 }

@@ -7,6 +7,7 @@
 
 #include "core/catalogues.h"
 #include "planning/camera_group_parser.h"
+#include "planning/disk_size.h"
 #include "planning/field_values.h"
 #include "planning/group_editing.h"
 #include "planning/group_streams.h"
@@ -36,7 +37,7 @@ struct SiteKeyDefinition {
     bool (*leftOut)(const Site& site);
     void (*write)(const Site& site, std::string& text);
 };
-inline constexpr std::size_t kSiteKeyCount = 7;
+inline constexpr std::size_t kSiteKeyCount = 13;
 const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys();
 // The keys alone, as the reader names them in messages.
 const std::array<std::string_view, kSiteKeyCount>& SiteKeyNames();
@@ -244,6 +245,70 @@ private:
     void ReadUnits(const std::string& path) {
         if (const auto units = ReadValue(escapes_, path)) {
             site_.units = Parsed(*units, path, ParseUnits);
+        }
+    }
+
+    // A text of the report's, refused by check; a name, which the customer's, the installer's
+    // and the currency are, is also held to the characters a name may have.
+    void ReadReportText(const std::string& path, std::string& text,
+                        void (*check)(std::string_view, std::string_view), bool name = true) {
+        if (const auto value = ReadValue(escapes_, path, name ? path : std::string_view())) {
+            Parsed(*value, path, [check](std::string_view field, std::string_view given) {
+                check(field, given);
+                return 0;
+            });
+            text = value->text;
+        }
+    }
+
+    void ReadCustomer(const std::string& path) {
+        ReadReportText(path, site_.customer, CheckNameLength);
+    }
+    void ReadPreparedBy(const std::string& path) {
+        ReadReportText(path, site_.preparedBy, CheckNameLength);
+    }
+    // Line breaks are kept: CheckNotes holds the rest to a name's characters.
+    void ReadNotes(const std::string& path) {
+        ReadReportText(path, site_.notes, CheckNotes, false);
+    }
+    void ReadCurrency(const std::string& path) {
+        ReadReportText(path, site_.currency, CheckCurrency);
+    }
+
+    void ReadFailoverDays(const std::string& path) {
+        if (const auto days = ReadValue(escapes_, path)) {
+            site_.failoverDays = Parsed(*days, path, InRange(ParseWholeNumber, kFailoverDaysRange));
+        }
+    }
+
+    // ["8TB", "16TB"]: each a size as a recorder's disk is written.
+    void ReadDiskSizes(const std::string& path) {
+        const std::size_t start = json_.Offset();
+        if (json_.Peek() != '[') {
+            json_.Unexpected("an array of disk sizes for " + path, "such as [\"8TB\", \"16TB\"]");
+        }
+        json_.Skip();
+        while (json_.NextToken() != ']') {
+            if (!site_.diskSizes.empty()) {
+                json_.Expect(',', "',' or ']' after a disk size");
+                json_.NextToken();
+            }
+            const std::string sizePath = Indexed(path, site_.diskSizes.size());
+            if (site_.diskSizes.size() == kMaxDiskSizes) {
+                json_.Fail(json_.Offset(),
+                           path + " gives more than " + std::to_string(kMaxDiskSizes) + " sizes");
+            }
+            const auto size = ReadValue(escapes_, sizePath);
+            if (!size) {
+                json_.Unexpected("a disk size for " + sizePath, "such as \"8TB\"");
+            }
+            Parsed(*size, sizePath, ParseWrittenDiskSize);
+            site_.diskSizes.emplace_back(size->text);
+        }
+        json_.Skip();
+        if (site_.diskSizes.empty()) {
+            json_.Fail(start, path + " gives no size; give at least one, or leave " + path +
+                                  " out for the usual sizes from 1TB to 24TB");
         }
     }
 
@@ -460,6 +525,9 @@ private:
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
+            if (unnamed && site_.recorders.size() == 1 && site_.recorders[0].failover) {
+                RefuseFailover(i, site_.recorders[0].name);
+            }
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }
@@ -477,7 +545,17 @@ private:
                                     ? std::string("add it to recorders, or leave it out")
                                     : "the recorders are " + RecorderNames()));
             }
+            if (site_.recorders[recorderIndex_.find(recorder)->second].failover) {
+                RefuseFailover(i, recorder);
+            }
         }
+    }
+
+    [[noreturn]] void RefuseFailover(std::size_t group, const std::string& recorder) {
+        json_.Fail(recorderOffsets_[group],
+                   GroupPath(group) + ": " + QuotedArgument(recorder) +
+                       " is a failover recorder, which records nobody's groups until another "
+                       "recorder fails; name another recorder");
     }
 
     std::string RecorderNames() const {
@@ -504,6 +582,15 @@ private:
     const std::string groupKeyList_ = GroupColumnList();
 };
 
+std::string DiskSizesLine(const Site& site) {
+    JsonWriter json;
+    json.BeginArray();
+    for (const std::string& size : site.diskSizes) {
+        json.Text(size);
+    }
+    return json.EndArray().Json();
+}
+
 std::string GroupLine(const CameraGroup& group) {
     JsonWriter json;
     json.BeginObject();
@@ -527,10 +614,10 @@ std::string RecorderLine(const Recorder& recorder) {
     JsonWriter json;
     json.BeginObject();
     for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
-        const std::string text = definition.text(recorder);
-        if (text.empty()) {
-            continue;  // no RAID level, no bandwidth limit
+        if (definition.leftOut(recorder)) {
+            continue;
         }
+        const std::string text = definition.text(recorder);
         json.Key(definition.key);
         definition.kind == FieldKind::Text ? json.Text(text) : json.Decimal(text);
     }
@@ -570,6 +657,23 @@ const std::array<SiteKeyDefinition, kSiteKeyCount>& SiteKeys() {
          [](const Site& site, std::string& text) {
              text += Quoted(*site.units == UnitBase::Decimal ? kDecimalUnits : kBinaryUnits);
          }},
+        {"customer", &SiteReader::ReadCustomer,
+         [](const Site& site) { return site.customer.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.customer); }},
+        {"prepared_by", &SiteReader::ReadPreparedBy,
+         [](const Site& site) { return site.preparedBy.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.preparedBy); }},
+        {"notes", &SiteReader::ReadNotes, [](const Site& site) { return site.notes.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.notes); }},
+        {"currency", &SiteReader::ReadCurrency,
+         [](const Site& site) { return site.currency.empty(); },
+         [](const Site& site, std::string& text) { text += Quoted(site.currency); }},
+        {"disk_sizes", &SiteReader::ReadDiskSizes,
+         [](const Site& site) { return site.diskSizes.empty(); },
+         [](const Site& site, std::string& text) { text += DiskSizesLine(site); }},
+        {"failover_days", &SiteReader::ReadFailoverDays,
+         [](const Site& site) { return !site.failoverDays; },
+         [](const Site& site, std::string& text) { text += std::to_string(*site.failoverDays); }},
         {"groups", &SiteReader::ReadGroups, [](const Site&) { return false; },
          [](const Site& site, std::string& text) { AppendArray(text, site.groups, GroupLine); }},
         {"recorders", &SiteReader::ReadRecorders, [](const Site&) { return false; },

@@ -13,7 +13,9 @@ namespace {
 std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
     std::unordered_map<std::string_view, std::size_t, NameHash> positions;
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
-        positions.emplace(site.recorders[position].name, position);
+        if (!site.recorders[position].failover) {
+            positions.emplace(site.recorders[position].name, position);
+        }
     }
     std::vector<std::optional<std::size_t>> recorders;
     recorders.reserve(site.groups.size());
@@ -21,7 +23,8 @@ std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
         const auto found = positions.find(group.recorder);
         if (found != positions.end()) {
             recorders.emplace_back(found->second);
-        } else if (group.recorder.empty() && site.recorders.size() == 1) {
+        } else if (group.recorder.empty() && site.recorders.size() == 1 &&
+                   !site.recorders[0].failover) {
             recorders.emplace_back(0);
         } else {
             recorders.emplace_back(std::nullopt);
@@ -36,6 +39,7 @@ std::vector<std::optional<std::size_t>> RecorderOfEachGroup(const Site& site) {
 struct RecorderShare {
     std::vector<GroupRecording> recordings;
     RecorderLoad load;
+    UInt128 failoverKilobytes = 0;
 };
 
 std::vector<RecorderShare> SharesOfEachRecorder(const Site& site,
@@ -54,6 +58,7 @@ std::vector<RecorderShare> SharesOfEachRecorder(const Site& site,
         share.load.cameras += HasOwnCameras(site.groups[position]) ? cameras : 0;
         share.load.incoming.parts += figures.total.parts;
         share.load.targetKilobytes += figures.target ? figures.target->kilobytes : 0;
+        share.failoverKilobytes += figures.failoverKilobytes;
     }
     return shares;
 }
@@ -72,7 +77,7 @@ TargetStorage TargetStorageOf(UInt128 kilobytes, UnitBase base, int headroomPerc
 
 // Filled where the figures stand, so that they are not copied from place to place.
 void FillGroupFigures(SiteGroupFigures& figures, const GroupRecording& group,
-                      std::optional<std::uint64_t> seconds) {
+                      std::optional<std::uint64_t> seconds, std::uint64_t failoverSeconds) {
     // A group is its cameras times one of them, so one camera is worked out once.
     const std::uint64_t cameras = group.cameras;
     figures.perCamera = CameraStreamRate(group);
@@ -82,6 +87,7 @@ void FillGroupFigures(SiteGroupFigures& figures, const GroupRecording& group,
         figures.targetKilobytesPerCamera = perCamera;
         figures.target = GroupTarget{perCamera * cameras};
     }
+    figures.failoverKilobytes = CameraKilobytes(group, failoverSeconds) * cameras;
 }
 
 void AddChecks(std::size_t recorder, const RecorderFigures& figures,
@@ -92,6 +98,30 @@ void AddChecks(std::size_t recorder, const RecorderFigures& figures,
     if (figures.bandwidthKept) {
         checks.push_back({recorder, SiteCheckKind::BandwidthWithinLimit, *figures.bandwidthKept});
     }
+}
+
+void AddOfferChecks(const Site& site, const SiteFigures& figures, std::vector<SiteCheck>& checks) {
+    std::vector<SiteCheck> all;
+    all.reserve(checks.size());
+    std::size_t next = 0;
+    // Each recorder's checks stay together, the offer's after the others.
+    for (std::size_t recorder = 0; recorder < figures.offers.size(); ++recorder) {
+        while (next < checks.size() && checks[next].recorder == recorder) {
+            all.push_back(checks[next++]);
+        }
+        const RecorderOffer& offer = figures.offers[recorder];
+        if (offer.disksFitBays) {
+            all.push_back({recorder, SiteCheckKind::DisksFitBays, *offer.disksFitBays});
+        }
+        if (offer.baysKept) {
+            all.push_back({recorder, SiteCheckKind::BaysKept, *offer.baysKept});
+        }
+        if (site.recorders[recorder].failover) {
+            all.push_back(
+                {recorder, SiteCheckKind::FailoverCovers, offer.failoverShortfalls.empty()});
+        }
+    }
+    checks = std::move(all);
 }
 
 SiteTotals TotalsOf(const Site& site, const SiteFigures& figures, UnitBase base) {
@@ -121,6 +151,7 @@ SiteTotals TotalsOf(const Site& site, const SiteFigures& figures, UnitBase base)
 
 SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
     const std::optional<std::uint64_t> targetSeconds = TargetSeconds(site);
+    const std::uint64_t failoverSeconds = FailoverSeconds(site);
     const std::vector<std::optional<std::size_t>> recorderOf = RecorderOfEachGroup(site);
     SiteFigures figures;
     figures.groups.reserve(site.groups.size());
@@ -129,7 +160,7 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
     for (std::size_t position = 0; position < site.groups.size(); ++position) {
         SiteGroupFigures& group = figures.groups.emplace_back();
         FillGroupFigures(group, recordings.emplace_back(RecordingOf(site.groups[position])),
-                         targetSeconds);
+                         targetSeconds, failoverSeconds);
         group.recorder = recorderOf[position];
     }
     const std::vector<RecorderShare> shares =
@@ -142,7 +173,15 @@ SiteFigures ComputeSiteFigures(const Site& site, UnitBase base) {
                                    site.retentionDays, site.headroomPercent));
         AddChecks(position, figures.recorders.back(), figures.checks);
     }
+    std::vector<UInt128> failoverBytes;
+    failoverBytes.reserve(shares.size());
+    for (const RecorderShare& share : shares) {
+        failoverBytes.push_back(share.failoverKilobytes * 1024);
+    }
+    figures.offers = ComputeOffers(site, figures.recorders, failoverBytes);
+    AddOfferChecks(site, figures, figures.checks);
     figures.total = TotalsOf(site, figures, base);
+    figures.offerTotal = ComputeOfferTotals(site, figures.offers, figures.total.cameras);
     figures.checksPassed = std::all_of(figures.checks.begin(), figures.checks.end(),
                                        [](const SiteCheck& check) { return check.passed; });
     return figures;

@@ -8,6 +8,7 @@
 #include "core/decimal_text.h"
 #include "core/exact_storage.h"
 #include "core/recording_plan.h"
+#include "planning/offer_figures.h"
 #include "planning/recorder_figures.h"
 #include "planning/site.h"
 
@@ -35,6 +36,7 @@ struct SiteGroupFigures {
     // where it has them), and the group.
     std::optional<UInt128> targetKilobytesPerCamera;
     std::optional<GroupTarget> target;
+    UInt128 failoverKilobytes = 0;  // over the site's failover days
 };
 
 struct SiteTotals {
@@ -50,6 +52,9 @@ struct SiteTotals {
 enum class SiteCheckKind {
     RetentionKept,         // with a target: the recorder's capacity keeps it
     BandwidthWithinLimit,  // with a limit: the incoming streams stay within it
+    DisksFitBays,          // with bays: the disks and hot spares fit them
+    BaysKept,              // with bays and a target: the bays needed fit them
+    FailoverCovers,        // a failover recorder can take over every other one
 };
 
 struct SiteCheck {
@@ -62,12 +67,15 @@ struct SiteCheck {
 struct SiteFigures {
     std::vector<SiteGroupFigures> groups;
     std::vector<RecorderFigures> recorders;
+    std::vector<RecorderOffer> offers;  // follow the recorders
     SiteTotals total;
+    OfferTotals offerTotal;
     std::vector<SiteCheck> checks;
     bool checksPassed = true;
 };
 
-// A group records on the recorder it names, or on the only one when it names none. Precondition:
+// A group records on the recorder it names, or on the only one when it names none, unless that
+// is a failover recorder. Precondition:
 // every name is a recorder's, and each recorder's disk count suits its level; a group whose name
 // is no recorder's records on none and counts only in the site's totals.
 SiteFigures ComputeSiteFigures(const Site& site, UnitBase base);

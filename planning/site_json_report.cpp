@@ -43,6 +43,56 @@ void WriteChecks(JsonWriter& json, const Site& site, const SiteFigures& figures)
     json.EndArray().Key("checks_passed").Bool(figures.checksPassed);
 }
 
+// {"disk_bytes": ..., "disks": ...}, or null when no size fits or it does not apply.
+void WriteDiskSizeFitting(JsonWriter& json, const RecorderOffer& offer) {
+    json.Key("disk_size_fitting");
+    if (!offer.diskSizeFitting) {
+        json.Null();
+        return;
+    }
+    json.BeginObject()
+        .Key("disk_bytes")
+        .Number(static_cast<std::uint64_t>(offer.diskSizeFitting->diskBytes))
+        .Key("disks")
+        .Number(static_cast<std::uint64_t>(offer.diskSizeFitting->disks))
+        .EndObject();
+}
+
+// The recorders a failover recorder cannot take over and why; null for any other recorder.
+void WriteFailoverShortfalls(JsonWriter& json, const Site& site, std::size_t recorder,
+                             const RecorderOffer& offer) {
+    json.Key("failover_not_covered");
+    if (!site.recorders[recorder].failover) {
+        json.Null();
+        return;
+    }
+    json.BeginArray();
+    for (const FailoverShortfall& shortfall : offer.failoverShortfalls) {
+        json.BeginObject()
+            .Key("recorder")
+            .Text(site.recorders[shortfall.recorder].name)
+            .Key("bandwidth")
+            .Bool(shortfall.bandwidth)
+            .Key("storage")
+            .Bool(shortfall.storage)
+            .EndObject();
+    }
+    json.EndArray();
+}
+
+// Whose report it is, and the currency of its prices; null where the site gives none.
+void WriteReportKeys(JsonWriter& json, const Site& site) {
+    const std::pair<std::string_view, const std::string*> keys[] = {
+        {"currency", &site.currency},
+        {"customer", &site.customer},
+        {"prepared_by", &site.preparedBy},
+        {"notes", &site.notes}};
+    for (const auto& [key, text] : keys) {
+        json.Key(key);
+        text->empty() ? json.Null() : json.Text(*text);
+    }
+}
+
 }  // namespace
 
 void WriteSiteJson(const Site& site, const SiteFigures& figures, UnitBase base,
@@ -58,15 +108,20 @@ void WriteSiteJson(const Site& site, const SiteFigures& figures, UnitBase base,
         json.BeginObject();
         fields.clear();
         RecorderFields(site.recorders[recorder], figures.recorders[recorder], fields);
+        OfferFields(site.recorders[recorder], figures.offers[recorder], fields);
         WriteJsonFields(json, fields);
+        WriteDiskSizeFitting(json, figures.offers[recorder]);
+        WriteFailoverShortfalls(json, site, recorder, figures.offers[recorder]);
         json.EndObject();
     }
     json.EndArray().Key("total").BeginObject();
     fields.clear();
     SiteTotalFields(figures, base, fields);
+    OfferTotalFields(figures.offerTotal, fields);
     WriteJsonFields(json, fields);
     json.EndObject();
     WriteChecks(json, site, figures);
+    WriteReportKeys(json, site);
     json.EndObject();
     sink(std::move(json).Line());
 }

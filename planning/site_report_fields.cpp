@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "planning/money.h"
+
 namespace morvane {
 namespace {
 
@@ -14,7 +16,42 @@ ReportField WholeOrNull(std::string_view name, const std::optional<UInt128>& val
     return OrNull(name, value, NumberField);
 }
 
+ReportField MoneyOrNull(std::string_view name, const std::optional<UInt128>& cents) {
+    return cents ? LabelField(name, MoneyText(*cents)) : NullField(name);
+}
+
+std::optional<UInt128> Whole(const std::optional<int>& value) {
+    return value ? std::optional<UInt128>(static_cast<unsigned>(*value)) : std::nullopt;
+}
+
 }  // namespace
+
+void OfferFields(const Recorder& recorder, const RecorderOffer& offer,
+                 std::vector<ReportField>& fields) {
+    AppendFields(
+        fields, WholeOrNull("bays", Whole(recorder.bays)), BoolField("failover", recorder.failover),
+        NumberField("rebuild_mb_per_s", static_cast<unsigned>(recorder.rebuildMbPerSecond)),
+        WholeOrNull("rebuild_seconds", offer.rebuildSeconds),
+        WholeOrNull("redundancy_left_while_rebuilding", Whole(offer.redundancyLeftWhileRebuilding)),
+        MoneyOrNull("price", recorder.priceCents),
+        MoneyOrNull("disk_price", recorder.diskPriceCents), MoneyOrNull("cost", offer.costCents),
+        MoneyOrNull("cost_needed", offer.costNeededCents));
+}
+
+void DiskSizeFittingCells(const RecorderOffer& offer, std::vector<ReportField>& fields) {
+    const std::optional<DiskSizeFitting>& fitting = offer.diskSizeFitting;
+    AppendFields(
+        fields,
+        WholeOrNull("disk_size_fitting_disk_bytes",
+                    fitting ? std::optional(fitting->diskBytes) : std::nullopt),
+        WholeOrNull("disk_size_fitting_disks", fitting ? Whole(fitting->disks) : std::nullopt));
+}
+
+void OfferTotalFields(const OfferTotals& total, std::vector<ReportField>& fields) {
+    AppendFields(fields, MoneyOrNull("cost", total.costCents),
+                 MoneyOrNull("cost_needed", total.costNeededCents),
+                 MoneyOrNull("cost_per_camera", total.costPerCameraCents));
+}
 
 void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
                     std::vector<ReportField>& fields) {
@@ -70,7 +107,19 @@ void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<Repo
 }
 
 std::string_view CheckName(SiteCheckKind kind) {
-    return kind == SiteCheckKind::RetentionKept ? "retention_kept" : "bandwidth_within_limit";
+    switch (kind) {
+        case SiteCheckKind::RetentionKept:
+            return "retention_kept";
+        case SiteCheckKind::BandwidthWithinLimit:
+            return "bandwidth_within_limit";
+        case SiteCheckKind::DisksFitBays:
+            return "disks_fit_bays";
+        case SiteCheckKind::BaysKept:
+            return "bays_kept";
+        case SiteCheckKind::FailoverCovers:
+            return "failover_covers";
+    }
+    return {};
 }
 
 }  // namespace morvane

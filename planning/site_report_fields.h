@@ -61,10 +61,18 @@ void RecorderFields(const Recorder& recorder, const RecorderFigures& figures,
 // Its streams with the further ones, and its figures lifted by the site's headroom: what real
 // streams may need and carry.
 void RecorderWorstFields(const RecorderFigures& figures, std::vector<ReportField>& fields);
+// A recorder's offer: its bays, whether it is a failover recorder, its rebuild and its costs.
+void OfferFields(const Recorder& recorder, const RecorderOffer& offer,
+                 std::vector<ReportField>& fields);
+// The disk size that would keep the target in the bays, as two columns of a table.
+void DiskSizeFittingCells(const RecorderOffer& offer, std::vector<ReportField>& fields);
+// The site's costs.
+void OfferTotalFields(const OfferTotals& total, std::vector<ReportField>& fields);
 // The whole site: cameras, bandwidth, capacity, and with a target what every group writes.
 void SiteTotalFields(const SiteFigures& figures, UnitBase base, std::vector<ReportField>& fields);
 
-// "retention_kept" or "bandwidth_within_limit".
+// "retention_kept", "bandwidth_within_limit", "disks_fit_bays", "bays_kept" or
+// "failover_covers".
 std::string_view CheckName(SiteCheckKind kind);
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "planning/group_columns_fit.h"
+#include "planning/money.h"
 #include "planning/report_field.h"
 #include "planning/report_text.h"
 #include "planning/site_reports.h"
@@ -153,14 +154,90 @@ std::string TargetLine(const Site& site, const Recorder& recorder, const Recorde
     return line;
 }
 
+std::string MoneyLine(const Site& site, UInt128 cents) {
+    return MoneyText(cents) + (site.currency.empty() ? "" : " " + PrintableText(site.currency));
+}
+
+// "  bays: 6 of 8 used" and, with a target, the disk size that keeps it in them.
+std::string BaysLines(const Site& site, const Recorder& recorder, const RecorderOffer& offer) {
+    if (!recorder.bays) {
+        return {};
+    }
+    const int used = recorder.array.disks + recorder.hotSpares;
+    std::string text = "  bays: " + std::to_string(used) + " of " + std::to_string(*recorder.bays) +
+                       (*offer.disksFitBays ? " used" : " (too few bays for its disks)") + "\n";
+    if (offer.baysKept) {
+        const std::string days = Counted(static_cast<std::uint64_t>(*site.retentionDays), "day");
+        text += offer.diskSizeFitting
+                    ? "  with " + std::string(offer.diskSizeFitting->diskText) + " disks, " +
+                          std::to_string(offer.diskSizeFitting->disks + recorder.hotSpares) +
+                          " of its " + std::to_string(*recorder.bays) + " bays keep " + days + "\n"
+                    : "  no disk size of the site keeps " + days + " in its " +
+                          Counted(static_cast<std::uint64_t>(*recorder.bays), "bay") + "\n";
+    }
+    return text;
+}
+
+// "  rebuild: one disk in ..., no redundancy left meanwhile".
+std::string RebuildLine(const RecorderOffer& offer) {
+    if (!offer.rebuildSeconds) {
+        return {};
+    }
+    const int left = *offer.redundancyLeftWhileRebuilding;
+    const std::uint64_t seconds = *offer.rebuildSeconds;
+    return "  rebuild: one disk in " + Counted(seconds / 3600, "hour") + " " +
+           Counted(seconds % 3600 / 60, "minute") + " (" + Counted(seconds, "second") + "), " +
+           (left == 0 ? std::string("no redundancy left")
+                      : "redundancy left for " +
+                            Counted(static_cast<std::uint64_t>(left), "more failed disk")) +
+           " meanwhile\n";
+}
+
+// "cost: 2102.50 EUR; the design that keeps the target: 1982.00 EUR".
+std::string CostText(const Site& site, UInt128 cost, const std::optional<UInt128>& needed) {
+    std::string text = "cost: " + MoneyLine(site, cost);
+    if (needed) {
+        text += "; the design that keeps the target: " + MoneyLine(site, *needed);
+    }
+    return text;
+}
+
+std::string CostLine(const Site& site, const RecorderOffer& offer) {
+    return offer.costCents ? "  " + CostText(site, *offer.costCents, offer.costNeededCents) + "\n"
+                           : std::string();
+}
+
+// "  failover: takes over every other recorder for 7 days", or which ones it cannot and why.
+std::string FailoverLine(const Site& site, const Recorder& recorder, const RecorderOffer& offer) {
+    if (!recorder.failover) {
+        return {};
+    }
+    const std::string days = Counted(
+        static_cast<std::uint64_t>(site.failoverDays.value_or(kDefaultFailoverDays)), "day");
+    if (offer.failoverShortfalls.empty()) {
+        return "  failover: takes over any other recorder for " + days + "\n";
+    }
+    std::string text = "  failover: CANNOT take over";
+    for (std::size_t i = 0; i < offer.failoverShortfalls.size(); ++i) {
+        const FailoverShortfall& shortfall = offer.failoverShortfalls[i];
+        text += std::string(i == 0 ? " " : ", ") +
+                PrintableText(site.recorders[shortfall.recorder].name) + " (" +
+                (shortfall.bandwidth ? "its streams exceed the limit" : "") +
+                (shortfall.bandwidth && shortfall.storage ? ", " : "") +
+                (shortfall.storage ? days + " of it exceed the capacity" : "") + ")";
+    }
+    return text + "\n";
+}
+
 void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figures, UnitBase base,
                    const TextSink& sink) {
     const Recorder& recorder = site.recorders[index];
     const RecorderFigures& figure = figures.recorders[index];
     std::string text =
-        "\nrecorder " + PrintableText(recorder.name) + ": " + Counted(figure.cameras, "camera") +
-        StreamsText(figure.cameras, figure.streams) + ", " + MegabitsText(figure.incoming) +
-        " Mbit/s" + WithHeadroom(site, MegabitsText(figure.incomingWorst) + " Mbit/s");
+        "\nrecorder " + PrintableText(recorder.name) + (recorder.failover ? " (failover)" : "") +
+        ": " + Counted(figure.cameras, "camera") + StreamsText(figure.cameras, figure.streams) +
+        ", " + MegabitsText(figure.incoming) + " Mbit/s" +
+        WithHeadroom(site, MegabitsText(figure.incomingWorst) + " Mbit/s");
     if (recorder.maxKbps) {
         text += std::string(*figure.bandwidthKept ? ", within" : ", OVER") + " its limit of " +
                 ExactMegabitsText(*recorder.maxKbps) + " Mbit/s";
@@ -176,6 +253,9 @@ void WriteRecorder(const Site& site, std::size_t index, const SiteFigures& figur
         text += "  target " + Counted(static_cast<std::uint64_t>(*site.retentionDays), "day") +
                 ": " + TargetLine(site, recorder, *figure.target, base) + "\n";
     }
+    const RecorderOffer& offer = figures.offers[index];
+    text += BaysLines(site, recorder, offer) + RebuildLine(offer) + CostLine(site, offer) +
+            FailoverLine(site, recorder, offer);
     sink(text);
 }
 
@@ -206,12 +286,48 @@ std::string ChecksLine(const SiteFigures& figures) {
            "\n";
 }
 
+// "customer: ...", "prepared by: ..." and the notes, each line of them kept.
+std::string ReportKeyLines(const Site& site) {
+    std::string text;
+    if (!site.customer.empty()) {
+        text += "customer: " + PrintableText(site.customer) + "\n";
+    }
+    if (!site.preparedBy.empty()) {
+        text += "prepared by: " + PrintableText(site.preparedBy) + "\n";
+    }
+    std::size_t start = 0;
+    while (start < site.notes.size()) {
+        const std::size_t end = std::min(site.notes.find('\n', start), site.notes.size());
+        std::string_view line = std::string_view(site.notes).substr(start, end - start);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        text += (start == 0 ? "notes: " : "       ") + PrintableText(line) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+std::string TotalCostLine(const Site& site, const OfferTotals& total) {
+    if (!total.costCents) {
+        return {};
+    }
+    std::string text = "\n" + CostText(site, *total.costCents, total.costNeededCents);
+    if (total.costPerCameraCents) {
+        text += "; " + MoneyLine(site, *total.costPerCameraCents) + " per camera";
+    }
+    return text + "\n";
+}
+
 }  // namespace
 
 void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
                    const TextSink& sink) {
     if (!site.name.empty()) {
         sink("site: " + PrintableText(site.name) + "\n\n");
+    }
+    if (const std::string keys = ReportKeyLines(site); !keys.empty()) {
+        sink(keys + "\n");
     }
     WriteGroupTable(site, figures, base, sink);
     if (const std::string worst = TotalWorstLine(site, figures, base); !worst.empty()) {
@@ -220,6 +336,7 @@ void WriteSiteText(const Site& site, const SiteFigures& figures, UnitBase base,
     for (std::size_t recorder = 0; recorder < site.recorders.size(); ++recorder) {
         WriteRecorder(site, recorder, figures, base, sink);
     }
+    sink(TotalCostLine(site, figures.offerTotal));
     if (!figures.checks.empty()) {
         sink("\n");
         sink(ChecksLine(figures));

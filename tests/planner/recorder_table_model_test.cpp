@@ -36,7 +36,7 @@ TEST(RecorderTableModel, ShowsEachFieldInItsColumn) {
     RecorderTableModel recorders(&session);
     session.reset(SiteOf(kUnassigned, {"North"}));
     const RecorderTableModel& model = recorders;
-    EXPECT_EQ(model.columnCount(), 7);
+    EXPECT_EQ(model.columnCount(), 12);
     EXPECT_EQ(model.headerData(5, Qt::Horizontal).toString(), "Reserve %");
     EXPECT_EQ(Shown(model, 0, RecorderField::Name), "North");
     EXPECT_EQ(Shown(model, 0, RecorderField::Disk), "8TB");
@@ -52,6 +52,23 @@ TEST(RecorderTableModel, ShowsEachFieldInItsColumn) {
     const CellEditor raid = model.editorFor(model.index(0, 3));
     EXPECT_EQ(raid.labels.value(raid.current), "None");
     EXPECT_TRUE(raid.labels.contains("RAID 10"));
+
+    // The offer's columns: none given at first, then a failover box with its price.
+    const int failover = RecorderTableModel::columnOf(RecorderField::Failover);
+    EXPECT_EQ(Shown(model, 0, RecorderField::Bays), "Not given");
+    EXPECT_EQ(Shown(model, 0, RecorderField::Failover), "No");
+    EXPECT_EQ(Shown(model, 0, RecorderField::RebuildRate), "100");
+    EXPECT_EQ(model.editorFor(model.index(0, failover)).labels, (QStringList{"No", "Yes"}));
+    EXPECT_EQ(
+        model.editorFor(model.index(0, RecorderTableModel::columnOf(RecorderField::Bays))).kind,
+        CellEditor::Kind::Text);
+    ASSERT_TRUE(editable.setData(model.index(0, failover), "true"));
+    ASSERT_TRUE(editable.setData(model.index(0, RecorderTableModel::columnOf(RecorderField::Price)),
+                                 "1499.5"));
+    EXPECT_EQ(Shown(model, 0, RecorderField::Failover), "Yes");
+    EXPECT_EQ(Shown(model, 0, RecorderField::Price), "1499.50");
+    EXPECT_FALSE(editable.setData(
+        model.index(0, RecorderTableModel::columnOf(RecorderField::DiskPrice)), "1.234"));
 }
 
 TEST(RecorderTableModel, TheSecondRecorderTakesTheUnassignedGroupsInTheSameStep) {

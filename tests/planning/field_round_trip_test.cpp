@@ -65,8 +65,12 @@ Recorder BaseRecorder() {
 }
 
 const std::map<std::string, std::string, std::less<>> kRecorderValues = {
-    {"name", "south 東京"}, {"disk", "7.3TiB"}, {"disks", "1000"},     {"raid", "10"},
-    {"hot_spares", "100"},  {"reserve", "50"},  {"max_mbps", "0.001"},
+    {"name", "south 東京"},  {"disk", "7.3TiB"},
+    {"disks", "1000"},       {"raid", "10"},
+    {"hot_spares", "100"},   {"reserve", "50"},
+    {"max_mbps", "0.001"},   {"bays", "1000"},
+    {"failover", "true"},    {"rebuild_mb_per_s", "10000"},
+    {"price", "1000000000"}, {"disk_price", "0.01"},
 };
 
 // The site a group and a recorder make, with the recorder named as the group names it, and the
@@ -168,7 +172,11 @@ TEST(FieldRoundTrip, EveryRecorderFieldComesBackFromTheSiteDocument) {
         ASSERT_NE(recorder, base) << "the value changes nothing";
         CameraGroup group = BaseGroup();
         group.recorder = recorder.name;
-        const Site site = SiteOf(group, recorder);
+        Site site = SiteOf(group, recorder);
+        if (recorder.failover) {
+            // A failover recorder records nobody's groups: they record on another one.
+            site.groups[0].recorder = site.recorders.emplace_back(BaseRecorder()).name = "main";
+        }
         EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"), site);
     }
 }

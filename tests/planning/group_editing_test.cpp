@@ -105,7 +105,8 @@ Recorder NvrRecorder() {
 
 TEST(RecorderFields, ShowsAndSetsEachField) {
     const Recorder recorder = NvrRecorder();
-    const char* expected[kRecorderFieldCount] = {"nvr-1", "8TB", "6", "6", "1", "5", "200.5"};
+    const char* expected[kRecorderFieldCount] = {"nvr-1", "8TB", "6",     "6",   "1", "5",
+                                                 "200.5", "",    "false", "100", "",  ""};
     for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
         const auto field = static_cast<RecorderField>(i);
         EXPECT_EQ(RecorderFieldText(recorder, field), expected[i]) << RecorderFieldKeys()[i];
@@ -132,6 +133,11 @@ TEST(RecorderFields, RefusesWhatADocumentWouldRefuse) {
         {RecorderField::MaxMbps, "0"},
         {RecorderField::Name, kLongName.c_str()},
         {RecorderField::Disk, "0000000000000000000000000000008TB"},  // 33 characters
+        {RecorderField::Bays, "0"},
+        {RecorderField::Failover, "maybe"},
+        {RecorderField::RebuildRate, "0"},
+        {RecorderField::Price, "1.234"},
+        {RecorderField::DiskPrice, "-5"},
     };
     const Recorder fiveDisks = WithRecorderField(
         WithRecorderField(recorder, RecorderField::Raid, "5"), RecorderField::Disks, "5");

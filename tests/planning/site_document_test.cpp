@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "cameras, and its resolution, quality and fps unless it gives its own bitrate"},
         BadSite{"UnknownKey", "{\"morvane_site\": 1, \"colour\": \"red\"}",
                 "site.morvane:1:21: unknown key 'colour' in the site; remove it or correct its "
-                "name: the keys are morvane_site, name, retention_days, headroom, units, groups, "
+                "name: the keys are morvane_site, name, retention_days, headroom, units, "
+                "customer, prepared_by, notes, currency, disk_sizes, failover_days, groups, "
                 "recorders"},
         BadSite{"UnknownUnits", "{\"morvane_site\": 1, \"units\": \"TB\"}",
                 "site.morvane:1:30: units: 'TB' is not accepted; expected \"decimal\" (1 kB = "

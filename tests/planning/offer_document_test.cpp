@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "planning/site_document.h"
+
+namespace morvane {
+namespace {
+
+std::string Refusal(const std::string& document) {
+    try {
+        ParseSiteDocument(document, "site.morvane");
+    } catch (const PlacedError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(OfferDocument, EveryKeyIsWrittenBackAsRead) {
+    const std::string document = R"({
+  "morvane_site": 1,
+  "name": "Depot",
+  "customer": "ACME Logistics",
+  "prepared_by": "Secure Installs Ltd",
+  "notes": "Gate camera on the pole.\nSecond line.",
+  "currency": "EUR",
+  "disk_sizes": ["8TB", "16TB"],
+  "failover_days": 10,
+  "groups": [
+    {"cameras": 1, "bitrate": 4, "recorder": "main"}
+  ],
+  "recorders": [
+    {"name": "main", "disk": "8TB", "disks": 4, "raid": 5, "hot_spares": 0, "reserve": 0, "bays": 8, "rebuild_mb_per_s": 150, "price": 1500.00, "disk_price": 120.50},
+    {"name": "spare", "disk": "8TB", "disks": 1, "hot_spares": 0, "reserve": 0, "failover": true}
+  ]
+}
+)";
+    const Site site = ParseSiteDocument(document, "site.morvane");
+    EXPECT_EQ(site.notes, "Gate camera on the pole.\nSecond line.");
+    EXPECT_EQ(site.recorders[0].diskPriceCents, 12'050U);
+    EXPECT_TRUE(site.recorders[1].failover);
+    const std::string written = SiteDocumentText(site);
+    EXPECT_EQ(ParseSiteDocument(written, "written.morvane"), site);
+    for (const char* member : {R"("disk_sizes": ["8TB","16TB"])", R"("failover_days": 10)",
+                               R"("price":1500.00,"disk_price":120.50)", R"("failover":true)",
+                               R"("bays":8,"rebuild_mb_per_s":150)"}) {
+        EXPECT_NE(written.find(member), std::string::npos) << member << "\n" << written;
+    }
+}
+
+TEST(OfferDocument, RefusedWithTheirPlace) {
+    const std::string recorder = R"("recorders": [{"name": "main", "disk": "8TB")";
+    const std::string group = R"("groups": [{"cameras": 1, "bitrate": 4}], )";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"morvane_site": 1, )" + group + recorder + R"(, "failover": true}]})",
+         "groups[0]: 'main' is a failover recorder"},
+        {R"({"morvane_site": 1, )" + recorder + R"(, "price": 12.345}]})", "recorders[0].price"},
+        {R"({"morvane_site": 1, )" + recorder + R"(, "bays": 0}]})", "recorders[0].bays"},
+        {R"({"morvane_site": 1, )" + recorder + R"(, "failover": 1}]})", "recorders[0].failover"},
+        {R"({"morvane_site": 1, )" + recorder + R"(, "rebuild_mb_per_s": 10001}]})",
+         "recorders[0].rebuild_mb_per_s"},
+        {R"({"morvane_site": 1, "currency": "EURO-DOLLAR"})", "currency"},
+        {R"({"morvane_site": 1, "notes": "one\u0007two"})", "notes"},
+        {R"({"morvane_site": 1, "customer": "\u202Eevil"})", "customer"},
+        {R"({"morvane_site": 1, "disk_sizes": []})", "disk_sizes gives no size"},
+        {R"({"morvane_site": 1, "disk_sizes": ["8 parsecs"]})", "disk_sizes[0]"},
+        {R"({"morvane_site": 1, "failover_days": 366})", "failover_days"},
+    };
+    for (const auto& [document, blamed] : cases) {
+        EXPECT_NE(Refusal(document).find(blamed), std::string::npos) << document << "\n"
+                                                                     << Refusal(document);
+    }
+}
+
+}  // namespace
+}  // namespace morvane
