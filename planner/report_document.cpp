@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "planner/planner_texts.h"
 #include "planner/result_texts.h"
 #include "planner/unit_text.h"
+#include "planning/money.h"
 #include "planning/report_field.h"
+#include "text/quoted_argument.h"
 
 namespace morvane {
 namespace {
@@ -47,6 +51,25 @@ QString Selection(const CameraGroup& group) {
     return text;
 }
 
+// "1,499.50 EUR" as the language writes decimals, with the site's currency as plain text.
+QString MoneyShown(const Site& site, UInt128 cents) {
+    QString text = LocalNumber(QString::fromStdString(MoneyText(cents)));
+    if (!site.currency.empty()) {
+        text += QChar(0x00A0) + QString::fromStdString(PrintableText(site.currency));
+    }
+    return text;
+}
+
+QString RebuildText(const RecorderOffer& offer) {
+    const std::uint64_t seconds = *offer.rebuildSeconds;
+    const int left = *offer.redundancyLeftWhileRebuilding;
+    QString text =
+        PlannerText(left == 0 ? "Planner.Report.RebuildNone" : "Planner.Report.RebuildLeft")
+            .arg(seconds / 3600)
+            .arg(seconds % 3600 / 60);
+    return left == 0 ? text : text.arg(left);
+}
+
 QString Schedule(const RecordingSchedule& schedule) {
     return KeptTogether(PlannerText("Planner.Report.Schedule")
                             .arg(schedule.hoursPerDay)
@@ -72,6 +95,50 @@ public:
         Paragraph(site_.retentionDays
                       ? PlannerText("Planner.Report.Target").arg(*site_.retentionDays)
                       : PlannerText("Planner.Report.NoTarget"));
+        WhoseReport();
+    }
+
+    // The customer, the installer and the notes, each as the document gives it, as plain text.
+    void WhoseReport() {
+        if (!site_.customer.empty()) {
+            Paragraph(PlannerText("Planner.Report.Customer").arg(ShownName(site_.customer)));
+        }
+        if (!site_.preparedBy.empty()) {
+            Paragraph(PlannerText("Planner.Report.PreparedBy").arg(ShownName(site_.preparedBy)));
+        }
+        if (site_.notes.empty()) {
+            return;
+        }
+        Paragraph(PlannerText("Planner.Report.Notes"), kBodyPoints, true);
+        for (const QString& line : QString::fromStdString(site_.notes)
+                                       .split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+            Paragraph(QString::fromStdString(PrintableText(line.toStdString())));
+        }
+    }
+
+    // Per recorder: its box, its disks, the bays they take, its cost and the design that keeps
+    // the target with its cost; only for a site that gives bays or prices.
+    void Offer() {
+        const bool offered = std::any_of(
+            site_.recorders.begin(), site_.recorders.end(),
+            [](const Recorder& recorder) { return recorder.bays || recorder.priceCents; });
+        if (!offered) {
+            return;
+        }
+        Heading(PlannerText("Planner.Report.Offer"));
+        ReportTable& table = Table({{PlannerText("Planner.Results.Recorder"), kLeft, 22},
+                                    {PlannerText("Planner.Report.DisksColumn"), kLeft, 22},
+                                    {PlannerText("Planner.Report.Bays"), kRight, 12},
+                                    {PlannerText("Planner.Report.Cost"), kRight, 18},
+                                    {PlannerText("Planner.Report.KeepsTarget"), kLeft, 26}});
+        for (std::size_t index = 0; index < site_.recorders.size(); ++index) {
+            table.rows.push_back(OfferRow(index));
+        }
+        const OfferTotals& total = figures_.offerTotal;
+        table.rows.push_back(
+            {PlannerText("Planner.Report.Total"), QString(), QString(),
+             total.costCents ? MoneyShown(site_, *total.costCents) : QString(),
+             total.costNeededCents ? MoneyShown(site_, *total.costNeededCents) : QString()});
     }
 
     void Assumptions() {
@@ -115,7 +182,11 @@ public:
             return;
         }
         for (std::size_t index = 0; index < site_.recorders.size(); ++index) {
-            Paragraph(ShownName(site_.recorders[index].name), 10, true);
+            const Recorder& recorder = site_.recorders[index];
+            const QString name = ShownName(recorder.name);
+            Paragraph(
+                recorder.failover ? PlannerText("Planner.Report.FailoverName").arg(name) : name, 10,
+                true);
             PairTable(RecorderPairs(index));
         }
     }
@@ -143,6 +214,15 @@ public:
         };
         if (total.target) {
             pairs.emplace_back(StorageTitle(), StorageAmountText(total.target->kilobytes, units_));
+        }
+        const OfferTotals& offer = figures_.offerTotal;
+        if (offer.costCents) {
+            pairs.emplace_back(PlannerText("Planner.Report.Cost"),
+                               MoneyShown(site_, *offer.costCents));
+        }
+        if (offer.costPerCameraCents) {
+            pairs.emplace_back(PlannerText("Planner.Report.CostPerCamera"),
+                               MoneyShown(site_, *offer.costPerCameraCents));
         }
         if (!figures_.checks.empty()) {
             pairs.emplace_back(PlannerText("Planner.Results.Checks"), ChecksSummaryText(figures_));
@@ -211,11 +291,69 @@ private:
             pairs.emplace_back(PlannerText("Planner.Results.DisksNeeded"),
                                DisksNeededText(recorder, *figures.target));
         }
+        OfferPairs(index, pairs);
         if (const QString checks = RecorderChecksText(site_, figures_, checks_[index]);
             !checks.isEmpty()) {
             pairs.emplace_back(PlannerText("Planner.Results.Checks"), checks);
         }
         return pairs;
+    }
+
+    QStringList OfferRow(std::size_t index) const {
+        const Recorder& recorder = site_.recorders[index];
+        const RecorderOffer& offer = figures_.offers[index];
+        const int installed = recorder.array.disks + recorder.hotSpares;
+        QString design;
+        const std::optional<RecorderTarget>& target = figures_.recorders[index].target;
+        if (target && target->baysNeeded && offer.costNeededCents) {
+            design = PlannerText("Planner.Report.Design")
+                         .arg(recorder.failover ? installed : *target->baysNeeded)
+                         .arg(MoneyShown(site_, *offer.costNeededCents));
+        }
+        return {ShownName(recorder.name),
+                PlannerText("Planner.Report.DisksOf")
+                    .arg(installed)
+                    .arg(QString::fromStdString(PrintableText(recorder.diskText))),
+                recorder.bays
+                    ? PlannerText("Planner.Report.BaysUsed").arg(installed).arg(*recorder.bays)
+                    : QString::number(installed),
+                offer.costCents ? MoneyShown(site_, *offer.costCents) : QString(), design};
+    }
+
+    // The bays, the disk size that fits them, the rebuild and the cost of one recorder.
+    void OfferPairs(std::size_t index, Pairs& pairs) const {
+        const Recorder& recorder = site_.recorders[index];
+        const RecorderOffer& offer = figures_.offers[index];
+        if (recorder.bays) {
+            pairs.emplace_back(PlannerText("Planner.Report.Bays"),
+                               PlannerText("Planner.Report.BaysUsed")
+                                   .arg(recorder.array.disks + recorder.hotSpares)
+                                   .arg(*recorder.bays));
+            if (offer.baysKept) {
+                pairs.emplace_back(PlannerText("Planner.Report.DiskSize"), FittingText(index));
+            }
+        }
+        if (offer.rebuildSeconds) {
+            pairs.emplace_back(PlannerText("Planner.Report.Rebuild"), RebuildText(offer));
+        }
+        if (offer.costCents) {
+            pairs.emplace_back(PlannerText("Planner.Report.Cost"),
+                               MoneyShown(site_, *offer.costCents));
+        }
+    }
+
+    QString FittingText(std::size_t index) const {
+        const Recorder& recorder = site_.recorders[index];
+        const std::optional<DiskSizeFitting>& fitting = figures_.offers[index].diskSizeFitting;
+        const int days = site_.retentionDays.value_or(0);
+        if (!fitting) {
+            return PlannerText("Planner.Report.NoFittingSize").arg(days).arg(*recorder.bays);
+        }
+        return PlannerText("Planner.Report.FittingSize")
+            .arg(QString::fromStdString(PrintableText(fitting->diskText)))
+            .arg(fitting->disks + recorder.hotSpares)
+            .arg(*recorder.bays)
+            .arg(days);
     }
 
     // Labels beside their figures, in a table of two columns without a header.
@@ -254,6 +392,7 @@ std::vector<ReportPart> BuildReportContent(const Site& site, const SiteFigures& 
     writer.Assumptions();
     writer.Groups();
     writer.Recorders();
+    writer.Offer();
     writer.Chart(chart);
     writer.Totals();
     return parts;

@@ -86,13 +86,56 @@ Words WorstRetentionWords(const RecorderFigures& figures) {
     return RetentionOf(figures, figures.retentionSecondsWorst);
 }
 
+// The recorders a failover recorder cannot take over for one reason, or "-".
+std::string ShortfallNames(const Site& site, const RecorderOffer& offer,
+                           bool FailoverShortfall::*reason) {
+    std::string names;
+    for (const FailoverShortfall& shortfall : offer.failoverShortfalls) {
+        if (shortfall.*reason) {
+            names += (names.empty() ? "" : ", ") +
+                     PrintableText(site.recorders[shortfall.recorder].name);
+        }
+    }
+    return names.empty() ? "-" : names;
+}
+
+Words OfferCheck(const Site& site, const SiteFigures& figures, const SiteCheck& check) {
+    const Recorder& recorder = site.recorders[check.recorder];
+    const RecorderOffer& offer = figures.offers[check.recorder];
+    const std::string bays = Number(static_cast<std::uint64_t>(recorder.bays.value_or(0)));
+    switch (check.kind) {
+        case SiteCheckKind::DisksFitBays:
+            return Said(
+                check.passed ? "Planner.Check.FitsBays" : "Planner.Check.TooFewBays",
+                Number(static_cast<std::uint64_t>(recorder.array.disks + recorder.hotSpares)),
+                bays);
+        case SiteCheckKind::BaysKept: {
+            const std::optional<int> needed = figures.recorders[check.recorder].target->baysNeeded;
+            return Said(check.passed ? "Planner.Check.BaysKept" : "Planner.Check.BaysShort",
+                        needed ? Number(static_cast<std::uint64_t>(*needed))
+                               : "> " + Number(kDiskCountRange.last),
+                        bays);
+        }
+        default:
+            return check.passed ? Said("Planner.Check.FailoverCovers",
+                                       Number(static_cast<std::uint64_t>(
+                                           site.failoverDays.value_or(kDefaultFailoverDays))))
+                                : Said("Planner.Check.FailoverShort",
+                                       ShortfallNames(site, offer, &FailoverShortfall::bandwidth),
+                                       ShortfallNames(site, offer, &FailoverShortfall::storage));
+    }
+}
+
 Words CheckWords(const Site& site, const SiteFigures& figures, const SiteCheck& check) {
     const Recorder& recorder = site.recorders[check.recorder];
     if (check.kind == SiteCheckKind::RetentionKept) {
         return RetentionCheck(site, figures.recorders[check.recorder], recorder);
     }
-    return Said(check.passed ? "Planner.Check.WithinLimit" : "Planner.Check.OverLimit",
-                ExactMegabitsText(recorder.maxKbps.value_or(0)));
+    if (check.kind == SiteCheckKind::BandwidthWithinLimit) {
+        return Said(check.passed ? "Planner.Check.WithinLimit" : "Planner.Check.OverLimit",
+                    ExactMegabitsText(recorder.maxKbps.value_or(0)));
+    }
+    return OfferCheck(site, figures, check);
 }
 
 Words DisksNeededWords(const Recorder& recorder, const RecorderTarget& target) {

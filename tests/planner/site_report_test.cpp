@@ -299,6 +299,34 @@ TEST_F(SiteReportTest, UsesThePageSizeOfTheLocale) {
     EXPECT_NEAR(size.captured(2).toDouble(), expected.height(), 0.5);
 }
 
+// Whose report it is and what the boxes cost head and close it, in the language's decimals.
+TEST_F(SiteReportTest, CarriesTheHeadingAndTheOffer) {
+    const QString offer = kFixtures + "offer.morvane";
+    const ReportText report(Exported(offer, UnitBase::Binary, Pdf("offer.pdf")));
+    EXPECT_TRUE(report.HasLine({"Customer: ACME Logistics"}));
+    EXPECT_TRUE(report.HasLine({"Prepared by: Secure Installs Ltd"}));
+    EXPECT_TRUE(report.HasLineUnder("Notes", {"Line one"}));
+    EXPECT_TRUE(report.HasLineUnder("Notes", {"Line two"}));
+    // 1500 and five disks at 120.50; the target needs the four data disks and the spare too.
+    EXPECT_TRUE(
+        report.HasLine({"main", "5 × 4TB", "5 of 8", "2102.50 EUR", "5 bays: 2102.50 EUR"}));
+    EXPECT_TRUE(report.HasLine({"Total", "5602.50 EUR", "5602.50 EUR"}));
+    EXPECT_TRUE(report.HasLine({"spare (failover recorder)"}));
+    EXPECT_TRUE(report.HasLine({"✓ Takes over any other recorder for 7 days"}));
+    EXPECT_TRUE(
+        report.HasLine({"Disk size for the bays", "With 2TB disks, 8 of its 8 bays keep 30 days"}));
+    EXPECT_TRUE(
+        report.HasLine({"Rebuilding one disk", "11 h 6 min, with no redundancy left meanwhile"}));
+    EXPECT_TRUE(report.HasLine({"22 h 13 min; disks that may still fail meanwhile: 1"}));
+    EXPECT_TRUE(report.HasLineUnder("Site totals", {"Cost per camera", "466.88 EUR"}));
+
+    const testing::ShownLanguage german(MORVANE_PROGRAM_DIR, "German");
+    ASSERT_TRUE(german.chosen());
+    const ReportText bericht(Exported(offer, UnitBase::Binary, Pdf("angebot.pdf")));
+    EXPECT_TRUE(bericht.HasLine({"Kunde: ACME Logistics"}));
+    EXPECT_TRUE(bericht.HasLine({"main", "5 × 4TB", "5 von 8", "2102,50 EUR"}));
+}
+
 TEST_F(SiteReportTest, ExportsASiteWithNothingInIt) {
     Site empty;
     empty.name = "Lab %1 %2";  // a name is never taken for the places of figures
