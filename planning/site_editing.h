@@ -48,6 +48,11 @@ std::string UnusedRecorderName(const Site& site,
                                const std::function<std::string(std::size_t)>& nameOf);
 // Throws ValueRefusal when a group may not name this recorder on the site.
 void CheckGroupRecorder(const Site& site, const std::string& name);
+// Refuses the edit that makes the group at row into edited when it would leave a further stream
+// without the group it streams for (a name, the cameras or a stream_of changed), as text given
+// for the field.
+void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
+                       std::string_view field, std::string_view text);
 // Throws ValueRefusal when the recorder at row may not be renamed to name.
 void CheckRecorderName(const Site& site, std::size_t row, const std::string& name);
 // The recorder groups added before row record on: the row above's, or the first recorder's.
