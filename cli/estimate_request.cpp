@@ -372,6 +372,10 @@ EstimateRequest ParseEstimateRequest(std::span<const std::string> arguments) {
             "--retention-days: needs --site FILE, the site that must keep it, or "
             "--write-site FILE");
     }
+    if (given.Has("--headroom") && !given.Has("--write-site")) {
+        throw UsageError(
+            "--headroom: needs --site FILE, whose worst figures it lifts, or --write-site FILE");
+    }
     const EstimateSelection duration = ParseDuration(given);
     request.seconds = static_cast<std::uint64_t>(DurationSeconds(duration));
     request.durationGiven = std::ranges::any_of(

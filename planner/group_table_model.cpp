@@ -8,10 +8,12 @@
 #include "localisation/display_text.h"
 #include "localisation/multi_language.h"
 #include "planner/planner_texts.h"
+#include "planner/result_texts.h"
 #include "planner/shown_text.h"
 #include "planner/site_session.h"
 #include "planner/unit_text.h"
 #include "planning/group_editing.h"
+#include "planning/group_streams.h"
 
 namespace morvane {
 namespace {
@@ -268,6 +270,9 @@ CellEditor GroupTableModel::editorFor(const QModelIndex& index) const {
     if (*field == GroupField::Recorder) {
         return recorderEditor(group.recorder);
     }
+    if (*field == GroupField::StreamOf) {
+        return streamOfEditor(index.row());
+    }
     // The editor the field's values call for, as its row in the field table gives them.
     const GroupFieldDefinition& definition = DefinitionOf(*field);
     const FieldDomain domain = definition.domain(group.selection.standard);
@@ -282,7 +287,8 @@ CellEditor GroupTableModel::editorFor(const QModelIndex& index) const {
     if (definition.kind == FieldKind::WholeNumber || definition.kind == FieldKind::Percent) {
         // A field a group may leave to the site (keep_days) starts from its range's first.
         const std::string text = definition.text(group);
-        return NumberEditor(domain.range, text.empty() ? domain.range.first : std::stoi(text));
+        const NumericRange range = definition.rangeIn ? definition.rangeIn(group) : domain.range;
+        return NumberEditor(range, text.empty() ? range.first : std::stoi(text));
     }
     return {};
 }
@@ -301,6 +307,28 @@ CellEditor GroupTableModel::recorderEditor(const std::string& current) const {
         }
         editor.labels.append(QString::fromStdString(recorder.name));
         editor.values.append(QString::fromStdString(recorder.name));
+    }
+    return editor;
+}
+
+// The site's other groups with cameras of their own, or none: cameras of their own.
+CellEditor GroupTableModel::streamOfEditor(int row) const {
+    const std::vector<CameraGroup>& groups = session_->site().groups;
+    const std::string& current = groups[static_cast<std::size_t>(row)].streamOf;
+    CellEditor editor{CellEditor::Kind::List, {}, {}, {0, 0}, 0};
+    editor.labels.append(PlannerText("Planner.OwnCameras"));
+    editor.values.append(QString());
+    for (std::size_t other = 0; other < groups.size(); ++other) {
+        const CameraGroup& group = groups[other];
+        const QString name = QString::fromStdString(group.name);
+        if (std::cmp_equal(other, row) || !HasOwnCameras(group) || editor.values.contains(name)) {
+            continue;
+        }
+        if (group.name == current) {
+            editor.current = static_cast<int>(editor.values.size());
+        }
+        editor.labels.append(ShownName(group.name));
+        editor.values.append(name);
     }
     return editor;
 }

@@ -59,6 +59,7 @@ private:
     QString resultText(int row, int column) const;
     QString accessibleText(const QModelIndex& index) const;
     CellEditor recorderEditor(const std::string& current) const;
+    CellEditor streamOfEditor(int row) const;
 
     SiteSession* session_;
     // Lookups read the language file: kept until another language is chosen.

@@ -33,12 +33,17 @@ void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figur
         const Recorder& recorder = site.recorders[index];
         const RecorderFigures& figure = figures.recorders[index];
         const auto& target = figure.target;
-        rows.push_back({{ShownName(recorder.name), RecorderChecksText(site, figures, checks[index]),
-                         QString::number(figure.cameras), RateText(figure.incoming),
-                         CapacityShownText(figure, units), RetentionShownText(figure),
-                         target ? CapacityText(target->neededBytes, units) : QString(),
-                         target ? DisksNeededText(recorder, *target) : QString()},
-                        ChecksPassed(checks[index])});
+        rows.push_back(
+            {{ShownName(recorder.name), RecorderChecksText(site, figures, checks[index]),
+              CamerasShownText(figure),
+              WithHeadroomText(site, RateText(figure.incoming), RateText(figure.incomingWorst)),
+              CapacityShownText(figure, units),
+              WithHeadroomText(site, RetentionShownText(figure), WorstRetentionShownText(figure)),
+              target ? WithHeadroomText(site, CapacityText(target->neededBytes, units),
+                                        CapacityText(target->neededBytesWorst, units))
+                     : QString(),
+              target ? DisksNeededText(recorder, *target) : QString()},
+             ChecksPassed(checks[index])});
     }
     const bool headerChanges = retentionDays_ != site.retentionDays;
     retentionDays_ = site.retentionDays;

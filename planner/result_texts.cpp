@@ -29,6 +29,27 @@ QString RetentionShownText(const RecorderFigures& figures) {
     return PlannerText(RetentionWords(figures));
 }
 
+QString WorstRetentionShownText(const RecorderFigures& figures) {
+    return PlannerText(WorstRetentionWords(figures));
+}
+
+QString WithHeadroomText(const Site& site, const QString& typical, const QString& worst) {
+    if (site.headroomPercent == 0) {
+        return typical;
+    }
+    return PlannerText("Planner.Results.WithHeadroom")
+        .arg(typical, worst, QString::number(site.headroomPercent));
+}
+
+QString CamerasShownText(const RecorderFigures& figures) {
+    const QString cameras = QString::number(figures.cameras);
+    if (figures.streams == figures.cameras) {
+        return cameras;
+    }
+    return PlannerText("Planner.Results.CamerasWithStreams")
+        .arg(cameras, QString::number(figures.streams));
+}
+
 QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteCheck& check) {
     return Marked(check.passed, PlannerText(CheckWords(site, figures, check)));
 }

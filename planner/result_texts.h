@@ -20,6 +20,13 @@ QString ShownName(const std::string& name);
 QString SiteTitle(const Site& site);
 // "65 d 22 h", "Nothing recorded" or "More than 100000 years".
 QString RetentionShownText(const RecorderFigures& figures);
+// The same for the streams the site's headroom lifts.
+QString WorstRetentionShownText(const RecorderFigures& figures);
+// "17.14 TB, 20.57 TB with 20 % headroom": a typical figure and the worst the site's headroom
+// makes of it; the typical alone without headroom.
+QString WithHeadroomText(const Site& site, const QString& typical, const QString& worst);
+// "32", or "0 (4 streams)" when the recorder also records further streams of cameras.
+QString CamerasShownText(const RecorderFigures& figures);
 // "✗ Short by 2 disks", "✓ Within 200 Mbit/s": a symbol and words, never colour alone.
 QString CheckShownText(const Site& site, const SiteFigures& figures, const SiteCheck& check);
 // The checks of each recorder, in the order of the site's recorders, found in one pass over

@@ -13,7 +13,7 @@ public:
 
     // Changes of the same kind in a row, such as the letters of a name being typed, merge into
     // one step; kind -1 never merges.
-    enum Kind { Separate = -1, SiteName = 1, RetentionDays = 2 };
+    enum Kind { Separate = -1, SiteName = 1, RetentionDays = 2, Headroom = 3 };
 
     SiteCommand(const QString& text, Step redo, Step undo, Kind kind = Separate);
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -90,6 +91,7 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
       recorders_(new RecorderTableModel(session)),
       siteName_(new QLineEdit(this)),
       retentionDays_(new QSpinBox(this)),
+      headroom_(new QSpinBox(this)),
       groupsTable_(CreateTable("groupsTable", groups_, this)),
       recordersTable_(CreateTable("recordersTable", recorders_, this)),
       message_(new QLabel(this)) {
@@ -98,6 +100,10 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     // The lowest value stands for no target at all.
     retentionDays_->setRange(kRetentionDaysRange.first - 1, kRetentionDaysRange.last);
     retentionDays_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    headroom_->setObjectName(QStringLiteral("headroom"));
+    headroom_->setRange(kHeadroomRange.first, kHeadroomRange.last);
+    headroom_->setSuffix(QStringLiteral(" %"));
+    headroom_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     message_->setObjectName(QStringLiteral("editMessage"));
     message_->setTextFormat(Qt::PlainText);  // a refusal quotes what was typed or pasted
     message_->setWordWrap(true);
@@ -105,7 +111,14 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
 
     auto* fields = new QFormLayout;
     fields->addRow(CaptionFor(siteName_, "Planner.SiteName"), siteName_);
-    fields->addRow(CaptionFor(retentionDays_, "Planner.RetentionDays"), retentionDays_);
+    // The headroom beside the target: together they say what the disks must hold.
+    auto* target = new QHBoxLayout;
+    target->addWidget(retentionDays_);
+    target->addSpacing(retentionDays_->fontMetrics().averageCharWidth() * 2);
+    target->addWidget(CaptionFor(headroom_, "Planner.Headroom"));
+    target->addWidget(headroom_);
+    target->addStretch(1);
+    fields->addRow(CaptionFor(retentionDays_, "Planner.RetentionDays"), target);
     auto* tables = new QSplitter(Qt::Vertical, this);
     tables->setChildrenCollapsible(false);
     tables->addWidget(Section(CaptionFor(groupsTable_, "Planner.Groups"), groupsTable_));
@@ -118,7 +131,8 @@ SiteEditor::SiteEditor(SiteSession* session, QWidget* parent)
     layout->addWidget(message_);
 
     setTabOrder(siteName_, retentionDays_);
-    setTabOrder(retentionDays_, groupsTable_);
+    setTabOrder(retentionDays_, headroom_);
+    setTabOrder(headroom_, groupsTable_);
     setTabOrder(groupsTable_, recordersTable_);
     createActions();
     connectControls();
@@ -198,6 +212,7 @@ void SiteEditor::connectControls() {
         session_->setRetentionDays(days < kRetentionDaysRange.first ? std::nullopt
                                                                     : std::optional<int>(days));
     });
+    connect(headroom_, &QSpinBox::valueChanged, session_, &SiteSession::setHeadroom);
     connect(session_, &SiteSession::siteChanged, this, &SiteEditor::showSite);
     connect(groups_, &QAbstractItemModel::modelReset, groupsTable_,
             [this] { FitColumns(*groupsTable_); });
@@ -246,6 +261,10 @@ void SiteEditor::showSite() {
     if (retentionDays_->value() != days) {
         const QSignalBlocker quiet(retentionDays_);
         retentionDays_->setValue(days);
+    }
+    if (headroom_->value() != site.headroomPercent) {
+        const QSignalBlocker quiet(headroom_);
+        headroom_->setValue(site.headroomPercent);
     }
     showMessage({});
 }

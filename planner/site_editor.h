@@ -63,6 +63,7 @@ private:
     RecorderTableModel* recorders_;
     QLineEdit* siteName_;
     QSpinBox* retentionDays_;
+    QSpinBox* headroom_;
     QTableView* groupsTable_;
     QTableView* recordersTable_;
     QLabel* message_;

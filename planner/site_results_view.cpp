@@ -29,13 +29,16 @@ constexpr int kRowPadding = 6;
 QString TotalsText(const Site& site, const SiteFigures& figures, UnitBase units) {
     const SiteTotals& total = figures.total;
     const QString recording = CapacityText(total.recordingBytes, units);
-    QString text = total.target
-                       ? PlannerText("Planner.Results.TotalsTarget")
-                             .arg(QString::number(total.cameras), RateText(total.rate), recording,
-                                  StorageAmountText(total.target->kilobytes, units))
-                             .arg(site.retentionDays.value_or(0))
-                       : PlannerText("Planner.Results.Totals")
-                             .arg(QString::number(total.cameras), RateText(total.rate), recording);
+    const QString rate = WithHeadroomText(site, RateText(total.rate), RateText(total.rateWorst));
+    QString text =
+        total.target
+            ? PlannerText("Planner.Results.TotalsTarget")
+                  .arg(QString::number(total.cameras), rate, recording,
+                       WithHeadroomText(site, StorageAmountText(total.target->kilobytes, units),
+                                        CapacityText(total.target->bytesWorst, units)))
+                  .arg(site.retentionDays.value_or(0))
+            : PlannerText("Planner.Results.Totals")
+                  .arg(QString::number(total.cameras), rate, recording);
     if (const QString checks = ChecksSummaryText(figures); !checks.isEmpty()) {
         text += QLatin1Char('\n') + checks;
     }

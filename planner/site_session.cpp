@@ -128,6 +128,20 @@ void SiteSession::setRetentionDays(std::optional<int> days) {
     push(PlannerText("Planner.Undo.Retention"), set(days), set(before), SiteCommand::RetentionDays);
 }
 
+void SiteSession::setHeadroom(int percent) {
+    const int before = state_->site.headroomPercent;
+    if (!kHeadroomRange.Contains(percent) || percent == before) {
+        return;
+    }
+    const auto set = [this](int value) {
+        return [this, value] {
+            state_->site.headroomPercent = value;
+            refigure();
+        };
+    };
+    push(PlannerText("Planner.Undo.Headroom"), set(percent), set(before), SiteCommand::Headroom);
+}
+
 std::string SiteSession::recorderForNewGroup(int row) const {
     return RecorderForNewGroup(state_->site, static_cast<std::size_t>(std::max(row, 0)));
 }
@@ -235,6 +249,8 @@ CameraGroup SiteSession::editedGroup(int row, GroupField field, const QString& t
     if (field == GroupField::Recorder) {
         CheckGroupRecorder(state_->site, edited.recorder);
     }
+    CheckGroupStreams(state_->site, static_cast<std::size_t>(row), edited,
+                      DefinitionOf(field).column, Utf8(text));
     return edited;
 }
 

@@ -48,6 +48,8 @@ public:
     // Undoable, like every change of the site. Letters typed in a row merge into one step.
     void setSiteName(const QString& name);
     void setRetentionDays(std::optional<int> days);
+    // How much more real streams may write and carry than the figures, in percent.
+    void setHeadroom(int percent);
 
     // Each of these is one undo step. Rows need not be sorted; rows out of range are ignored.
     // New groups record on the recorder of the row above them, or on the first recorder.

@@ -255,9 +255,14 @@ constexpr GroupFieldDefinition kGroupFields[] = {
          [](int) {
              return FieldDomain{.range = {0, kHoursPerDayRange.last}};
          },
+     .rangeIn =
+         [](const CameraGroup& group) {
+             return NumericRange{0, group.schedule.hoursPerDay};
+         },
      .read =
          [](CameraGroup& group, std::string_view blame, std::string_view text) {
-             group.nightHours = ParseWholeNumber(blame, text, {0, group.schedule.hoursPerDay});
+             group.nightHours =
+                 ParseWholeNumber(blame, text, DefinitionOf(GroupField::NightHours).rangeIn(group));
          },
      .text = [](const CameraGroup& group) { return Number(group.nightHours); },
      .leftOut = [](const CameraGroup& group) { return group.nightHours == 0; }},

@@ -71,6 +71,9 @@ struct GroupFieldDefinition {
     bool tableRate = false;
     // What the field takes in a group of the standard (a list position).
     FieldDomain (*domain)(int standard) = nullptr;
+    // What a number field takes in the group, where its other fields narrow the domain's range
+    // (the night hours, its hours a day); none to take the domain's range.
+    NumericRange (*rangeIn)(const CameraGroup& group) = nullptr;
     // Sets the field of a group whose selection's standard is read from text, a refusal blamed
     // on blame. Throws ValueRefusal.
     void (*read)(CameraGroup& group, std::string_view blame, std::string_view text) = nullptr;

@@ -25,7 +25,7 @@ std::optional<std::string> GroupStreams::Refusal(std::size_t index) const {
     const auto found = firstNamed_.find(group.streamOf);
     if (found == firstNamed_.end()) {
         return named +
-               " names no group of the site; give the name of the group whose cameras "
+               " is the name of no group; give the name of the group whose cameras "
                "these streams come from";
     }
     const CameraGroup& streamed = groups_[found->second];

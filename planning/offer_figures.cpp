@@ -55,7 +55,7 @@ std::optional<DiskSizeFitting> FittingSize(const Recorder& recorder, const Recor
     Recorder fitted = recorder;
     for (const OfferedSize& size : sizes) {
         fitted.array.diskBytes = size.bytes;
-        const std::optional<int> disks = DisksNeeded(fitted, target.neededBytes);
+        const std::optional<int> disks = DisksNeeded(fitted, target.neededBytesWorst);
         if (disks && *disks + recorder.hotSpares <= *recorder.bays) {
             return DiskSizeFitting{size.bytes, size.text, *disks};
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "planning/group_streams.h"
 #include "planning/plan_file.h"
 #include "planning/plan_formats.h"
 
@@ -46,6 +47,17 @@ CameraGroup ParsedGroup(PlanGroupParser& parser, const PlanRecord& record,
     }
 }
 
+// A group of a plan that names the group it streams for, and where it names it.
+struct PlacedStream {
+    std::size_t index = 0;
+    TextPosition position;
+};
+
+void CheckStreams(std::span<const CameraGroup> groups, const std::vector<PlacedStream>& streams,
+                  const std::string& path);
+void CheckStreams(const PlanGroupList& groups, const std::vector<PlacedStream>& streams,
+                  const std::string& path);
+
 // Adds each group of the plan to groups (a vector or a PlanGroupList), named "group N" when the
 // plan names none.
 template <typename Groups>
@@ -54,8 +66,13 @@ void AddPlanGroups(std::string_view content, const std::string& path, const Grou
     PlanGroupParser parser(defaults);
     std::size_t count = 0;
     std::array<char, 32> nameBuffer{};
+    std::vector<PlacedStream> streams;
     const auto addGroup = [&](const PlanRecord& record) {
         CameraGroup group = ParsedGroup(parser, record, path);
+        if (const std::optional<PlanCell>& streamOf = record.cells[IndexOf(GroupField::StreamOf)];
+            streamOf && !group.streamOf.empty()) {
+            streams.push_back({count, PositionIn(record, streamOf->offset)});
+        }
         ++count;
         const std::optional<PlanCell>& name = record.cells[IndexOf(GroupField::Name)];
         AddTo(groups, group, name ? name->text : NumberedName(count, nameBuffer));
@@ -64,6 +81,29 @@ void AddPlanGroups(std::string_view content, const std::string& path, const Grou
         ParsePlanText(content, addGroup);
     } catch (const PlanSyntaxError& error) {
         throw PlacedError(path, error.Position(), error.what());
+    }
+    CheckStreams(groups, streams, path);
+}
+
+// Each further stream names another group of the plan with its cameras, no stream itself; a
+// refusal stands at its stream_of cell.
+void CheckStreams(std::span<const CameraGroup> groups, const std::vector<PlacedStream>& streams,
+                  const std::string& path) {
+    const GroupStreams check(groups);
+    for (const auto& [index, position] : streams) {
+        if (const std::optional<std::string> refusal = check.Refusal(index)) {
+            throw PlacedError(
+                path, position,
+                std::string(DefinitionOf(GroupField::StreamOf).column) + ": " + *refusal);
+        }
+    }
+}
+
+void CheckStreams(const PlanGroupList& groups, const std::vector<PlacedStream>& streams,
+                  const std::string& path) {
+    // A plan without further streams is not made into groups again.
+    if (!streams.empty()) {
+        CheckStreams(groups.Unpacked(), streams, path);
     }
 }
 

@@ -35,7 +35,7 @@ std::string Number(std::uint64_t value) {
 Words RetentionCheck(const Site& site, const RecorderFigures& figures, const Recorder& recorder) {
     const RecorderTarget& target = *figures.target;
     // Keeping days of nothing would read as a promise about recordings there are none of.
-    if (figures.cameras == 0) {
+    if (figures.streams == 0) {
         return Said("Planner.Check.RecordsNothing");
     }
     if (target.targetKept) {
@@ -60,17 +60,30 @@ std::string ShownStorageAmount(UInt128 kilobytes, UnitBase base) {
     return Shown(FormatExactStorage(kilobytes, base), base);
 }
 
-Words RetentionWords(const RecorderFigures& figures) {
-    if (figures.cameras == 0) {
+namespace {
+
+// A recorder's retention of the given seconds; none past the limit.
+Words RetentionOf(const RecorderFigures& figures, std::optional<std::uint64_t> retention) {
+    if (figures.streams == 0) {
         return Said("Planner.Retention.Nothing");
     }
-    if (!figures.retentionSeconds) {
+    if (!retention) {
         return Said("Planner.Retention.Beyond",
                     Number(kRetentionLimitSeconds / (365 * kSecondsPerDay)));
     }
-    const std::uint64_t seconds = *figures.retentionSeconds;
+    const std::uint64_t seconds = *retention;
     return Said("Planner.Retention", Number(seconds / kSecondsPerDay),
                 Number(seconds % kSecondsPerDay / kSecondsPerHour));
+}
+
+}  // namespace
+
+Words RetentionWords(const RecorderFigures& figures) {
+    return RetentionOf(figures, figures.retentionSeconds);
+}
+
+Words WorstRetentionWords(const RecorderFigures& figures) {
+    return RetentionOf(figures, figures.retentionSecondsWorst);
 }
 
 // The recorders a failover recorder cannot take over for one reason, or "-".

@@ -32,6 +32,8 @@ struct Words {
 
 // "65 d 22 h", "Nothing recorded" or "More than 100000 years".
 Words RetentionWords(const RecorderFigures& figures);
+// The same for the streams the site's headroom lifts.
+Words WorstRetentionWords(const RecorderFigures& figures);
 // "Short by 2 disks", "Within its limit of 200 Mbit/s".
 Words CheckWords(const Site& site, const SiteFigures& figures, const SiteCheck& check);
 // "4", or "4 (5 bays)" with hot spares; "More than 1000" when no array keeps the target.

@@ -6,6 +6,7 @@
 
 #include "planning/document_text.h"
 #include "planning/group_fields.h"
+#include "planning/group_streams.h"
 #include "planning/input_error.h"
 #include "planning/plan_groups.h"
 #include "planning/recorder_fields.h"
@@ -155,6 +156,25 @@ void CheckRecorderEdit(const Site& site, std::size_t row, const Recorder& edited
     if (edited.failover && !recorder.failover && recordsGroups) {
         RefuseValue(RecorderFieldKey(RecorderField::Failover), "true",
                     std::string(kFailoverRule) + "; move its groups to another recorder first");
+    }
+}
+
+void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
+                       std::string_view field, std::string_view text) {
+    const auto streams = [](const CameraGroup& group) { return !HasOwnCameras(group); };
+    if (!streams(edited) && std::none_of(site.groups.begin(), site.groups.end(), streams)) {
+        return;
+    }
+    std::vector<CameraGroup> groups = site.groups;
+    groups[row] = edited;
+    const GroupStreams check(groups);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (const std::optional<std::string> refusal = check.Refusal(i)) {
+            RefuseValue(field, text,
+                        "group " + std::to_string(i + 1) + "'s " +
+                            std::string(DefinitionOf(GroupField::StreamOf).column) + ": " +
+                            *refusal);
+        }
     }
 }
 

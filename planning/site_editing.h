@@ -49,6 +49,11 @@ std::string UnusedRecorderName(const Site& site,
 // Throws ValueRefusal when a group may not name this recorder on the site, a failover recorder
 // among them.
 void CheckGroupRecorder(const Site& site, const std::string& name);
+// Refuses the edit that makes the group at row into edited when it would leave a further stream
+// without the group it streams for (a name, the cameras or a stream_of changed), as text given
+// for the field.
+void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
+                       std::string_view field, std::string_view text);
 // Throws ValueRefusal when the recorder at row may not become edited: a recorder that its groups
 // name may not become a failover recorder, which records nobody's groups.
 void CheckRecorderEdit(const Site& site, std::size_t row, const Recorder& edited);

@@ -464,4 +464,30 @@ TEST_F(Sites, StreamsOwnRetentionAndHeadroomReportTypicalAndWorstAndSaveBackAsTh
         << text.out;
 }
 
+TEST_F(Sites, APlansFurtherStreamsAndItsHeadroomGoIntoTheSiteItWrites) {
+    const std::string plan = Write("streams.csv",
+                                   "name,cameras,bitrate,stream_of,keep_days\n"
+                                   "Main,4,1,,14\n"
+                                   "Sub,4,0.5,Main,\n");
+    const ProcessResult written = RunEstimator(
+        {"--plan", plan, "--days", "30", "--headroom", "20", "--disk", "2TB", "--write-site", "-"});
+    ASSERT_EQ(written.status, 0) << written.err;
+    const Json report = Report({"--site", Write("written.morvane", written.out)}, 0);
+    EXPECT_EQ(report["headroom"], 20);
+    EXPECT_EQ(report["total"]["cameras"], 4);
+    EXPECT_EQ(report["total"]["streams"], 8);
+    // Main for its own 14 days, Sub for the plan's 30: 4 × 147,656,250 + 4 × 158,203,125 KB.
+    EXPECT_EQ(report["total"]["kilobytes"].dump(), "1223437500");
+
+    const ProcessResult unknown = RunEstimator(
+        {"--plan", Write("unknown.csv", "name,cameras,stream_of\nSub,2,Main\n"), "--days", "1"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown.csv:2:7: stream_of: 'Main' is the name of no group"),
+              std::string::npos)
+        << unknown.err;
+    const ProcessResult alone = RunEstimator({"--plan", plan, "--headroom", "20"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--headroom: needs --site FILE"), std::string::npos) << alone.err;
+}
+
 }  // namespace

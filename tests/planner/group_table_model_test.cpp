@@ -179,6 +179,36 @@ TEST(GroupTableModel, ListsFollowTheRowsStandard) {
     EXPECT_EQ(cameras.current, 4);
 }
 
+// A further stream names one of the site's other groups with cameras of their own, and a change
+// that would leave it without them is refused; the night hours stay within the hours a day.
+TEST(GroupTableModel, StreamsListTheOtherGroupsAndNightHoursTheGroupsHours) {
+    SiteSession session;
+    GroupTableModel model(&session);
+    session.reset(SiteOf(kRows));
+    const QModelIndex streamOf = model.index(1, Column(GroupField::StreamOf));
+    const CellEditor others = model.editorFor(streamOf);
+    EXPECT_EQ(others.kind, CellEditor::Kind::List);
+    EXPECT_EQ(others.values, QStringList({"", "Gate", "Dock"}));
+    EXPECT_EQ(others.current, 0);
+    ASSERT_TRUE(model.setData(streamOf, "Gate"));
+    EXPECT_EQ(model.editorFor(streamOf).current, 1);
+    // Yard streams for Gate: Dock's list leaves Yard out, and Gate may not rename or lose cameras.
+    EXPECT_EQ(model.editorFor(model.index(2, Column(GroupField::StreamOf))).values,
+              QStringList({"", "Gate"}));
+    EXPECT_FALSE(model.setData(model.index(0, Column(GroupField::Name)), "Main"));
+    EXPECT_FALSE(model.setData(model.index(0, Column(GroupField::Cameras)), "1"));
+    EXPECT_FALSE(model.setData(model.index(2, Column(GroupField::StreamOf)), "Yard"));
+    EXPECT_EQ(session.site().groups[0].name, "Gate");
+
+    ASSERT_TRUE(model.setData(model.index(0, Column(GroupField::HoursPerDay)), "10"));
+    const CellEditor nights = model.editorFor(model.index(0, Column(GroupField::NightHours)));
+    EXPECT_EQ(nights.range.first, 0);
+    EXPECT_EQ(nights.range.last, 10);
+    EXPECT_FALSE(model.setData(model.index(0, Column(GroupField::NightHours)), "11"));
+    // A group without its own days starts the editor at the fewest.
+    EXPECT_EQ(model.editorFor(model.index(0, Column(GroupField::KeepDays))).current, 1);
+}
+
 TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
     SiteSession session;
     GroupTableModel groups(&session);

@@ -57,6 +57,15 @@ TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
     EXPECT_EQ(passed(1), QVariantList({false, true}));
 }
 
+TEST_F(RecorderResultsModelTest, HeadroomShowsTheWorstBesideTheTypical) {
+    site_.headroomPercent = 20;
+    Show(UnitBase::Decimal);
+    // nvr-1's 13.83 TB of need and 51.81 Mbit/s, and 120 % of them.
+    EXPECT_EQ(Cell(model_, 0, Column::Needed), "13.83 TB, 16.59 TB with 20 % headroom");
+    EXPECT_EQ(Cell(model_, 0, Column::Incoming), "51.81, 62.17 with 20 % headroom");
+    EXPECT_EQ(Cell(model_, 0, Column::Retention), "65 d 22 h, 54 d 22 h with 20 % headroom");
+}
+
 TEST_F(RecorderResultsModelTest, FollowsTheTargetAndTheUnits) {
     Show(UnitBase::Decimal);
     site_.retentionDays.reset();

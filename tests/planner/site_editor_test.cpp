@@ -458,7 +458,8 @@ TEST_F(SiteEditorTest, TheSiteNameStopsAtItsLimit) {
 }
 
 TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {
-    const char* controls[] = {"siteName", "retentionDays", "groupsTable", "recordersTable"};
+    const char* controls[] = {"siteName", "retentionDays", "headroom", "groupsTable",
+                              "recordersTable"};
     for (const char* control : controls) {
         auto* widget = editor_->findChild<QWidget*>(control);
         ASSERT_NE(widget, nullptr) << control;
@@ -467,6 +468,8 @@ TEST_F(SiteEditorTest, EveryControlHasANameAndTabGoesControlByControl) {
     }
     editor_->findChild<QWidget*>("siteName")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor_->findChild<QWidget*>("headroom"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), groups_);
     QTest::keyClick(groups_, Qt::Key_Tab);

@@ -100,25 +100,35 @@ CameraGroup AsWritten(CameraGroup group) {
     return group;
 }
 
-// The group as a one-line CSV plan of every column, cells as the site writer writes them.
-std::string CsvPlanOf(const CameraGroup& group) {
+// The groups as a CSV plan of every column, a line each, cells as the site writer writes them.
+std::string CsvPlanOf(const std::vector<CameraGroup>& groups) {
     std::string header;
-    std::string line;
+    std::string lines;
+    for (const CameraGroup& group : groups) {
+        std::string line;
+        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+            line += (line.empty() ? "\"" : ",\"") + GroupFieldText(group, definition.field) + "\"";
+        }
+        lines += line + "\n";
+    }
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         header += (header.empty() ? "" : ",") + std::string(definition.column);
-        line += (line.empty() ? "\"" : ",\"") + GroupFieldText(group, definition.field) + "\"";
     }
-    return header + "\n" + line + "\n";
+    return header + "\n" + lines;
 }
 
 // The same as a JSON plan, every value a string.
-std::string JsonPlanOf(const CameraGroup& group) {
-    std::string members;
-    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        members += (members.empty() ? "\"" : ", \"") + std::string(definition.column) + "\": \"" +
-                   GroupFieldText(group, definition.field) + "\"";
+std::string JsonPlanOf(const std::vector<CameraGroup>& groups) {
+    std::string objects;
+    for (const CameraGroup& group : groups) {
+        std::string members;
+        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+            members += (members.empty() ? "\"" : ", \"") + std::string(definition.column) +
+                       "\": \"" + GroupFieldText(group, definition.field) + "\"";
+        }
+        objects += (objects.empty() ? "{" : ", {") + members + "}";
     }
-    return "[{" + members + "}]";
+    return "[" + objects + "]";
 }
 
 TEST(FieldRoundTrip, EveryGroupFieldComesBackFromEveryReader) {
@@ -134,11 +144,12 @@ TEST(FieldRoundTrip, EveryGroupFieldComesBackFromEveryReader) {
         EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"),
                   SiteOf(AsWritten(group), BaseRecorder()));
 
-        for (const auto& [plan, path] :
-             {std::pair{CsvPlanOf(group), "plan.csv"}, std::pair{JsonPlanOf(group), "plan.json"}}) {
+        // A plan holds the group it streams for too, before it.
+        for (const auto& [plan, path] : {std::pair{CsvPlanOf(site.groups), "plan.csv"},
+                                         std::pair{JsonPlanOf(site.groups), "plan.json"}}) {
             const std::vector<CameraGroup> planned = ParsePlanGroups(plan, path, {});
-            ASSERT_EQ(planned.size(), 1u) << path;
-            EXPECT_EQ(planned[0], group) << path;
+            ASSERT_EQ(planned.size(), site.groups.size()) << path;
+            EXPECT_EQ(planned.back(), group) << path;
         }
 
         // The plan list keeps no recorder: its reports show none.

@@ -358,7 +358,7 @@ TEST(SiteDocument, RefusesSizingFieldsWithTheirPlaceAndRange) {
          "from 1 to 3650"},
         {kGroup + ", "
                   R"("stream_of": "nowhere")",
-         "site.morvane:3:74: groups[2].stream_of: 'nowhere' names no group of the site; give the "
+         "site.morvane:3:74: groups[2].stream_of: 'nowhere' is the name of no group; give the "
          "name of the group whose cameras these streams come from"},
         {kGroup + ", "
                   R"("name": "z", "stream_of": "z")",
