@@ -364,6 +364,7 @@ Recorder SiteSession::editedRecorder(int row, RecorderField field, const QString
     }
     const Recorder& recorder = site.recorders[static_cast<std::size_t>(row)];
     Recorder edited = WithRecorderField(recorder, field, Utf8(text));
+    CheckRecorderEdit(site, static_cast<std::size_t>(row), edited);
     if (field != RecorderField::Name) {
         return edited;
     }

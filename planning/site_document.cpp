@@ -525,9 +525,6 @@ private:
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
-            if (unnamed && site_.recorders.size() == 1 && site_.recorders[0].failover) {
-                RefuseFailover(i, site_.recorders[0].name);
-            }
             if (unnamed && site_.recorders.size() <= 1) {
                 continue;
             }

@@ -38,6 +38,27 @@ std::string RecorderNames(const Site& site) {
     return names;
 }
 
+constexpr std::string_view kFailoverRule =
+    "a failover recorder records nobody's groups until another recorder fails";
+
+const Recorder* RecorderNamed(const Site& site, std::string_view name) {
+    const auto found =
+        std::find_if(site.recorders.begin(), site.recorders.end(),
+                     [name](const Recorder& recorder) { return recorder.name == name; });
+    return found == site.recorders.end() ? nullptr : &*found;
+}
+
+// The first recorder other than the one at row that records groups, not a failover one; the
+// first other one when every one is.
+std::string FirstRecordingRecorder(const Site& site, std::size_t row) {
+    for (std::size_t i = 0; i < site.recorders.size(); ++i) {
+        if (i != row && !site.recorders[i].failover) {
+            return site.recorders[i].name;
+        }
+    }
+    return site.recorders[row == 0 ? 1 : 0].name;
+}
+
 }  // namespace
 
 OpenedSite ParseSiteOrPlan(std::string_view content, const std::string& source) {
@@ -60,9 +81,10 @@ void CompleteRecorders(Site& site) {
         }
     }
     if (site.recorders.size() > 1) {
+        const std::string first = FirstRecordingRecorder(site, site.recorders.size());
         for (CameraGroup& group : site.groups) {
             if (group.recorder.empty()) {
-                group.recorder = site.recorders.front().name;
+                group.recorder = first;
             }
         }
     }
@@ -121,6 +143,20 @@ void CheckGroupRecorder(const Site& site, const std::string& name) {
                         ? std::string("the site has no recorders; add one first, or leave it empty")
                         : "expected a recorder of the site: " + RecorderNames(site));
     }
+    if (const Recorder* named = RecorderNamed(site, name); named && named->failover) {
+        RefuseValue(column, name, kFailoverRule);
+    }
+}
+
+void CheckRecorderEdit(const Site& site, std::size_t row, const Recorder& edited) {
+    const Recorder& recorder = site.recorders[row];
+    const bool recordsGroups = std::any_of(
+        site.groups.begin(), site.groups.end(),
+        [&recorder](const CameraGroup& group) { return group.recorder == recorder.name; });
+    if (edited.failover && !recorder.failover && recordsGroups) {
+        RefuseValue(RecorderFieldKey(RecorderField::Failover), "true",
+                    std::string(kFailoverRule) + "; move its groups to another recorder first");
+    }
 }
 
 void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
@@ -153,11 +189,12 @@ std::string RecorderForNewGroup(const Site& site, std::size_t row) {
     if (row > 0 && row <= site.groups.size()) {
         return site.groups[row - 1].recorder;
     }
-    return site.recorders.size() > 1 ? site.recorders.front().name : std::string();
+    return site.recorders.size() > 1 ? FirstRecordingRecorder(site, site.recorders.size())
+                                     : std::string();
 }
 
 std::string HeirOfRecorder(const Site& site, std::size_t row) {
-    return site.recorders.size() > 1 ? site.recorders[row == 0 ? 1 : 0].name : std::string();
+    return site.recorders.size() > 1 ? FirstRecordingRecorder(site, row) : std::string();
 }
 
 }  // namespace morvane

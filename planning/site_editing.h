@@ -46,18 +46,24 @@ bool HasRecorder(const Site& site, std::string_view name);
 // The first of nameOf(recorders + 1), nameOf(recorders + 2), ... that no recorder has.
 std::string UnusedRecorderName(const Site& site,
                                const std::function<std::string(std::size_t)>& nameOf);
-// Throws ValueRefusal when a group may not name this recorder on the site.
+// Throws ValueRefusal when a group may not name this recorder on the site, a failover recorder
+// among them.
 void CheckGroupRecorder(const Site& site, const std::string& name);
 // Refuses the edit that makes the group at row into edited when it would leave a further stream
 // without the group it streams for (a name, the cameras or a stream_of changed), as text given
 // for the field.
 void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
                        std::string_view field, std::string_view text);
+// Throws ValueRefusal when the recorder at row may not become edited: a recorder that its groups
+// name may not become a failover recorder, which records nobody's groups.
+void CheckRecorderEdit(const Site& site, std::size_t row, const Recorder& edited);
 // Throws ValueRefusal when the recorder at row may not be renamed to name.
 void CheckRecorderName(const Site& site, std::size_t row, const std::string& name);
-// The recorder groups added before row record on: the row above's, or the first recorder's.
+// The recorder groups added before row record on: the row above's, or the first recorder's that
+// is not a failover recorder.
 std::string RecorderForNewGroup(const Site& site, std::size_t row);
-// Who takes on the groups of the recorder at row when it is removed; none when it is the last.
+// Who takes on the groups of the recorder at row when it is removed, not a failover recorder
+// while another is left; none when it is the last.
 std::string HeirOfRecorder(const Site& site, std::size_t row);
 
 }  // namespace morvane

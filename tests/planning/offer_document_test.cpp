@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "planning/recorder_fields.h"
 #include "planning/site_document.h"
+#include "planning/site_editing.h"
 
 namespace morvane {
 namespace {
@@ -50,7 +52,7 @@ TEST(OfferDocument, EveryKeyIsWrittenBackAsRead) {
 
 TEST(OfferDocument, RefusedWithTheirPlace) {
     const std::string recorder = R"("recorders": [{"name": "main", "disk": "8TB")";
-    const std::string group = R"("groups": [{"cameras": 1, "bitrate": 4}], )";
+    const std::string group = R"("groups": [{"cameras": 1, "bitrate": 4, "recorder": "main"}], )";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"morvane_site": 1, )" + group + recorder + R"(, "failover": true}]})",
          "groups[0]: 'main' is a failover recorder"},
@@ -70,6 +72,30 @@ TEST(OfferDocument, RefusedWithTheirPlace) {
         EXPECT_NE(Refusal(document).find(blamed), std::string::npos) << document << "\n"
                                                                      << Refusal(document);
     }
+}
+
+// A planner saves only what a document reads back: no group records on a failover recorder.
+TEST(OfferEditing, KeepsGroupsOffFailoverRecorders) {
+    Site site = ParseSiteDocument(R"({"morvane_site": 1,
+        "groups": [{"cameras": 1, "bitrate": 4, "recorder": "main"}],
+        "recorders": [{"name": "spare", "disk": "8TB", "failover": true},
+                      {"name": "main", "disk": "8TB"}]})",
+                                  "site.morvane");
+    EXPECT_THROW(CheckGroupRecorder(site, "spare"), ValueRefusal);
+    EXPECT_NO_THROW(CheckGroupRecorder(site, "main"));
+    const Recorder failing = WithRecorderField(site.recorders[1], RecorderField::Failover, "true");
+    EXPECT_THROW(CheckRecorderEdit(site, 1, failing), ValueRefusal);
+    // New groups and the groups of a removed recorder go to one that records.
+    EXPECT_EQ(RecorderForNewGroup(site, 0), "main");
+    site.recorders.push_back(DefaultRecorder("other"));
+    EXPECT_EQ(HeirOfRecorder(site, 1), "other");
+    site.groups.clear();
+    EXPECT_NO_THROW(CheckRecorderEdit(site, 1, failing));
+    // With one recorder, a failover one, groups naming none record on none.
+    EXPECT_NO_THROW(
+        ParseSiteDocument(R"({"morvane_site": 1, "groups": [{"cameras": 1, "bitrate": 4}],
+        "recorders": [{"name": "spare", "disk": "8TB", "failover": true}]})",
+                          "site.morvane"));
 }
 
 }  // namespace
