@@ -239,6 +239,7 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Chart.ShortRow", "%1 needs: ✗ short"},
     {"Planner.Chart.Capacity", "Recording capacity"},
     {"Planner.Chart.OtherGroups", "%1 other groups"},
+    {"Planner.Chart.Headroom", "%1 % headroom"},
     {"Planner.Chart.NearestToShort", "The %1 recorders nearest to short, of %2"},
     {"Planner.Chart.NoRecorders", "No recorders yet: add one to see where the storage goes"},
     {"Planner.Chart.TitleTarget", "Recording capacity and what the groups need for %1 days"},
@@ -270,6 +271,15 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.Report.CapacityMeaning",
      "A recorder's capacity is what its disks hold after RAID, without hot spares; what it keeps "
      "for recordings leaves out its reserve."},
+    {"Planner.Report.SceneAndNights",
+     "A low, medium or high scene takes 70, 100 or 150 % of the table's video rate (a measured "
+     "rate holds its scene); at night the video is the night factor's share of the day's, 150 % "
+     "unless a group gives its own."},
+    {"Planner.Report.Headroom",
+     "The worst figures allow %1 % more than the typical ones for variable-rate peaks, weather and "
+     "busy days; the checks and the disks needed are for the worst."},
+    {"Planner.Report.NoHeadroom",
+     "No headroom is allowed: the checks and the disks needed are for these figures as they are."},
     {"Planner.Report.Groups", "Camera groups"},
     {"Planner.Report.Group", "Group"},
     {"Planner.Report.SelectionColumn", "Selection"},

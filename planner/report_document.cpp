@@ -147,9 +147,14 @@ public:
              {units_ == UnitBase::Decimal ? "Planner.Report.DecimalUnits"
                                           : "Planner.Report.BinaryUnits",
               "Planner.Report.Megabits", "Planner.Report.Schedules", "Planner.Report.PlusCodecs",
-              "Planner.Report.CustomRate", "Planner.Report.CapacityMeaning"}) {
+              "Planner.Report.CustomRate", "Planner.Report.CapacityMeaning",
+              "Planner.Report.SceneAndNights"}) {
             Paragraph(QStringLiteral("• ") + PlannerText(key));
         }
+        Paragraph(QStringLiteral("• ") +
+                  (site_.headroomPercent > 0
+                       ? PlannerText("Planner.Report.Headroom").arg(site_.headroomPercent)
+                       : PlannerText("Planner.Report.NoHeadroom")));
     }
 
     void Groups() {
@@ -270,24 +275,28 @@ private:
     Pairs RecorderPairs(std::size_t index) const {
         const Recorder& recorder = site_.recorders[index];
         const RecorderFigures& figures = figures_.recorders[index];
-        QString incoming = RateText(figures.incoming);
+        QString incoming =
+            WithHeadroomText(site_, RateText(figures.incoming), RateText(figures.incomingWorst));
         if (recorder.maxKbps) {
             incoming = PlannerText("Planner.Report.RateOfLimit")
                            .arg(incoming, ExactRateText(*recorder.maxKbps));
         }
         Pairs pairs = {
             {PlannerText("Planner.Report.Disks"), ArrayShownText(recorder)},
-            {PlannerText("Planner.Results.Cameras"), QString::number(figures.cameras)},
+            {PlannerText("Planner.Results.Cameras"), CamerasShownText(figures)},
             {PlannerText("Planner.Results.Incoming"), incoming},
             {PlannerText("Planner.Report.Usable"), CapacityText(figures.usableBytes, units_)},
             {PlannerText("Planner.Report.ForRecordings"),
              CapacityText(figures.recordingBytes, units_)},
-            {PlannerText("Planner.Results.Retention"), RetentionShownText(figures)},
+            {PlannerText("Planner.Results.Retention"),
+             WithHeadroomText(site_, RetentionShownText(figures),
+                              WorstRetentionShownText(figures))},
         };
         if (figures.target) {
             pairs.emplace_back(
                 PlannerText("Planner.Results.NeededFor").arg(site_.retentionDays.value_or(0)),
-                CapacityText(figures.target->neededBytes, units_));
+                WithHeadroomText(site_, CapacityText(figures.target->neededBytes, units_),
+                                 CapacityText(figures.target->neededBytesWorst, units_)));
             pairs.emplace_back(PlannerText("Planner.Results.DisksNeeded"),
                                DisksNeededText(recorder, *figures.target));
         }

@@ -35,6 +35,8 @@ constexpr std::array<QRgb, kMostSegments> kGroupColours = {
     qRgb(0x00, 0x72, 0xb2), qRgb(0xe6, 0x9f, 0x00), qRgb(0x00, 0x9e, 0x73), qRgb(0x56, 0xb4, 0xe9),
     qRgb(0xcc, 0x79, 0xa7), qRgb(0xf0, 0xe4, 0x42), qRgb(0x8c, 0x6d, 0x31), qRgb(0x88, 0x22, 0x55)};
 constexpr QRgb kOtherColour = qRgb(0xbd, 0xbd, 0xbd);
+// The headroom extends the need bars in a lighter band: what real streams may need beyond them.
+constexpr QRgb kHeadroomColour = qRgb(0xe3, 0xea, 0xee);
 
 // What each group needs in bytes: for the target, or else what it writes a day.
 std::vector<double> GroupNeeds(const Site& site, const SiteFigures& figures) {
@@ -195,13 +197,16 @@ public:
             sets.push_back(NeedsSet(ChartText(PlannerText("Planner.Chart.OtherGroups").arg(others)),
                                     kOtherColour, unit, [&own](std::size_t g) { return !own[g]; }));
         }
+        if (site_.headroomPercent > 0) {
+            sets.push_back(HeadroomSet(unit));
+        }
         return sets;
     }
 
     double Largest() const {
         double largest = 0;
         for (const std::size_t recorder : shown_) {
-            largest = std::max({largest, recorderNeeds_[recorder],
+            largest = std::max({largest, recorderNeeds_[recorder] * Lifted(),
                                 static_cast<double>(figures_.recorders[recorder].recordingBytes)});
         }
         return largest;
@@ -229,6 +234,21 @@ private:
             if (IsShort(figures)) {
                 set.marked.append(row);
             }
+        }
+        return set;
+    }
+
+    // How much the headroom lengthens a need bar: 1.2 for 20 %.
+    double Lifted() const { return 1 + site_.headroomPercent / 100.0; }
+
+    BarData HeadroomSet(const ChartUnit& unit) const {
+        BarData set{ChartText(PlannerText("Planner.Chart.Headroom").arg(site_.headroomPercent)),
+                    kHeadroomColour,
+                    QList<qreal>(static_cast<qsizetype>(shown_.size() * 2), 0.0),
+                    {}};
+        for (const std::size_t recorder : shown_) {
+            set.values[RowOfRecorder(recorder, true)] =
+                recorderNeeds_[recorder] * (Lifted() - 1) / unit.bytes;
         }
         return set;
     }

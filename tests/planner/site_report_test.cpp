@@ -233,6 +233,22 @@ TEST_F(SiteReportTest, IsInTheLanguageChosen) {
     }
 }
 
+// With a headroom each recorder gives its worst figures after the typical ones, and the
+// assumptions say what the headroom, the scenes and the nights stand for.
+TEST_F(SiteReportTest, GivesTheWorstFiguresAndWhatTheyAssume) {
+    Site site = ReadSiteDocument(site_.toStdString());
+    site.headroomPercent = 20;
+    const QString file = folder_.filePath("headroom.morvane");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QByteArray::fromStdString(SiteDocumentText(site)));
+    saved.close();
+    const ReportText report(Exported(file, UnitBase::Decimal, Pdf("report.pdf")));
+    EXPECT_TRUE(report.HasLine({"Needed for 30 days", "13.83 TB, 16.59 TB with 20 % headroom"}));
+    EXPECT_TRUE(report.HasLine({"The worst figures allow 20 % more than the typical ones"}));
+    EXPECT_TRUE(report.HasLine({"70, 100 or 150 %"}));
+}
+
 TEST_F(SiteReportTest, RepeatsTheTableHeaderOnEveryPage) {
     Site site = ReadSiteDocument(site_.toStdString());
     const std::vector<CameraGroup> four = site.groups;

@@ -90,6 +90,20 @@ TEST(StorageChart, ShowsEachRecordersCapacityBesideWhatItsGroupsNeed) {
     EXPECT_TRUE(capacity->isBarSelected(drawn.qtRow(2)));
 }
 
+// The headroom lengthens each need bar by its share, in a band of its own after the groups.
+TEST(StorageChart, ExtendsTheNeedBarsByTheirHeadroom) {
+    Site site = TwoRecorders();
+    site.headroomPercent = 20;
+    const Drawn drawn = Draw(site, UnitBase::Decimal);
+    ASSERT_NE(drawn.series, nullptr);
+    EXPECT_EQ(drawn.setLabels().last(), "20 % headroom");
+    const QBarSet* headroom = drawn.series->barSets().last();
+    EXPECT_NEAR(drawn.at(headroom, 1), 13.829107970048 * 0.2, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(1), 13.829107970048 * 1.2, 1e-9);
+    EXPECT_NEAR(drawn.rowTotal(3), 17.2555370496 * 1.2, 1e-9);
+    EXPECT_EQ(drawn.at(headroom, 0), 0);  // a capacity has none
+}
+
 TEST(StorageChart, CountsInBinaryUnitsWhenChosen) {
     const Drawn drawn = Draw(TwoRecorders(), UnitBase::Binary);
     EXPECT_EQ(drawn.valueAxisTitle(), "Storage (TiB)");

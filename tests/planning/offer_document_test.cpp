@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "planning/input_error.h"
 #include "planning/recorder_fields.h"
 #include "planning/site_details.h"
 #include "planning/site_document.h"
