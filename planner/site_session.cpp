@@ -111,6 +111,27 @@ void SiteSession::setSiteName(const QString& name) {
     push(PlannerText("Planner.Undo.SiteName"), set(after), set(before), SiteCommand::SiteName);
 }
 
+QString SiteSession::setSiteDetails(const SiteDetails& details) {
+    Site checked;
+    if (QString refused = RefusalOf([&] { SetDetails(checked, details); }); !refused.isEmpty()) {
+        return refused;
+    }
+    const SiteDetails before = DetailsOf(state_->site);
+    const SiteDetails after = DetailsOf(checked);
+    if (after == before) {
+        return {};
+    }
+    const auto set = [this](const SiteDetails& value) {
+        return [this, value] {
+            SetDetails(state_->site, value);
+            refigure();
+            emit targetFiguresChanged();
+        };
+    };
+    push(PlannerText("Planner.Undo.SiteDetails"), set(after), set(before));
+    return {};
+}
+
 void SiteSession::setRetentionDays(std::optional<int> days) {
     if (days && !kRetentionDaysRange.Contains(*days)) {
         return;

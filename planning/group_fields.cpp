@@ -1,6 +1,7 @@
 #include "planning/group_fields.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "planning/field_values.h"
 #include "planning/report_field.h"
@@ -339,6 +340,18 @@ std::string AcceptedIn(const GroupFieldDefinition& definition, int standard) {
                                       : RangeAccepted(domain.range);
 }
 
+// The rows by column name: every key of every group read is looked up here, with one hash.
+const CaseBlindIndex& ColumnIndex() {
+    static const CaseBlindIndex columns = [] {
+        std::vector<std::string_view> names;
+        for (const GroupFieldDefinition& definition : kGroupFields) {
+            names.push_back(definition.column);
+        }
+        return CaseBlindIndex(names);
+    }();
+    return columns;
+}
+
 }  // namespace
 
 std::span<const GroupFieldDefinition> GroupFieldDefinitions() {
@@ -350,12 +363,11 @@ const GroupFieldDefinition& DefinitionOf(GroupField field) {
 }
 
 std::optional<GroupField> FindGroupField(std::string_view column) {
-    for (const GroupFieldDefinition& definition : kGroupFields) {
-        if (EqualsIgnoringCase(definition.column, column)) {
-            return definition.field;
-        }
+    const std::optional<std::size_t> position = ColumnIndex().Find(column);
+    if (!position) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return kGroupFields[*position].field;
 }
 
 std::string GroupColumnList() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "planning/input_error.h"
 #include "planning/money.h"
 #include "planning/site_document.h"
 #include "planning/site_figures.h"

@@ -36,5 +36,25 @@ TEST(CaseBlindIndex, FindsEveryNameOfALongList) {
     EXPECT_FALSE(index.Find("name500"));
 }
 
+// Texts are compared a word or two at a time: a difference at any place of any length up to a few
+// words is seen, in the bytes and in the case of a letter alike.
+TEST(EqualsIgnoringCase, SeesADifferenceAtEveryPlaceOfEveryLength) {
+    for (std::size_t length = 0; length <= 27; ++length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += static_cast<char>('a' + i % 26);
+        }
+        EXPECT_TRUE(EqualsIgnoringCase(text, text)) << text;
+        EXPECT_FALSE(EqualsIgnoringCase(text, text + "a")) << text;
+        for (std::size_t place = 0; place < length; ++place) {
+            std::string other = text;
+            other[place] = '_';
+            EXPECT_FALSE(EqualsIgnoringCase(text, other)) << other;
+            other[place] = static_cast<char>(text[place] - 'a' + 'A');
+            EXPECT_TRUE(EqualsIgnoringCase(text, other)) << other;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvane

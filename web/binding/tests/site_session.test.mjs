@@ -100,7 +100,7 @@ describe("the example site", () => {
     assert.deepEqual(groupRow(0).figures, ["4.09", "24.53", "7.95 TB"]);
     // Reception's measured bit rate replaces the rate its resolution, quality and fps would give.
     const unused = groupRow(5).counts.flatMap((counts, field) => (counts ? [] : [field]));
-    assert.deepEqual(unused, ["codec", "resolution", "quality", "fps"].map(fieldIndex));
+    assert.deepEqual(unused, ["codec", "resolution", "quality", "fps", "scene"].map(fieldIndex));
     const [north, south] = JSON.parse(session.recorderRows());
     assert.equal(north.results.incoming, "82.62");
     assert.deepEqual(south.results.checks[0], {
