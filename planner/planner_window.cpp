@@ -32,6 +32,7 @@
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
 #include "planner/shown_text.h"
+#include "planner/site_details_dialog.h"
 #include "planner/site_editor.h"
 #include "planner/site_file.h"
 #include "planner/site_report.h"
@@ -182,6 +183,7 @@ void PlannerWindow::createActions() {
     redoAction_ = CreateAction(this, "redoAction", "Planner.Redo",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     showHistorySteps();
+    siteDetailsAction_ = CreateAction(this, "siteDetailsAction", "Planner.SiteDetails", {});
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -228,6 +230,8 @@ void PlannerWindow::createMenus() {
 
     QMenu* edit = AddMenu(*menuBar(), "editMenu", "Planner.EditMenu");
     edit->addActions({undoAction_, redoAction_});
+    edit->addSeparator();
+    edit->addAction(siteDetailsAction_);
     edit->addSeparator();
     edit->addActions(editor_->rowActions());
 
@@ -278,6 +282,10 @@ void PlannerWindow::connectActions() {
     });
     connect(quickStartAction_, &QAction::triggered, this, &PlannerWindow::showQuickStart);
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
+    connect(siteDetailsAction_, &QAction::triggered, this, [this] {
+        SiteDetailsDialog dialog(session_, this);
+        dialog.exec();
+    });
     QUndoStack* history = session_->undoStack();
     connect(undoAction_, &QAction::triggered, history, &QUndoStack::undo);
     connect(redoAction_, &QAction::triggered, history, &QUndoStack::redo);

@@ -108,6 +108,7 @@ private:
     QAction* binaryUnitsAction_;
     QAction* quickStartAction_;
     QAction* aboutAction_;
+    QAction* siteDetailsAction_;
     QMenu* recentMenu_ = nullptr;
 };
 

@@ -34,8 +34,8 @@ void RecorderResultsModel::setResults(const Site& site, const SiteFigures& figur
         const RecorderFigures& figure = figures.recorders[index];
         const auto& target = figure.target;
         rows.push_back(
-            {{ShownName(recorder.name), RecorderChecksText(site, figures, checks[index]),
-              CamerasShownText(figure),
+            {{FailoverMarked(recorder, ShownName(recorder.name)),
+              RecorderChecksText(site, figures, checks[index]), CamerasShownText(figure),
               WithHeadroomText(site, RateText(figure.incoming), RateText(figure.incomingWorst)),
               CapacityShownText(figure, units),
               WithHeadroomText(site, RetentionShownText(figure), WorstRetentionShownText(figure)),

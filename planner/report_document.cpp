@@ -188,10 +188,7 @@ public:
         }
         for (std::size_t index = 0; index < site_.recorders.size(); ++index) {
             const Recorder& recorder = site_.recorders[index];
-            const QString name = ShownName(recorder.name);
-            Paragraph(
-                recorder.failover ? PlannerText("Planner.Report.FailoverName").arg(name) : name, 10,
-                true);
+            Paragraph(FailoverMarked(recorder, ShownName(recorder.name)), 10, true);
             PairTable(RecorderPairs(index));
         }
     }

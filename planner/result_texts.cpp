@@ -25,6 +25,11 @@ QString SiteTitle(const Site& site) {
     return site.name.empty() ? PlannerText("Planner.Untitled") : ShownName(site.name);
 }
 
+QString FailoverMarked(const Recorder& recorder, const QString& shownName) {
+    return recorder.failover ? PlannerText("Planner.Report.FailoverName").arg(shownName)
+                             : shownName;
+}
+
 QString RetentionShownText(const RecorderFigures& figures) {
     return PlannerText(RetentionWords(figures));
 }

@@ -18,6 +18,8 @@ namespace morvane {
 QString ShownName(const std::string& name);
 // The site's name as shown, or "Untitled site".
 QString SiteTitle(const Site& site);
+// A recorder's name as shown, marked when it is a failover recorder: "spare (failover recorder)".
+QString FailoverMarked(const Recorder& recorder, const QString& shownName);
 // "65 d 22 h", "Nothing recorded" or "More than 100000 years".
 QString RetentionShownText(const RecorderFigures& figures);
 // The same for the streams the site's headroom lifts.

@@ -12,6 +12,7 @@
 #include "planning/group_fields.h"
 #include "planning/recorder_fields.h"
 #include "planning/site.h"
+#include "planning/site_details.h"
 #include "planning/site_figures.h"
 
 class QUndoStack;
@@ -48,6 +49,9 @@ public:
     // Undoable, like every change of the site. Letters typed in a row merge into one step.
     void setSiteName(const QString& name);
     void setRetentionDays(std::optional<int> days);
+    // The details of the site's report and offer, one undo step; the refusal's one line when
+    // refused, and nothing changes.
+    QString setSiteDetails(const SiteDetails& details);
     // How much more real streams may write and carry than the figures, in percent.
     void setHeadroom(int percent);
 
@@ -134,6 +138,8 @@ private:
     std::string recorderForNewGroup(int row) const;
     std::string heirOf(int row) const;
     std::vector<GroupRun> runsOf(std::vector<int> rows) const;
+    std::vector<GroupsRefusal> streamRefusals(int row,
+                                              const std::vector<CameraGroup>& groups) const;
     void pushInsert(const QString& text, int row, std::vector<CameraGroup> groups);
 
     void push(const QString& text, std::function<void()> redo, std::function<void()> undo,

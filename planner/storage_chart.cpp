@@ -141,7 +141,8 @@ QStringList Categories(const Site& site, const SiteFigures& figures,
                        const std::vector<std::size_t>& shown) {
     QStringList categories;
     for (const std::size_t recorder : shown) {
-        const QString name = LabelName(site.recorders[recorder].name);
+        const QString name =
+            FailoverMarked(site.recorders[recorder], LabelName(site.recorders[recorder].name));
         categories << ChartText(PlannerText("Planner.Chart.CapacityRow").arg(name))
                    << ChartText(PlannerText(IsShort(figures.recorders[recorder])
                                                 ? "Planner.Chart.ShortRow"

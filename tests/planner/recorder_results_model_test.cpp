@@ -57,6 +57,22 @@ TEST_F(RecorderResultsModelTest, ShowsEachRecordersFiguresAndChecksInWords) {
     EXPECT_EQ(passed(1), QVariantList({false, true}));
 }
 
+// A failover recorder says so beside its name, and its checks say what it cannot take over.
+TEST_F(RecorderResultsModelTest, MarksAFailoverRecorderAndSaysWhatItCannotTakeOver) {
+    site_ = ReadSiteDocument(MORVANE_PLANNER_FIXTURES "offer.morvane");
+    site_.recorders[2].maxKbps = 20'000;  // the others take in 32 Mbit/s each
+    site_.recorders[2].bays = 3;
+    Show(UnitBase::Binary);
+    ASSERT_EQ(model_.rowCount(), 3);
+    EXPECT_EQ(Cell(model_, 2, Column::Name), "spare (failover recorder)");
+    EXPECT_EQ(Cell(model_, 2, Column::Checks),
+              "✓ Records nothing: no camera group records on it\n✓ Within its limit of 20 "
+              "Mbit/s\n✗ Its 4 disks do not fit its 3 bays\n✓ The target needs 3 of its 3 "
+              "bays\n✗ Cannot take over: bandwidth main, second; storage -");
+    EXPECT_EQ(Cell(model_, 0, Column::Checks),
+              "✓ Keeps 30 days\n✓ Its 5 disks fit its 8 bays\n✓ The target needs 5 of its 8 bays");
+}
+
 TEST_F(RecorderResultsModelTest, HeadroomShowsTheWorstBesideTheTypical) {
     site_.headroomPercent = 20;
     Show(UnitBase::Decimal);

@@ -4,6 +4,7 @@
 
 #include "planning/input_error.h"
 #include "planning/recorder_fields.h"
+#include "planning/site_details.h"
 #include "planning/site_document.h"
 #include "planning/site_editing.h"
 
@@ -72,6 +73,36 @@ TEST(OfferDocument, RefusedWithTheirPlace) {
     for (const auto& [document, blamed] : cases) {
         EXPECT_NE(Refusal(document).find(blamed), std::string::npos) << document << "\n"
                                                                      << Refusal(document);
+    }
+}
+
+// The details a planner edits are held to a document's rules, and come back as typed.
+TEST(OfferDetails, SetAsADocumentWouldReadThem) {
+    const SiteDetails typed{"ACME", "Installs Ltd", "one\ntwo", "EUR", " 8TB,16TB ", "10"};
+    Site site;
+    SetDetails(site, typed);
+    EXPECT_EQ(site.diskSizes, (std::vector<std::string>{"8TB", "16TB"}));
+    EXPECT_EQ(site.failoverDays, 10);
+    EXPECT_EQ(DetailsOf(site).diskSizes, "8TB, 16TB");
+    EXPECT_EQ(ParseSiteDocument(SiteDocumentText(site), "site.morvane"), site);
+    // A refusal leaves every detail as it was.
+    EXPECT_THROW(SetDetails(site, {.customer = "new", .failoverDays = "400"}), ValueRefusal);
+    EXPECT_EQ(site.customer, "ACME");
+    SetDetails(site, {});
+    EXPECT_EQ(site, Site{});
+    const std::pair<SiteDetails, std::string> refused[] = {
+        {{.customer = "\u202Eevil"}, "customer"}, {{.notes = "bell\a"}, "notes"},
+        {{.currency = "EURODOLLAR"}, "currency"}, {{.diskSizes = "8TB, lots"}, "disk_sizes"},
+        {{.failoverDays = "0"}, "failover_days"},
+    };
+    for (const auto& [details, key] : refused) {
+        try {
+            Site kept;
+            SetDetails(kept, details);
+            ADD_FAILURE() << key << " accepted";
+        } catch (const ValueRefusal& refusal) {
+            EXPECT_EQ(refusal.Field(), key);
+        }
     }
 }
 
