@@ -9,6 +9,7 @@
 #include "planner/planner_texts.h"
 #include "planner/site_commands.h"
 #include "planning/group_editing.h"
+#include "planning/group_streams.h"
 #include "planning/input_error.h"
 #include "planning/plan_file.h"
 #include "planning/site_editing.h"
@@ -195,9 +196,37 @@ std::vector<GroupsRefusal> SiteSession::insertGroups(int row, std::vector<Camera
             {room, QStringLiteral("too many camera groups: a site may have at most %1")
                        .arg(kMaxPlanGroups)});
     }
+    row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
     if (refused.empty()) {
-        row = std::clamp(row, 0, static_cast<int>(site.groups.size()));
+        refused = streamRefusals(row, groups);
+    }
+    if (refused.empty()) {
         pushInsert(PlannerText("Planner.Undo.PasteGroups"), row, std::move(groups));
+    }
+    return refused;
+}
+
+// Each further stream among the site with groups in at row must still name a group it may stream
+// for; a refusal of one of the site's own groups is the first new group's.
+std::vector<GroupsRefusal> SiteSession::streamRefusals(
+    int row, const std::vector<CameraGroup>& groups) const {
+    const std::vector<CameraGroup>& own = state_->site.groups;
+    if (std::all_of(own.begin(), own.end(), HasOwnCameras) &&
+        std::all_of(groups.begin(), groups.end(), HasOwnCameras)) {
+        return {};
+    }
+    std::vector<CameraGroup> all(own.begin(), own.begin() + row);
+    all.insert(all.end(), groups.begin(), groups.end());
+    all.insert(all.end(), own.begin() + row, own.end());
+    const GroupStreams check(all);
+    std::vector<GroupsRefusal> refused;
+    const std::string column(DefinitionOf(GroupField::StreamOf).column);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (const std::optional<std::string> refusal = check.Refusal(i)) {
+            const bool pasted = i >= static_cast<std::size_t>(row) && i - row < groups.size();
+            refused.push_back(
+                {pasted ? i - row : 0, QString::fromStdString(column + ": " + *refusal)});
+        }
     }
     return refused;
 }
@@ -239,9 +268,31 @@ void SiteSession::removeGroups(std::vector<int> rows) {
     if (runs.empty()) {
         return;
     }
+    // Further streams of a deleted group record as cameras of their own, so that the site saved
+    // reads again; undoing gives them back their group. Their rows are the site's before the
+    // removal, which redo changes them in first and undo last.
+    std::vector<bool> removed(state_->site.groups.size(), false);
+    for (const GroupRun& run : runs) {
+        std::fill_n(removed.begin() + run.row, run.groups.size(), true);
+    }
+    std::vector<GroupAt> before;
+    std::vector<GroupAt> after;
+    for (const std::size_t row : StreamsLeftWithout(state_->site, removed)) {
+        const CameraGroup& group = state_->site.groups[row];
+        before.push_back({static_cast<int>(row), group});
+        after.push_back({static_cast<int>(row), group});
+        after.back().group.streamOf.clear();
+    }
     push(
-        PlannerText("Planner.Undo.RemoveGroups"), [this, runs] { removeGroupRuns(runs); },
-        [this, runs] { insertGroupRuns(runs); });
+        PlannerText("Planner.Undo.RemoveGroups"),
+        [this, runs, after] {
+            replaceGroups(after);
+            removeGroupRuns(runs);
+        },
+        [this, runs, before] {
+            insertGroupRuns(runs);
+            replaceGroups(before);
+        });
 }
 
 bool SiteSession::moveGroups(std::vector<int> rows, int by) {

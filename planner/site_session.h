@@ -138,6 +138,8 @@ private:
     std::string recorderForNewGroup(int row) const;
     std::string heirOf(int row) const;
     std::vector<GroupRun> runsOf(std::vector<int> rows) const;
+    std::vector<GroupsRefusal> streamRefusals(int row,
+                                              const std::vector<CameraGroup>& groups) const;
     void pushInsert(const QString& text, int row, std::vector<CameraGroup> groups);
 
     void push(const QString& text, std::function<void()> redo, std::function<void()> undo,

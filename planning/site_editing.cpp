@@ -178,6 +178,28 @@ void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edi
     }
 }
 
+std::vector<std::size_t> StreamsLeftWithout(const Site& site, const std::vector<bool>& removed) {
+    if (std::all_of(site.groups.begin(), site.groups.end(), HasOwnCameras)) {
+        return {};
+    }
+    std::vector<CameraGroup> kept;
+    std::vector<std::size_t> positions;  // each kept group's place in the site
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        if (!removed[i]) {
+            kept.push_back(site.groups[i]);
+            positions.push_back(i);
+        }
+    }
+    const GroupStreams check(kept);
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (check.Refusal(i)) {
+            left.push_back(positions[i]);
+        }
+    }
+    return left;
+}
+
 void CheckRecorderName(const Site& site, std::size_t row, const std::string& name) {
     if (name != site.recorders[row].name && HasRecorder(site, name)) {
         RefuseValue(RecorderFieldKey(RecorderField::Name), name,

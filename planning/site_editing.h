@@ -54,6 +54,9 @@ void CheckGroupRecorder(const Site& site, const std::string& name);
 // for the field.
 void CheckGroupStreams(const Site& site, std::size_t row, const CameraGroup& edited,
                        std::string_view field, std::string_view text);
+// The groups kept whose stream_of would name no group they may stream for once the groups marked
+// in removed are gone, in order: deleting a group takes its further streams' source with it.
+std::vector<std::size_t> StreamsLeftWithout(const Site& site, const std::vector<bool>& removed);
 // Throws ValueRefusal when the recorder at row may not become edited: a recorder that its groups
 // name may not become a failover recorder, which records nobody's groups.
 void CheckRecorderEdit(const Site& site, std::size_t row, const Recorder& edited);

@@ -9,6 +9,7 @@
 #include "model_check.h"
 #include "planner/site_session.h"
 #include "planner/unit_text.h"
+#include "planning/site_document.h"
 #include "site_fixture.h"
 
 namespace morvane {
@@ -207,6 +208,30 @@ TEST(GroupTableModel, StreamsListTheOtherGroupsAndNightHoursTheGroupsHours) {
     EXPECT_FALSE(model.setData(model.index(0, Column(GroupField::NightHours)), "11"));
     // A group without its own days starts the editor at the fewest.
     EXPECT_EQ(model.editorFor(model.index(0, Column(GroupField::KeepDays))).current, 1);
+}
+
+// Deleting a group leaves its further streams as cameras of their own, so that the site saved
+// reads again, and undoing gives them back; pasted streams must name a group of the site.
+TEST(GroupTableModel, StreamsOutliveTheirGroupOnlyAsCamerasOfTheirOwn) {
+    SiteSession session;
+    GroupTableModel model(&session);
+    session.reset(SiteOf(kRows));
+    ASSERT_TRUE(model.setData(model.index(1, Column(GroupField::StreamOf)), "Gate"));
+    const Site streamed = session.site();
+    session.removeGroups({0});
+    ASSERT_EQ(session.site().groups.size(), 2u);
+    EXPECT_EQ(session.site().groups[0].name, "Yard");
+    EXPECT_EQ(session.site().groups[0].streamOf, "");
+    EXPECT_EQ(ParseSiteDocument(SiteDocumentText(session.site()), "site.morvane"), session.site());
+    session.undoStack()->undo();
+    EXPECT_EQ(session.site(), streamed);
+
+    CameraGroup pasted = streamed.groups[1];
+    pasted.streamOf = "Nowhere";
+    const std::vector<GroupsRefusal> refused = session.insertGroups(3, {pasted});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].message.contains("'Nowhere' is the name of no group"));
+    EXPECT_EQ(session.site(), streamed);
 }
 
 TEST(GroupTableModel, RowEditsKeepTheModelSoundAndUndoAsOneStepEach) {
