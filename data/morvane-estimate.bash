@@ -1,6 +1,6 @@
 # bash completion for morvane-estimate                     -*- shell-script -*-
-# Option names come from --help and list values from --list, so new options and entries
-# complete without editing this file.
+# Option names, and which of them take a value, come from --help and list values from --list,
+# so new options and entries complete without editing this file.
 
 # Prints the values of one section of `morvane-estimate --list`: the section starts at the
 # line beginning with $2, and field $3 of each indented line is a value (resolutions give
@@ -67,16 +67,15 @@ _morvane_estimate()
             _filedir
             return
             ;;
-        --fps | --gap | --years | --months | --days | --hours | --minutes | --cameras | \
-            --hours-per-day | --motion | --bitrate | --audio | --retention-days | --disk | --disks | \
-            --night-hours | --night-factor | --headroom)
-            # Numbers: nothing sensible to offer.
-            return
-            ;;
         -h | --help | --version)
             return
             ;;
     esac
+    # Any other option whose --help line names a value after it takes a number or a size:
+    # nothing sensible to offer.
+    if [[ $prev == --* ]] && "$command" --help 2>/dev/null | grep -qE -- "^  $prev [^ ]"; then
+        return
+    fi
     $split && return
 
     if [[ $cur == -* || -z $cur ]]; then

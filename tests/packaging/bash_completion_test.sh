@@ -72,6 +72,15 @@ morvane-estimate --retention-days |
 morvane-estimate --bitrate |
 CASES
 
+# Every option whose value is a number or a size, as --help writes it, completes to nothing, so
+# that a new one needs no edit of the completion; the others have their lists or file names.
+listed=" --standard --codec --resolution --quality --raid --scene --plan --site --write-site "
+for option in $("$estimator" --help | sed -nE 's/^  (--[a-z][a-z-]*) [^ ].*/\1/p'); do
+    [[ $listed == *" $option "* ]] && continue
+    expect_equal "completions of 'morvane-estimate $option '" \
+        "$(candidates "morvane-estimate $option ")" ""
+done
+
 # Every option the estimator offers is completed, so none is forgotten as options grow.
 offered=" $(candidates 'morvane-estimate --') "
 for option in $("$estimator" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
