@@ -31,6 +31,7 @@
 #include "planner/planner_settings.h"
 #include "planner/planner_texts.h"
 #include "planner/recent_files.h"
+#include "planner/report_logo.h"
 #include "planner/shown_text.h"
 #include "planner/site_details_dialog.h"
 #include "planner/site_editor.h"
@@ -184,6 +185,8 @@ void PlannerWindow::createActions() {
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     showHistorySteps();
     siteDetailsAction_ = CreateAction(this, "siteDetailsAction", "Planner.SiteDetails", {});
+    reportLogoAction_ = CreateAction(this, "reportLogoAction", "Planner.ReportLogo", {});
+    noReportLogoAction_ = CreateAction(this, "noReportLogoAction", "Planner.NoReportLogo", {});
 
     auto* units = new QActionGroup(this);
     decimalUnitsAction_ = CreateAction(units, "decimalUnitsAction", "Planner.DecimalUnits");
@@ -231,7 +234,7 @@ void PlannerWindow::createMenus() {
     QMenu* edit = AddMenu(*menuBar(), "editMenu", "Planner.EditMenu");
     edit->addActions({undoAction_, redoAction_});
     edit->addSeparator();
-    edit->addAction(siteDetailsAction_);
+    edit->addActions({siteDetailsAction_, reportLogoAction_, noReportLogoAction_});
     edit->addSeparator();
     edit->addActions(editor_->rowActions());
 
@@ -282,6 +285,8 @@ void PlannerWindow::connectActions() {
     });
     connect(quickStartAction_, &QAction::triggered, this, &PlannerWindow::showQuickStart);
     connect(aboutAction_, &QAction::triggered, this, &PlannerWindow::showAbout);
+    connect(reportLogoAction_, &QAction::triggered, this, &PlannerWindow::chooseReportLogo);
+    connect(noReportLogoAction_, &QAction::triggered, this, [] { SetReportLogoPath({}); });
     connect(siteDetailsAction_, &QAction::triggered, this, [this] {
         SiteDetailsDialog dialog(session_, this);
         dialog.exec();
@@ -517,6 +522,28 @@ void PlannerWindow::print() {
     if (dialog.exec() == QDialog::Accepted) {
         PrintSiteReport(session_->site(), session_->figures(), session_->units(), printer);
     }
+}
+
+// The installer's, for every report: remembered in the user's settings, not in the site.
+void PlannerWindow::chooseReportLogo() {
+    QFileDialog dialog(this, PlannerText("Planner.ReportLogoTitle"),
+                       QFileInfo(ReportLogoPath()).path(), PlannerText("Planner.ReportLogoFilter"));
+    dialog.setObjectName(QStringLiteral("reportLogoDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (LoadReportLogo(path).isNull()) {
+        QMessageBox box(
+            QMessageBox::Warning, PlannerText("Planner.ReportLogoTitle"),
+            PlannerText("Planner.ReportLogoUnreadable").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    SetReportLogoPath(path);
 }
 
 void PlannerWindow::showAbout() {

@@ -64,6 +64,7 @@ private:
     void exportPdf();
     void print();
     void showQuickStart();
+    void chooseReportLogo();
     void showAbout();
     void chooseUnits(UnitBase units);
     void restoreLook();
@@ -109,6 +110,8 @@ private:
     QAction* quickStartAction_;
     QAction* aboutAction_;
     QAction* siteDetailsAction_;
+    QAction* reportLogoAction_;
+    QAction* noReportLogoAction_;
     QMenu* recentMenu_ = nullptr;
 };
 

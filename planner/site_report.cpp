@@ -18,6 +18,7 @@
 #include "planner/asked_replacement.h"
 #include "planner/planner_texts.h"
 #include "planner/report_document.h"
+#include "planner/report_logo.h"
 #include "planner/report_pages.h"
 #include "planner/result_texts.h"
 #include "planner/storage_chart.h"
@@ -75,6 +76,19 @@ void PrintPages(const std::vector<ReportPart>& parts, const QString& footer,
     }
 }
 
+// The installer's logo, when one is chosen and readable, at most this high and half the text's
+// width wide.
+constexpr qreal kLogoHeight = 0.7 * kLayoutDpi;
+
+void PutLogoFirst(std::vector<ReportPart>& parts, qreal bodyWidth) {
+    const QImage logo = LoadReportLogo(ReportLogoPath());
+    if (logo.isNull()) {
+        return;
+    }
+    QSizeF size = QSizeF(logo.size()).scaled(bodyWidth / 2, kLogoHeight, Qt::KeepAspectRatio);
+    parts.insert(parts.begin(), ReportChart{logo, size});
+}
+
 QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase units,
                      QPagedPaintDevice& device) {
     QPainter painter;
@@ -86,7 +100,9 @@ QString LayOutReport(const Site& site, const SiteFigures& figures, UnitBase unit
     const ReportChart chart =
         RenderChart(site, figures, units, QSizeF(inches.width(), inches.height()) * kLayoutDpi,
                     device.logicalDpiX());
-    PrintPages(BuildReportContent(site, figures, units, chart), SiteTitle(site), device, painter);
+    std::vector<ReportPart> parts = BuildReportContent(site, figures, units, chart);
+    PutLogoFirst(parts, inches.width() * kLayoutDpi);
+    PrintPages(parts, SiteTitle(site), device, painter);
     return painter.end() ? QString() : PlannerText("Planner.Report.CannotFinish");
 }
 

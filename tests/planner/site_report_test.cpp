@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "failing_file_calls.h"
+#include "planner/report_logo.h"
 #include "planner/unit_text.h"
 #include "planning/site_document.h"
 #include "shipped_language_widgets.h"
@@ -341,6 +343,36 @@ TEST_F(SiteReportTest, CarriesTheHeadingAndTheOffer) {
     const ReportText bericht(Exported(offer, UnitBase::Binary, Pdf("angebot.pdf")));
     EXPECT_TRUE(bericht.HasLine({"Kunde: ACME Logistics"}));
     EXPECT_TRUE(bericht.HasLine({"main", "5 × 4TB", "5 von 8", "2102,50 EUR"}));
+}
+
+// The installer's logo heads the report when it is a PNG or JPEG that reads; anything else
+// leaves the report without one, and says nothing alarming.
+TEST_F(SiteReportTest, ShowsTheInstallersLogoOnlyWhenItReads) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    QImage logo(120, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString png = folder_.filePath("logo.png");
+    ASSERT_TRUE(logo.save(png, "PNG"));
+    const QString fake = folder_.filePath("logo-that-is-text.png");
+    QFile text(fake);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not an image");
+    text.close();
+    EXPECT_FALSE(LoadReportLogo(png).isNull());
+    EXPECT_TRUE(LoadReportLogo(fake).isNull());
+    EXPECT_TRUE(LoadReportLogo(folder_.filePath("missing.png")).isNull());
+
+    const auto images = [this](const QString& logoPath) {
+        SetReportLogoPath(logoPath);
+        const QString pdf = Pdf("logo.pdf");
+        Exported(site_, UnitBase::Decimal, pdf);
+        // The chart is one image; the logo would be another, the size it was made.
+        return QString::fromUtf8(Output("pdfimages", {"-list", pdf}));
+    };
+    EXPECT_TRUE(images(png).contains(QRegularExpression(QStringLiteral("\\b120\\s+40\\b"))));
+    EXPECT_FALSE(images(fake).contains(QRegularExpression(QStringLiteral("\\b120\\s+40\\b"))));
+    SetReportLogoPath({});
+    EXPECT_TRUE(ReportLogoPath().isEmpty());
 }
 
 TEST_F(SiteReportTest, ExportsASiteWithNothingInIt) {

@@ -176,10 +176,12 @@ void WriteRecorderFields(JsonWriter& json) {
         json.Key("kind").Text(KindName(definition.kind)).Key("domain");
         WriteRecorderDomain(json, definition);
         json.Key("dependsOnRow").Bool(false);
-        // An empty RAID level or limit removes it.
+        // An empty RAID level, limit, bay count or price removes it.
+        using enum RecorderField;
+        const RecorderField field = definition.field;
         json.Key("mayBeEmpty")
-            .Bool(definition.field == RecorderField::Raid ||
-                  definition.field == RecorderField::MaxMbps);
+            .Bool(field == Raid || field == MaxMbps || field == Bays || field == Price ||
+                  field == DiskPrice);
         json.EndObject();
     }
     json.EndArray();

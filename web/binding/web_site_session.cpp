@@ -382,6 +382,7 @@ std::string WebSiteSession::SetRecorderField(int row, const std::string& field,
         }
         Recorder& recorder = site_.recorders[static_cast<std::size_t>(row)];
         Recorder edited = WithRecorderField(recorder, *found, text);
+        CheckRecorderEdit(site_, static_cast<std::size_t>(row), edited);
         if (*found == RecorderField::Name) {
             CheckRecorderName(site_, static_cast<std::size_t>(row), edited.name);
             // A new name is given to the recorder's groups too.
