@@ -10,6 +10,7 @@
 #include "planning/group_editing.h"
 #include "planning/plan_file.h"
 #include "planning/recorder_fields.h"
+#include "planning/site_details.h"
 #include "planning/site_document.h"
 #include "planning/site_limits.h"
 
@@ -43,10 +44,12 @@ Recorder LargestRecorder() {
     Recorder recorder;
     using enum RecorderField;
     const std::pair<RecorderField, std::string> values[] = {
-        {Name, LongestName(0)}, {Disk, std::string(kMaxDiskTextCharacters - 3, '0') + "8TB"},
-        {Disks, "1000"},        {Raid, "10"},
-        {HotSpares, "100"},     {Reserve, "50"},
-        {MaxMbps, "99999.999"},
+        {Name, LongestName(0)},    {Disk, std::string(kMaxDiskTextCharacters - 3, '0') + "8TB"},
+        {Disks, "1000"},           {Raid, "10"},
+        {HotSpares, "100"},        {Reserve, "50"},
+        {MaxMbps, "99999.999"},    {Bays, "1000"},
+        {RebuildRate, "10000"},    {Price, "1000000000"},
+        {DiskPrice, "1000000000"},
     };
     for (const auto& [field, text] : values) {
         recorder = WithRecorderField(recorder, field, text);
@@ -98,6 +101,13 @@ struct LargestSite {
         site.name = LongestName(0);
         site.retentionDays = kRetentionDaysRange.last;
         site.units = UnitBase::Decimal;
+        site.customer = site.preparedBy = LongestName(1);
+        for (std::size_t i = 0; i < kMaxNotesCharacters; ++i) {
+            site.notes += "\xF0\x9F\x98\x80";
+        }
+        site.currency = site.notes.substr(0, 4 * kMaxCurrencyCharacters);
+        site.diskSizes.assign(kMaxDiskSizes, std::string(kMaxDiskTextCharacters - 3, '0') + "8TB");
+        site.failoverDays = kFailoverDaysRange.last;
         site.recorders.reserve(kMaxRecorders);
         for (std::size_t i = 0; i < kMaxRecorders; ++i) {
             site.recorders.push_back(RecorderAt(i));
@@ -130,6 +140,7 @@ TEST(LargestSite, IsWrittenUnderTheReadBoundAndReadBack) {
     const Site read = ReadSiteDocument(file.path.string());
     EXPECT_EQ(read.name, LongestName(0));
     EXPECT_EQ(read.retentionDays, kRetentionDaysRange.last);
+    EXPECT_EQ(DetailsOf(read), DetailsOf(largest.Whole()));
     ASSERT_EQ(read.recorders.size(), kMaxRecorders);
     for (std::size_t i = 0; i < kMaxRecorders; ++i) {
         ASSERT_EQ(read.recorders[i], largest.RecorderAt(i)) << i;
