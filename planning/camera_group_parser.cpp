@@ -1,5 +1,6 @@
 #include "planning/camera_group_parser.h"
 
+#include <array>
 #include <vector>
 
 #include "planning/field_values.h"
@@ -59,6 +60,26 @@ void CheckNightHours(const CameraGroup& group, std::string_view blame) {
     }
 }
 
+// The group the rows' defaults make for a standard, read once: every group read starts from it
+// and reads only the fields it gives.
+const CameraGroup& DefaultGroup(int standard) {
+    static const std::array<CameraGroup, kStandardCount> groups = [] {
+        std::array<CameraGroup, kStandardCount> made{};
+        for (int each = 0; each < kStandardCount; ++each) {
+            CameraGroup& group = made[static_cast<std::size_t>(each)];
+            group.selection.standard = each;
+            for (const GroupFieldDefinition* definition : ReadOrder()) {
+                if (definition->field != GroupField::Standard &&
+                    !definition->defaultValue.empty()) {
+                    ReadField(*definition, group, {definition->defaultValue, definition->column});
+                }
+            }
+        }
+        return made;
+    }();
+    return groups[static_cast<std::size_t>(standard)];
+}
+
 }  // namespace
 
 GroupValueRefusal::GroupValueRefusal(GroupField field, const ValueRefusal& refusal)
@@ -73,13 +94,21 @@ void CheckGroupName(std::string_view blame, std::string_view name) {
 }
 
 CameraGroup ParseCameraGroup(const GroupTexts& texts) {
-    CameraGroup group;
-    if (const std::optional<FieldText>& name = texts[IndexOf(GroupField::Name)]) {
+    const std::optional<FieldText>& name = texts[IndexOf(GroupField::Name)];
+    if (name) {
         CheckGroupName(name->blame, name->text);
+    }
+    // The standard first: the lists of the fields after it depend on it.
+    const GroupFieldDefinition& standardField = DefinitionOf(GroupField::Standard);
+    CameraGroup standard;
+    ReadField(standardField, standard, *TextOrDefault(texts, standardField));
+    CameraGroup group = DefaultGroup(standard.selection.standard);
+    if (name) {
         group.name = name->text;
     }
     for (const GroupFieldDefinition* definition : ReadOrder()) {
-        if (const std::optional<FieldText> text = TextOrDefault(texts, *definition)) {
+        const std::optional<FieldText>& text = texts[IndexOf(definition->field)];
+        if (text && definition->field != GroupField::Standard) {
             ReadField(*definition, group, *text);
         }
     }
