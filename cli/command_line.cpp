@@ -125,4 +125,12 @@ std::string OptionsHelp(std::span<const OptionDefinition> definitions) {
     return help;
 }
 
+std::string WrappedParagraph(std::string_view text, std::size_t width) {
+    std::string paragraph;
+    for (std::string_view line : WrappedLines(text, width)) {
+        paragraph.append(line).append("\n");
+    }
+    return paragraph;
+}
+
 }  // namespace morvane

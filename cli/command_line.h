@@ -49,4 +49,8 @@ GivenOptions ParseOptions(std::span<const OptionDefinition> definitions,
 // One aligned line per option, for --help.
 std::string OptionsHelp(std::span<const OptionDefinition> definitions);
 
+// The words of text in lines of at most width characters, each ending in a line break, for a
+// paragraph of --help made from the field tables.
+std::string WrappedParagraph(std::string_view text, std::size_t width);
+
 }  // namespace morvane

@@ -91,6 +91,30 @@ const std::vector<OptionDefinition>& Options() {
     return options;
 }
 
+// Hand-written paragraphs of --help keep to this width; those made from the tables too.
+constexpr std::size_t kHelpParagraphWidth = 79;
+
+// "name, cameras, ... and stream_of": every column a plan may name, from the group rows.
+std::string PlanColumnsInWords() {
+    const std::span<const GroupFieldDefinition> rows = GroupFieldDefinitions();
+    std::string words;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        words.append(i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ").append(rows[i].column);
+    }
+    return words;
+}
+
+std::string PlanParagraph() {
+    return WrappedParagraph(
+        "A plan has one camera group per line, at most 1000000 of them: CSV whose header names "
+        "its columns, separated by commas, semicolons or tabs, from " +
+            PlanColumnsInWords() +
+            ", or a JSON array of objects with those names. Only cameras is needed; the values "
+            "are those of the options. A name holds no control or direction-override characters; "
+            "the table cuts it to 40 columns with \"...\", CSV and JSON keep it whole.",
+        kHelpParagraphWidth);
+}
+
 std::string HelpText() {
     return "Usage: morvane-estimate [OPTION]...\n"
            "Estimates the storage, the retention on disks and the bandwidth of video\n"
@@ -134,14 +158,8 @@ std::string HelpText() {
            "duration, the share of the disks it uses and whether it fits. RAID 0 adds the\n"
            "disks up, 1 keeps one disk's capacity, 5 loses one disk, 6 two, and 10 half\n"
            "of them; without --raid every disk records on its own.\n"
-           "\n"
-           "A plan has one camera group per line, at most 1000000 of them: CSV whose\n"
-           "header names its columns, separated by commas, semicolons or tabs, from name,\n"
-           "cameras, standard, codec, resolution, quality, fps, gap, hours_per_day, motion,\n"
-           "bitrate, audio and recorder, or a JSON array of objects with those names. Only\n"
-           "cameras is needed; the values are those of the options. A name holds no\n"
-           "control or direction-override characters; the table cuts it to 40 columns\n"
-           "with \"...\", CSV and JSON keep it whole.\n"
+           "\n" +
+           PlanParagraph() +
            "\n"
            "A site document (--site, usually NAME.morvane) is one JSON object:\n"
            "{\"morvane_site\": 1, \"name\": ..., \"retention_days\": D, \"units\": ..., "

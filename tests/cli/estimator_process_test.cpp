@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "planning/group_fields.h"
+
 namespace {
 
 using morvane::testing::FirstLine;
@@ -306,6 +308,15 @@ TEST(Estimator, HelpVersionAndList) {
                              "a site's check fails"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
+    // A plan's columns are every row of the group field table, the last after "and".
+    std::string columns;
+    for (const morvane::GroupFieldDefinition& definition : morvane::GroupFieldDefinitions()) {
+        const bool last = &definition == &morvane::GroupFieldDefinitions().back();
+        columns.append(columns.empty() ? "" : last ? " and " : ", ").append(definition.column);
+    }
+    std::string flowing = help.out;
+    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    EXPECT_NE(flowing.find("tabs, from " + columns + ", or a JSON array"), std::string::npos);
     // The help fits a terminal of 80 columns.
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) {
