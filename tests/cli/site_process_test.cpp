@@ -278,9 +278,15 @@ TEST_F(Sites, ListGivesTheRangesOfSites) {
     EXPECT_NE(list.find("Audio in kbit/s (--audio): 0 to 1024\n"), std::string::npos);
     EXPECT_NE(list.find("Target retention in days (--retention-days): 1 to 3650\n"),
               std::string::npos);
+    EXPECT_NE(list.find("A site's offer: bays 1 to 1000, rebuild_mb_per_s 1 to 10000, price and "
+                        "disk_price 0 to 1000000000 with up to two decimals, failover_days 1 to "
+                        "365\n"),
+              std::string::npos);
     const Json json = Json::parse(RunEstimator({"--list", "--json"}).out);
     EXPECT_EQ(json["reserve"]["max"], 50);
     EXPECT_EQ(json["bitrate"]["max"], 1000);
+    EXPECT_EQ(json["bays"]["max"], 1000);
+    EXPECT_EQ(json["failover_days"]["max"], 365);
 }
 
 TEST_F(Sites, RetentionDaysAskWhatALongerTargetNeeds) {
