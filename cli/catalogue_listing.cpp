@@ -97,7 +97,10 @@ std::string CatalogueListing() {
         << RangeText(RangeOf(GroupField::NightFactor)) << "\n"
         << "Headroom in percent (--headroom): " << RangeText(kHeadroomRange) << "\n"
         << "A site's groups: keep_days " << RangeText(RangeOf(GroupField::KeepDays))
-        << ", stream_of the name of another group\n";
+        << ", stream_of the name of another group\n"
+        << "A site's offer: bays " << RangeText(kBayRange) << ", rebuild_mb_per_s "
+        << RangeText(kRebuildRateRange) << ", price and disk_price 0 to 1000000000 with up to two "
+        << "decimals, failover_days " << RangeText(kFailoverDaysRange) << "\n";
     return out.str();
 }
 
@@ -154,6 +157,9 @@ std::string CatalogueJson() {
         {"night_factor", RangeOf(GroupField::NightFactor)},
         {"keep_days", RangeOf(GroupField::KeepDays)},
         {"headroom", kHeadroomRange},
+        {"bays", kBayRange},
+        {"rebuild_mb_per_s", kRebuildRateRange},
+        {"failover_days", kFailoverDaysRange},
     };
     for (const auto& [option, range] : ranges) {
         json.Key(option);

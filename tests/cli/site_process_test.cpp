@@ -133,6 +133,54 @@ TEST_F(Sites, TwoRecordersGiveRetentionDisksNeededAndChecksAsWorkedOut) {
               Digits(EntrancesKilobytes(30 * kDay) + WarehouseKilobytes(30 * kDay)));
 }
 
+// One camera at 8 Mbit/s writes 10^6 bytes a second: 2.592 TB in 30 days. Its recorder's 4TB
+// disks in RAID 5 need three (8 TB), which with the spare fill 4 of its 3 bays; 6TB disks would
+// need the level's fewest too. The failover recorder's 1 TB holds 0.6048 TB of 7 days.
+TEST_F(Sites, AnOfferGivesBaysFittingFailoverRebuildAndCosts) {
+    const std::string site = R"({"morvane_site": 1, "retention_days": 30, "currency": "EUR",
+      "disk_sizes": ["1TB", "2TB"], "customer": "ACME",
+      "groups": [{"cameras": 1, "bitrate": 8, "recorder": "main"}],
+      "recorders": [
+        {"name": "main", "disk": "4TB", "disks": 3, "raid": 5, "hot_spares": 1, "bays": 3,
+         "price": 1000, "disk_price": 99.99},
+        {"name": "spare", "disk": "1TB", "failover": true, "max_mbps": 10}]})";
+    const std::string path = Write("offer.morvane", site);
+    const Json report = Report({"--site", path}, 1);
+    const Json& main = report["recorders"][0];
+    EXPECT_EQ(main["bays"], 3);
+    EXPECT_EQ(main["rebuild_seconds"], 40'000);
+    EXPECT_EQ(main["redundancy_left_while_rebuilding"], 0);
+    EXPECT_EQ(main["cost"], "1399.96");
+    EXPECT_EQ(main["cost_needed"], "1399.96");
+    // Two 2TB disks of RAID 5 are below its fewest; three hold 4 TB but take 4 bays with the
+    // spare: no size fits.
+    EXPECT_TRUE(main["disk_size_fitting"].is_null());
+    const Json& spare = report["recorders"][1];
+    EXPECT_EQ(spare["failover"], true);
+    EXPECT_EQ(spare["failover_not_covered"], Json::array());
+    EXPECT_TRUE(spare["cost"].is_null());
+    EXPECT_TRUE(report["total"]["cost"].is_null());
+    EXPECT_EQ(report["customer"], "ACME");
+    const Json expectedChecks = Json::parse(R"([
+        {"recorder": "main", "check": "retention_kept", "passed": true},
+        {"recorder": "main", "check": "disks_fit_bays", "passed": false},
+        {"recorder": "main", "check": "bays_kept", "passed": false},
+        {"recorder": "spare", "check": "retention_kept", "passed": true},
+        {"recorder": "spare", "check": "bandwidth_within_limit", "passed": true},
+        {"recorder": "spare", "check": "failover_covers", "passed": true}])");
+    EXPECT_EQ(report["checks"], expectedChecks);
+
+    const ProcessResult text = RunEstimator({"--site", path});
+    EXPECT_EQ(text.status, 1);
+    for (const char* line : {"customer: ACME\n", "  bays: 4 of 3 (too few bays for its disks)\n",
+                             "  no disk size of the site keeps 30 days in its 3 bays\n",
+                             "  cost: 1399.96 EUR; the design that keeps the target: 1399.96 EUR\n",
+                             "recorder spare (failover): 0 cameras",
+                             "  failover: takes over any other recorder for 7 days\n"}) {
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
+    }
+}
+
 // A site's report shows the units the planner saved it in; --si still asks for decimal ones.
 TEST_F(Sites, TheReportFollowsTheUnitsTheSiteNames) {
     const auto withUnits = [this](const std::string& units) {
@@ -230,9 +278,15 @@ TEST_F(Sites, ListGivesTheRangesOfSites) {
     EXPECT_NE(list.find("Audio in kbit/s (--audio): 0 to 1024\n"), std::string::npos);
     EXPECT_NE(list.find("Target retention in days (--retention-days): 1 to 3650\n"),
               std::string::npos);
+    EXPECT_NE(list.find("A site's offer: bays 1 to 1000, rebuild_mb_per_s 1 to 10000, price and "
+                        "disk_price 0 to 1000000000 with up to two decimals, failover_days 1 to "
+                        "365\n"),
+              std::string::npos);
     const Json json = Json::parse(RunEstimator({"--list", "--json"}).out);
     EXPECT_EQ(json["reserve"]["max"], 50);
     EXPECT_EQ(json["bitrate"]["max"], 1000);
+    EXPECT_EQ(json["bays"]["max"], 1000);
+    EXPECT_EQ(json["failover_days"]["max"], 365);
 }
 
 TEST_F(Sites, RetentionDaysAskWhatALongerTargetNeeds) {
