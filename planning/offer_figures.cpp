@@ -71,30 +71,81 @@ std::optional<UInt128> CostOf(const Recorder& recorder, std::optional<int> disks
            UInt128{static_cast<unsigned>(*disks)} * *recorder.diskPriceCents;
 }
 
-std::vector<FailoverShortfall> ShortfallsOf(std::size_t failover,
-                                            std::span<const RecorderFigures> figures,
-                                            std::span<const UInt128> failoverBytes,
-                                            const Site& site) {
+// The recorders a failover recorder would take over, most demanding first, once for the whole
+// site: the ones beyond a failover recorder are then the first of each list.
+struct Demands {
+    std::vector<std::size_t> byIncoming;
+    std::vector<std::size_t> byBytes;
+};
+
+Demands DemandsOf(std::span<const RecorderFigures> figures,
+                  std::span<const UInt128> failoverBytes) {
+    Demands demands;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        demands.byIncoming.push_back(i);
+    }
+    demands.byBytes = demands.byIncoming;
+    std::stable_sort(demands.byIncoming.begin(), demands.byIncoming.end(),
+                     [&figures](std::size_t a, std::size_t b) {
+                         return FailoverIncoming(figures[a]).parts >
+                                FailoverIncoming(figures[b]).parts;
+                     });
+    std::stable_sort(demands.byBytes.begin(), demands.byBytes.end(),
+                     [&failoverBytes](std::size_t a, std::size_t b) {
+                         return failoverBytes[a] > failoverBytes[b];
+                     });
+    return demands;
+}
+
+// How many of the first of order are beyond, a test that holds for a first part of the order.
+template <typename Beyond>
+std::size_t CountBeyond(const std::vector<std::size_t>& order, Beyond beyond) {
+    return static_cast<std::size_t>(std::partition_point(order.begin(), order.end(), beyond) -
+                                    order.begin());
+}
+
+void FillShortfalls(RecorderOffer& offer, std::size_t failover,
+                    std::span<const RecorderFigures> figures,
+                    std::span<const UInt128> failoverBytes, const Site& site,
+                    const Demands& demands) {
     const Recorder& recorder = site.recorders[failover];
-    std::vector<FailoverShortfall> shortfalls;
-    for (std::size_t other = 0; other < figures.size(); ++other) {
-        if (other == failover) {
-            continue;
-        }
-        FailoverShortfall shortfall{.recorder = other};
-        shortfall.bandwidth =
-            recorder.maxKbps && !WithinLimit(FailoverIncoming(figures[other]), *recorder.maxKbps);
-        shortfall.storage = failoverBytes[other] > figures[failover].recordingBytes;
-        if (shortfall.bandwidth || shortfall.storage) {
-            shortfalls.push_back(shortfall);
+    const UInt128 capacity = figures[failover].recordingBytes;
+    // A failover recorder records nothing itself, so it is never beyond itself.
+    offer.shortOnBandwidth =
+        recorder.maxKbps ? CountBeyond(demands.byIncoming,
+                                       [&](std::size_t other) {
+                                           return !WithinLimit(FailoverIncoming(figures[other]),
+                                                               *recorder.maxKbps);
+                                       })
+                         : 0;
+    offer.shortOnStorage = CountBeyond(
+        demands.byBytes, [&](std::size_t other) { return failoverBytes[other] > capacity; });
+    std::vector<FailoverShortfall> named;
+    for (std::size_t i = 0; i < std::min(offer.shortOnBandwidth, kMostShortfallsNamed); ++i) {
+        named.push_back({.recorder = demands.byIncoming[i], .bandwidth = true});
+    }
+    for (std::size_t i = 0; i < std::min(offer.shortOnStorage, kMostShortfallsNamed); ++i) {
+        named.push_back({.recorder = demands.byBytes[i], .storage = true});
+    }
+    std::sort(named.begin(), named.end(),
+              [](const FailoverShortfall& a, const FailoverShortfall& b) {
+                  return a.recorder < b.recorder;
+              });
+    for (const FailoverShortfall& shortfall : named) {
+        if (!offer.failoverShortfalls.empty() &&
+            offer.failoverShortfalls.back().recorder == shortfall.recorder) {
+            offer.failoverShortfalls.back().bandwidth |= shortfall.bandwidth;
+            offer.failoverShortfalls.back().storage |= shortfall.storage;
+        } else {
+            offer.failoverShortfalls.push_back(shortfall);
         }
     }
-    return shortfalls;
 }
 
 RecorderOffer OfferOf(const Site& site, std::size_t position,
                       std::span<const RecorderFigures> figures,
-                      std::span<const UInt128> failoverBytes, std::span<const OfferedSize> sizes) {
+                      std::span<const UInt128> failoverBytes, std::span<const OfferedSize> sizes,
+                      const Demands& demands) {
     const Recorder& recorder = site.recorders[position];
     const RecorderFigures& figure = figures[position];
     RecorderOffer offer;
@@ -115,7 +166,7 @@ RecorderOffer OfferOf(const Site& site, std::size_t position,
             recorder.failover ? offer.costCents : CostOf(recorder, figure.target->baysNeeded);
     }
     if (recorder.failover) {
-        offer.failoverShortfalls = ShortfallsOf(position, figures, failoverBytes, site);
+        FillShortfalls(offer, position, figures, failoverBytes, site, demands);
     }
     return offer;
 }
@@ -157,10 +208,14 @@ std::uint64_t FailoverSeconds(const Site& site) {
 std::vector<RecorderOffer> ComputeOffers(const Site& site, std::span<const RecorderFigures> figures,
                                          std::span<const UInt128> failoverBytes) {
     const std::vector<OfferedSize> sizes = SizesOf(site);
+    const bool anyFailover =
+        std::any_of(site.recorders.begin(), site.recorders.end(),
+                    [](const Recorder& recorder) { return recorder.failover; });
+    const Demands demands = anyFailover ? DemandsOf(figures, failoverBytes) : Demands{};
     std::vector<RecorderOffer> offers;
     offers.reserve(site.recorders.size());
     for (std::size_t position = 0; position < site.recorders.size(); ++position) {
-        offers.push_back(OfferOf(site, position, figures, failoverBytes, sizes));
+        offers.push_back(OfferOf(site, position, figures, failoverBytes, sizes, demands));
     }
     return offers;
 }

@@ -27,6 +27,10 @@ struct DiskSizeFitting {
     int disks = 0;
 };
 
+// A site may hold many recorders: a failover recorder names this many of those it cannot take
+// over for each reason, and counts the rest.
+inline constexpr std::size_t kMostShortfallsNamed = 20;
+
 // Why a failover recorder cannot take over another one.
 struct FailoverShortfall {
     std::size_t recorder = 0;  // its position in the site's recorders
@@ -46,7 +50,12 @@ struct RecorderOffer {
     std::optional<int> redundancyLeftWhileRebuilding;
     std::optional<UInt128> costCents;        // with both prices
     std::optional<UInt128> costNeededCents;  // with both prices, a target and disks that keep it
-    std::vector<FailoverShortfall> failoverShortfalls;  // a failover recorder's
+    // A failover recorder's: the recorders it cannot take over, those most beyond it first on
+    // each count, at most kMostShortfallsNamed of each, in the site's order; and how many
+    // recorders in all are beyond its limit and its capacity.
+    std::vector<FailoverShortfall> failoverShortfalls;
+    std::size_t shortOnBandwidth = 0;
+    std::size_t shortOnStorage = 0;
 };
 
 struct OfferTotals {

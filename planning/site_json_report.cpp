@@ -61,8 +61,15 @@ void WriteDiskSizeFitting(JsonWriter& json, const RecorderOffer& offer) {
 // The recorders a failover recorder cannot take over and why; null for any other recorder.
 void WriteFailoverShortfalls(JsonWriter& json, const Site& site, std::size_t recorder,
                              const RecorderOffer& offer) {
+    const bool failover = site.recorders[recorder].failover;
+    for (const auto& [key, count] :
+         {std::pair{"failover_short_on_bandwidth", offer.shortOnBandwidth},
+          std::pair{"failover_short_on_storage", offer.shortOnStorage}}) {
+        json.Key(key);
+        failover ? json.Number(static_cast<std::uint64_t>(count)) : json.Null();
+    }
     json.Key("failover_not_covered");
-    if (!site.recorders[recorder].failover) {
+    if (!failover) {
         json.Null();
         return;
     }

@@ -226,6 +226,12 @@ std::string FailoverLine(const Site& site, const Recorder& recorder, const Recor
                 (shortfall.bandwidth && shortfall.storage ? ", " : "") +
                 (shortfall.storage ? days + " of it exceed the capacity" : "") + ")";
     }
+    if (offer.shortOnBandwidth > kMostShortfallsNamed ||
+        offer.shortOnStorage > kMostShortfallsNamed) {
+        text += "; in all " + Counted(offer.shortOnBandwidth, "recorder") +
+                " beyond its limit and " + std::to_string(offer.shortOnStorage) +
+                " beyond its capacity";
+    }
     return text + "\n";
 }
 

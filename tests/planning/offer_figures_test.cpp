@@ -112,6 +112,31 @@ TEST(OfferFigures, AFailoverCoversEveryOtherRecorderOrSaysWhyNot) {
     }
 }
 
+// Of many recorders it cannot take over, a failover recorder names those most beyond it and
+// counts them all.
+TEST(OfferFigures, AFailoverNamesTheWorstOfManyShortfallsAndCountsThemAll) {
+    std::string recorders;
+    std::string groups;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        recorders += R"({"name": ")" + name + R"(", "disk": "8TB"}, )";
+        // r24 streams most; each stream is beyond the spare's 1 Mbit/s.
+        groups += std::string(i == 0 ? "" : ", ") + R"({"cameras": 1, "bitrate": )" +
+                  std::to_string(2 + i) + R"(, "recorder": ")" + name + R"("})";
+    }
+    const SiteFigures figures = FiguresOf(
+        SiteWith(recorders + R"({"name": "spare", "disk": "8TB", "failover": true, "max_mbps": 1})",
+                 {}, groups));
+    const RecorderOffer& spare = figures.offers[25];
+    EXPECT_EQ(spare.shortOnBandwidth, 25U);
+    EXPECT_EQ(spare.shortOnStorage, 0U);
+    ASSERT_EQ(spare.failoverShortfalls.size(), kMostShortfallsNamed);
+    // The twenty that stream most, r5 to r24, in the site's order.
+    EXPECT_EQ(spare.failoverShortfalls.front().recorder, 5U);
+    EXPECT_EQ(spare.failoverShortfalls.back().recorder, 24U);
+    EXPECT_EQ(CheckOf(figures, 25, SiteCheckKind::FailoverCovers), false);
+}
+
 TEST(OfferFigures, RebuildTimeAndRedundancyLeftPerLevel) {
     struct Case {
         std::string array;
