@@ -522,10 +522,14 @@ private:
     }
 
     void CheckRecorderNames() {
+        // Where no recorder records groups, a group names none and records on nothing.
+        const bool noneRecords =
+            std::all_of(site_.recorders.begin(), site_.recorders.end(),
+                        [](const Recorder& recorder) { return recorder.failover; });
         for (std::size_t i = 0; i < site_.groups.size(); ++i) {
             const std::string& recorder = site_.groups[i].recorder;
             const bool unnamed = recorder.empty();
-            if (unnamed && site_.recorders.size() <= 1) {
+            if (unnamed && (site_.recorders.size() <= 1 || noneRecords)) {
                 continue;
             }
             if (unnamed) {

@@ -48,15 +48,15 @@ const Recorder* RecorderNamed(const Site& site, std::string_view name) {
     return found == site.recorders.end() ? nullptr : &*found;
 }
 
-// The first recorder other than the one at row that records groups, not a failover one; the
-// first other one when every one is.
+// The first recorder other than the one at row that records groups, not a failover one; none
+// when every other one is a failover, as a group may then name none and records on nothing.
 std::string FirstRecordingRecorder(const Site& site, std::size_t row) {
     for (std::size_t i = 0; i < site.recorders.size(); ++i) {
         if (i != row && !site.recorders[i].failover) {
             return site.recorders[i].name;
         }
     }
-    return site.recorders[row == 0 ? 1 : 0].name;
+    return {};
 }
 
 }  // namespace

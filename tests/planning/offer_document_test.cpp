@@ -130,5 +130,24 @@ TEST(OfferEditing, KeepsGroupsOffFailoverRecorders) {
                           "site.morvane"));
 }
 
+// Where every recorder is a failover one, new and inherited groups name none, and the site so
+// saved opens again.
+TEST(OfferEditing, GroupsOfASiteOfFailoversOnlyNameNoRecorder) {
+    Site site = ParseSiteDocument(R"({"morvane_site": 1,
+        "groups": [{"cameras": 1, "bitrate": 4, "recorder": "main"}],
+        "recorders": [{"name": "spare", "disk": "8TB", "failover": true},
+                      {"name": "standby", "disk": "8TB", "failover": true},
+                      {"name": "main", "disk": "8TB"}]})",
+                                  "site.morvane");
+    EXPECT_EQ(HeirOfRecorder(site, 2), "");
+    site.recorders.pop_back();
+    site.groups[0].recorder = HeirOfRecorder(site, 0);
+    EXPECT_EQ(RecorderForNewGroup(site, 0), "");
+    site.groups.push_back(site.groups[0]);
+    const Site reread = ParseSiteDocument(SiteDocumentText(site), "site.morvane");
+    ASSERT_EQ(reread.groups.size(), 2U);
+    EXPECT_EQ(reread.groups[1].recorder, "");
+}
+
 }  // namespace
 }  // namespace morvane
