@@ -72,15 +72,18 @@ _morvane_estimate()
             ;;
     esac
     # Any other option whose --help line names a value after it takes a number or a size:
-    # nothing sensible to offer.
-    if [[ $prev == --* ]] && "$command" --help 2>/dev/null | grep -qE -- "^  $prev [^ ]"; then
+    # nothing sensible to offer. The help is read whole first: grep -q leaving a pipe early would
+    # make the estimator's write fail, and a shell with pipefail take the line as not found.
+    local help
+    help=$("$command" --help 2>/dev/null)
+    if [[ $prev == --* ]] && grep -qE -- "^  $prev [^ ]" <<<"$help"; then
         return
     fi
     $split && return
 
     if [[ $cur == -* || -z $cur ]]; then
         local options
-        options=$("$command" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+        options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     fi
 } &&
