@@ -140,6 +140,10 @@ void WriteRecorderDomain(JsonWriter& json, const RecorderFieldDefinition& defini
     std::optional<std::vector<Choice>> choices;
     if (definition.field == RecorderField::Raid) {
         choices = RaidChoices(domain.choices);
+    } else if (definition.field == RecorderField::Failover) {
+        // A yes-or-no field lists No, then Yes, as its domain does.
+        choices = {{std::string(domain.choices[0]), "Planner.Failover.No", {}},
+                   {std::string(domain.choices[1]), "Planner.Failover.Yes", {}}};
     }
     WriteDomain(json, definition.kind, domain, choices);
 }

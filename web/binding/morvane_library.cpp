@@ -76,6 +76,8 @@ EMSCRIPTEN_BINDINGS(morvane_library) {
         .function("setSiteName", &WebSiteSession::SetSiteName)
         .function("retentionDays", &WebSiteSession::RetentionDays)
         .function("setRetentionDays", &WebSiteSession::SetRetentionDays)
+        .function("headroom", &WebSiteSession::Headroom)
+        .function("setHeadroom", &WebSiteSession::SetHeadroom)
         .function("groupCount", &WebSiteSession::GroupCount)
         .function("recorderCount", &WebSiteSession::RecorderCount)
         .function("groupRows", &Texted<&WebSiteSession::GroupRows>::Call)

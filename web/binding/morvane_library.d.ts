@@ -58,6 +58,9 @@ export interface SiteSession {
   setRetentionDays(days: string): string;
   // "" or the days as text.
   retentionDays(): string;
+  // The whole percentage, 0 to 100, the worst figures lie above the typical ones. JSON Outcome.
+  setHeadroom(percent: string): string;
+  headroom(): string;
 
   groupCount(): number;
   recorderCount(): number;
@@ -98,10 +101,11 @@ export interface SiteSession {
 export type Units = "decimal" | "binary";
 
 // A text in the page's language: plannerTexts()[key] with "%1", "%2", ... replaced by args,
-// which are the library's figures and names as written; with an empty key, args[0] as it is.
+// which are the library's figures and names as written, or Words of their own ("17.14 TB, 20.57
+// TB with 20 % headroom" within the totals); with an empty key, args[0] as it is.
 export interface Words {
   key: string;
-  args: string[];
+  args: Array<string | Words>;
 }
 
 // What the library refused: the field it blames, the value given, what would be accepted, and
@@ -173,9 +177,9 @@ export interface GroupRow {
 
 export interface RecorderRow {
   fields: string[]; // FieldTables.recorders' order
-  // The results, a Words or text for each of FieldTables.recorderResults: name, checks (one
-  // Words a check, "✓ " or "✗ " before it), cameras, incoming Mbit/s, capacity, retention,
-  // needed, disks needed.
+  // The results, a Words for each of FieldTables.recorderResults: name (marked when a failover
+  // recorder), checks (one Words a check, "✓ " or "✗ " before it), cameras, incoming Mbit/s,
+  // capacity, retention, needed, disks needed; the figures with the worst the headroom makes.
   results: RecorderResults;
 }
 
@@ -186,15 +190,16 @@ export interface CheckWords {
 }
 
 export interface RecorderResults {
-  name: string;
+  name: Words;
   checks: CheckWords[];
-  cameras: string;
-  incoming: string;
+  cameras: Words; // "32", or "0 (4 streams)"
+  incoming: Words;
   capacity: Words; // "%1" alone, or the capacity after the reserve
   retention: Words;
-  needed: string; // "" without a target
+  needed: Words | null; // null without a target
   disksNeeded: Words | null; // null without a target
   array: Words[]; // "RAID 6 of 6 × 8TB", "1 hot spare", "5 % reserve", joined by ", "
+  cost: string; // "1234.50 EUR" with the box's and the disks' prices, else ""
 }
 
 export interface SiteSummary {
@@ -204,6 +209,12 @@ export interface SiteSummary {
   usable: string;
   recording: string;
   target: string; // "" without a target retention
+  headroom: string; // the percentage, "0" for none
+  // incoming and target with the worst the headroom makes of them, as the totals show them.
+  incomingWithHeadroom: Words;
+  targetWithHeadroom: Words | null;
+  cost: string; // of every recorder, "" unless each has its prices
+  costPerCamera: string;
   totals: Words; // the totals line as the desktop results show it
   checksPassed: boolean;
   checksSummary: CheckWords | null; // null without checks

@@ -9,6 +9,7 @@
 #include "planning/group_editing.h"
 #include "planning/group_rows.h"
 #include "planning/input_error.h"
+#include "planning/money.h"
 #include "planning/plan_file.h"
 #include "planning/report_field.h"
 #include "planning/shown_figures.h"
@@ -76,6 +77,46 @@ void WriteCheck(JsonWriter& json, bool passed, const Words& words) {
     json.Key("words");
     WriteWords(json, words);
     json.EndObject();
+}
+
+// A text of the library's own, as it is.
+Words Plain(std::string text) {
+    return {"", {std::move(text)}};
+}
+
+// "17.14 TB, 20.57 TB with 20 % headroom": a typical figure and the worst the site's headroom
+// makes of it, as Words whose arguments are Words; the typical alone without headroom.
+void WriteWithHeadroom(JsonWriter& json, const Site& site, const Words& typical,
+                       const Words& worst) {
+    if (site.headroomPercent == 0) {
+        WriteWords(json, typical);
+        return;
+    }
+    json.BeginObject().Key("key").Text("Planner.Results.WithHeadroom").Key("args").BeginArray();
+    WriteWords(json, typical);
+    WriteWords(json, worst);
+    json.Text(std::to_string(site.headroomPercent)).EndArray().EndObject();
+}
+
+// "32", or "0 (4 streams)" when the recorder also records further streams of cameras.
+Words CamerasWords(const RecorderFigures& figures) {
+    const std::string cameras = std::to_string(figures.cameras);
+    if (figures.streams == figures.cameras) {
+        return Plain(cameras);
+    }
+    return {"Planner.Results.CamerasWithStreams", {cameras, std::to_string(figures.streams)}};
+}
+
+// "1234.50 EUR", as the desktop's offer shows money; "" without the prices it takes.
+std::string MoneyShown(const Site& site, const std::optional<UInt128>& cents) {
+    if (!cents) {
+        return {};
+    }
+    std::string text = MoneyText(*cents);
+    if (!site.currency.empty()) {
+        text += "\u00A0" + PrintableText(site.currency);
+    }
+    return text;
 }
 
 template <typename T>
@@ -211,6 +252,17 @@ std::string WebSiteSession::SetSiteName(const std::string& name) {
     return Outcome(std::nullopt);
 }
 
+std::string WebSiteSession::Headroom() const {
+    return std::to_string(site_.headroomPercent);
+}
+
+std::string WebSiteSession::SetHeadroom(const std::string& percent) {
+    return OutcomeOf([&] {
+        site_.headroomPercent = ParsePercent("headroom", percent, kHeadroomRange);
+        Refigure();
+    });
+}
+
 std::string WebSiteSession::RetentionDays() const {
     return site_.retentionDays ? std::to_string(*site_.retentionDays) : std::string();
 }
@@ -272,27 +324,39 @@ std::string WebSiteSession::RecorderRows() const {
         for (std::size_t i = 0; i < kRecorderFieldCount; ++i) {
             json.Text(RecorderFieldText(recorder, static_cast<RecorderField>(i)));
         }
-        json.EndArray().Key("results").BeginObject();
-        json.Key("name").Text(PrintableText(recorder.name)).Key("checks").BeginArray();
+        json.EndArray().Key("results").BeginObject().Key("name");
+        const std::string name = PrintableText(recorder.name);
+        WriteWords(json, recorder.failover ? Words{"Planner.Report.FailoverName", {name}}
+                                           : Plain(name));
+        json.Key("checks").BeginArray();
         for (const SiteCheck& check : figures_.checks) {
             if (check.recorder == row) {
                 WriteCheck(json, check.passed, CheckWords(site_, figures_, check));
             }
         }
-        json.EndArray();
-        json.Key("cameras").Text(std::to_string(figures.cameras));
-        json.Key("incoming").Text(MegabitsText(figures.incoming)).Key("capacity");
+        json.EndArray().Key("cameras");
+        WriteWords(json, CamerasWords(figures));
+        json.Key("incoming");
+        WriteWithHeadroom(json, site_, Plain(MegabitsText(figures.incoming)),
+                          Plain(MegabitsText(figures.incomingWorst)));
+        json.Key("capacity");
         WriteWords(json, CapacityWords(figures, units));
         json.Key("retention");
-        WriteWords(json, RetentionWords(figures));
-        json.Key("needed").Text(figures.target ? ShownCapacity(figures.target->neededBytes, units)
-                                               : std::string());
+        WriteWithHeadroom(json, site_, RetentionWords(figures), WorstRetentionWords(figures));
+        json.Key("needed");
+        if (figures.target) {
+            WriteWithHeadroom(json, site_, Plain(ShownCapacity(figures.target->neededBytes, units)),
+                              Plain(ShownCapacity(figures.target->neededBytesWorst, units)));
+        } else {
+            json.Null();
+        }
         json.Key("disksNeeded");
         if (figures.target) {
             WriteWords(json, DisksNeededWords(recorder, *figures.target));
         } else {
             json.Null();
         }
+        json.Key("cost").Text(MoneyShown(site_, figures_.offers[row].costCents));
         json.Key("array").BeginArray();
         for (const Words& part : ArrayWords(recorder)) {
             WriteWords(json, part);
@@ -318,11 +382,35 @@ std::string WebSiteSession::Summary() const {
                                         : Words{"", {PrintableText(site_.name)}});
     json.Key("cameras").Text(cameras).Key("incoming").Text(incoming);
     json.Key("usable").Text(ShownCapacity(total.usableBytes, units));
-    json.Key("recording").Text(recording).Key("target").Text(target).Key("totals");
-    WriteWords(json, total.target
-                         ? Words{"Planner.Results.TotalsTarget",
-                                 {cameras, incoming, recording, target, days}}
-                         : Words{"Planner.Results.Totals", {cameras, incoming, recording}});
+    json.Key("recording").Text(recording).Key("target").Text(target).Key("headroom");
+    json.Text(std::to_string(site_.headroomPercent));
+    const auto writeIncoming = [&] {
+        WriteWithHeadroom(json, site_, Plain(incoming), Plain(MegabitsText(total.rateWorst)));
+    };
+    const auto writeTarget = [&] {
+        WriteWithHeadroom(json, site_, Plain(target),
+                          Plain(ShownCapacity(total.target->bytesWorst, units)));
+    };
+    json.Key("incomingWithHeadroom");
+    writeIncoming();
+    json.Key("targetWithHeadroom");
+    if (total.target) {
+        writeTarget();
+    } else {
+        json.Null();
+    }
+    json.Key("totals").BeginObject().Key("key");
+    json.Text(total.target ? "Planner.Results.TotalsTarget" : "Planner.Results.Totals");
+    json.Key("args").BeginArray().Text(cameras);
+    writeIncoming();
+    json.Text(recording);
+    if (total.target) {
+        writeTarget();
+        json.Text(days);
+    }
+    json.EndArray().EndObject();
+    json.Key("cost").Text(MoneyShown(site_, figures_.offerTotal.costCents));
+    json.Key("costPerCamera").Text(MoneyShown(site_, figures_.offerTotal.costPerCameraCents));
     json.Key("checksPassed").Bool(figures_.checksPassed).Key("checksSummary");
     if (const std::optional<Words> summary = ChecksSummaryWords(figures_)) {
         WriteCheck(json, figures_.checksPassed, *summary);

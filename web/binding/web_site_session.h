@@ -30,6 +30,9 @@ public:
     std::string SiteName() const;
     std::string SetSiteName(const std::string& name);
     std::string RetentionDays() const;
+    // The whole percentage the worst figures lie above the typical ones, 0 to 100.
+    std::string Headroom() const;
+    std::string SetHeadroom(const std::string& percent);
     std::string SetRetentionDays(const std::string& days);
 
     int GroupCount() const;

@@ -29,7 +29,13 @@ export class Captions {
   // A text the library put together: its key with the figures and names that fill it, or a
   // text of its own (an empty key) as it is.
   words(words: Words): string {
-    return words.key === "" ? (words.args[0] ?? "") : this.get(words.key, ...words.args);
+    const args = this.args(words);
+    return words.key === "" ? (args[0] ?? "") : this.get(words.key, ...args);
+  }
+
+  // The texts that fill words, those of Words of their own put in words too.
+  args(words: Words): string[] {
+    return words.args.map((arg) => (typeof arg === "string" ? arg : this.words(arg)));
   }
 
   // What a list shows for one of its entries.

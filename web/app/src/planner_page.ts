@@ -37,6 +37,7 @@ export class PlannerPage {
   private readonly chartBox = document.createElement("div");
   private readonly siteName = document.createElement("input");
   private readonly retention = document.createElement("input");
+  private readonly headroom = document.createElement("input");
   private readonly siteReason = document.createElement("p");
   private readonly buttons = new Map<string, HTMLButtonElement>();
   private language: PageLanguage;
@@ -73,6 +74,8 @@ export class PlannerPage {
     siteFields.append(
       labelled(c.get("Planner.SiteName"), this.siteName),
       labelled(c.get("Planner.RetentionDays"), this.retention),
+      // The headroom beside the target: together they say what the disks must hold.
+      labelled(c.get("Planner.Headroom"), this.headroom),
     );
     this.siteName.id = "site-name";
     this.siteName.autocomplete = "off";
@@ -80,6 +83,9 @@ export class PlannerPage {
     this.retention.inputMode = "numeric";
     this.retention.autocomplete = "off";
     this.retention.placeholder = c.get("Planner.NoTarget");
+    this.headroom.id = "headroom";
+    this.headroom.inputMode = "numeric";
+    this.headroom.autocomplete = "off";
     this.siteReason.id = "site-refusal";
     this.siteReason.className = "refusal";
     this.siteReason.setAttribute("role", "alert");
@@ -202,6 +208,10 @@ export class PlannerPage {
       const refusal = this.edited.changeOrRefuse((site) => site.setRetentionDays(this.retention.value.trim()));
       this.showRefusal(this.retention, refusal?.message);
     });
+    this.headroom.addEventListener("change", () => {
+      const refusal = this.edited.changeOrRefuse((site) => site.setHeadroom(this.headroom.value.trim()));
+      this.showRefusal(this.headroom, refusal?.message);
+    });
     this.groupGrid.element.addEventListener("keydown", (event) => this.onGroupKey(event));
     this.groupGrid.element.addEventListener("paste", (event) => {
       const text = event.clipboardData?.getData("text/plain") ?? "";
@@ -275,6 +285,9 @@ export class PlannerPage {
     if (this.retention.getAttribute("aria-invalid") !== "true") {
       this.retention.value = site.retentionDays();
     }
+    if (this.headroom.getAttribute("aria-invalid") !== "true") {
+      this.headroom.value = site.headroom();
+    }
     const summary = JSON.parse(site.summary()) as SiteSummary;
     const recorderRows = this.recorders.allRows();
     showResults(this.resultsTable, c, this.library.tables, summary, recorderRows);
@@ -338,6 +351,7 @@ export class PlannerPage {
     this.recorderGrid.forgetRefusals();
     this.showRefusal(this.siteName, undefined);
     this.showRefusal(this.retention, undefined);
+    this.showRefusal(this.headroom, undefined);
   }
 
   private undo(redo: boolean): void {

@@ -43,7 +43,7 @@ export function buildReport(report: HTMLElement, content: ReportContent): void {
   );
 }
 
-function assumptions({ captions, units }: ReportContent): HTMLElement {
+function assumptions({ captions, units, summary }: ReportContent): HTMLElement {
   const list = document.createElement("ul");
   for (const key of [
     units === "decimal" ? "Planner.Report.DecimalUnits" : "Planner.Report.BinaryUnits",
@@ -55,6 +55,14 @@ function assumptions({ captions, units }: ReportContent): HTMLElement {
   ]) {
     list.append(element("li", captions.get(key)));
   }
+  list.append(
+    element(
+      "li",
+      summary.headroom === "0"
+        ? captions.get("Planner.Report.NoHeadroom")
+        : captions.get("Planner.Report.Headroom", summary.headroom),
+    ),
+  );
   return list;
 }
 
@@ -137,21 +145,23 @@ function recorders(content: ReportContent): HTMLElement[] {
   }
   return content.recorders.flatMap((row) => {
     const results = row.results;
-    const [usable, recording] = results.capacity.args;
+    const [usable, recording] = captions.args(results.capacity);
     const limit = content.recorderFieldsShown(row, "max_mbps");
     const pairs: Array<[string, string]> = [
       [captions.get("Planner.Report.Disks"), results.array.map((words) => captions.words(words)).join(", ")],
-      [captions.get("Planner.Results.Cameras"), results.cameras],
+      [captions.get("Planner.Results.Cameras"), captions.words(results.cameras)],
       [
         captions.get("Planner.Results.Incoming"),
-        limit === "" ? results.incoming : captions.get("Planner.Report.RateOfLimit", results.incoming, limit),
+        limit === ""
+          ? captions.words(results.incoming)
+          : captions.get("Planner.Report.RateOfLimit", captions.words(results.incoming), limit),
       ],
       [captions.get("Planner.Report.Usable"), usable],
       [captions.get("Planner.Report.ForRecordings"), recording ?? usable],
       [captions.get("Planner.Results.Retention"), captions.words(results.retention)],
     ];
-    if (results.disksNeeded !== null) {
-      pairs.push([captions.words(content.summary.neededCaption), results.needed]);
+    if (results.disksNeeded !== null && results.needed !== null) {
+      pairs.push([captions.words(content.summary.neededCaption), captions.words(results.needed)]);
       pairs.push([captions.get("Planner.Results.DisksNeeded"), captions.words(results.disksNeeded)]);
     }
     if (results.checks.length > 0) {
@@ -160,7 +170,10 @@ function recorders(content: ReportContent): HTMLElement[] {
         results.checks.map((check) => checkText(captions, check)).join("\n"),
       ]);
     }
-    const heading = element("h3", results.name);
+    if (results.cost !== "") {
+      pairs.push([captions.get("Planner.Report.Cost"), results.cost]);
+    }
+    const heading = element("h3", captions.words(results.name));
     return [heading, pairTable(pairs)];
   });
 }
@@ -178,12 +191,16 @@ function chart(content: ReportContent): HTMLElement {
 function totals({ captions, summary, retentionDays }: ReportContent): Array<[string, string]> {
   const pairs: Array<[string, string]> = [
     [captions.get("Planner.Results.Cameras"), summary.cameras],
-    [captions.get("Planner.Results.Incoming"), summary.incoming],
+    [captions.get("Planner.Results.Incoming"), captions.words(summary.incomingWithHeadroom)],
     [captions.get("Planner.Report.Usable"), summary.usable],
     [captions.get("Planner.Report.ForRecordings"), summary.recording],
   ];
-  if (retentionDays !== "") {
-    pairs.push([captions.get("Planner.Report.StorageFor", retentionDays), summary.target]);
+  if (summary.targetWithHeadroom !== null) {
+    pairs.push([captions.get("Planner.Report.StorageFor", retentionDays), captions.words(summary.targetWithHeadroom)]);
+  }
+  if (summary.cost !== "") {
+    pairs.push([captions.get("Planner.Report.Cost"), summary.cost]);
+    pairs.push([captions.get("Planner.Report.CostPerCamera"), summary.costPerCamera]);
   }
   if (summary.checksSummary !== null) {
     pairs.push([captions.get("Planner.Results.Checks"), checkText(captions, summary.checksSummary)]);

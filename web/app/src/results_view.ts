@@ -21,13 +21,13 @@ type Cell = string | HTMLElement[];
 function resultCell(captions: Captions, row: RecorderRow, key: string): Cell {
   const results = row.results;
   const cells: Record<string, () => Cell> = {
-    "Planner.Results.Recorder": () => results.name,
-    "Planner.Results.Cameras": () => results.cameras,
-    "Planner.Results.Incoming": () => results.incoming,
+    "Planner.Results.Recorder": () => captions.words(results.name),
+    "Planner.Results.Cameras": () => captions.words(results.cameras),
+    "Planner.Results.Incoming": () => captions.words(results.incoming),
     "Planner.Results.Capacity": () => captions.words(results.capacity),
     "Planner.Results.Retention": () => captions.words(results.retention),
-    "Planner.Results.NeededFor": () => results.needed,
-    "Planner.Results.Needed": () => results.needed,
+    "Planner.Results.NeededFor": () => (results.needed === null ? "" : captions.words(results.needed)),
+    "Planner.Results.Needed": () => (results.needed === null ? "" : captions.words(results.needed)),
     "Planner.Results.DisksNeeded": () =>
       results.disksNeeded === null ? "" : captions.words(results.disksNeeded),
     "Planner.Results.Checks": () => results.checks.map((check) => checkElement(captions, check)),
@@ -118,6 +118,17 @@ export function totalsElement(captions: Captions, summary: SiteSummary): HTMLEle
   const line = document.createElement("p");
   line.textContent = captions.words(summary.totals);
   box.append(line);
+  if (summary.cost !== "") {
+    const cost = document.createElement("p");
+    cost.className = "cost";
+    const label = document.createElement("span");
+    label.textContent = captions.get("Planner.Report.Cost");
+    const figure = document.createElement("span");
+    figure.className = "cost-figure";
+    figure.textContent = summary.cost;
+    cost.append(label, " ", figure);
+    box.append(cost);
+  }
   if (summary.checksSummary !== null) {
     box.append(checkElement(captions, summary.checksSummary));
   }

@@ -102,7 +102,7 @@ describe("the example site", () => {
     const unused = groupRow(5).counts.flatMap((counts, field) => (counts ? [] : [field]));
     assert.deepEqual(unused, ["codec", "resolution", "quality", "fps", "scene"].map(fieldIndex));
     const [north, south] = JSON.parse(session.recorderRows());
-    assert.equal(north.results.incoming, "82.62");
+    assert.deepEqual(north.results.incoming, { key: "", args: ["82.62"] });
     assert.deepEqual(south.results.checks[0], {
       passed: false,
       symbol: "✗",

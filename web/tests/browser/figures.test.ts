@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { estimate, exampleSite, openPlanner, servedPlanner } from "./harness";
-import { openAndWait, saveDocument, scratchFolder } from "./harness_files";
+import { openAndWait, saveDocument, scratchFolder, writeScratch } from "./harness_files";
 import { decimalSize, rate, readJson, retention, shownSite, type EstimatorSite } from "./page_figures";
 
 const served = servedPlanner();
@@ -121,6 +121,78 @@ describe("a site built by keyboard", () => {
     expect(saved.bytes.toString("utf8")).toBe(estimate("--site", saved.path, "--write-site", "-"));
     await expectEstimatorFigures(page, saved.path);
     expect(await page.title()).not.toContain("*");
+    await context.close();
+  });
+});
+
+// A site sized with headroom, with a failover recorder and the prices an offer takes.
+const offerSite = `{
+  "morvane_site": 1,
+  "name": "Depot offer",
+  "retention_days": 30,
+  "headroom": 20,
+  "currency": "EUR",
+  "groups": [
+    {"name": "Gates", "cameras": 6, "codec": "H265", "resolution": "4M(2560*1440)", "quality": "Good", "fps": 25, "recorder": "main"},
+    {"name": "Yard", "cameras": 10, "codec": "H264", "resolution": "1080P(1920x1080)", "quality": "General", "fps": 15, "recorder": "main"}
+  ],
+  "recorders": [
+    {"name": "main", "disk": "8TB", "disks": 6, "raid": 5, "bays": 8, "price": 1200, "disk_price": 180.5},
+    {"name": "spare", "disk": "8TB", "disks": 6, "raid": 5, "failover": true, "price": 900, "disk_price": 180.5}
+  ]
+}
+`;
+
+interface OfferFigures {
+  currency: string;
+  recorders: Array<{
+    name: string;
+    megabits_per_second_total: number;
+    megabits_per_second_worst: number;
+    retention_seconds: number;
+    retention_seconds_worst: number;
+    needed_bytes: number;
+    needed_bytes_worst: number;
+  }>;
+  total: { megabits_per_second_total: number; megabits_per_second_worst: number; bytes: number; needed_bytes_worst: number; cost: string };
+}
+
+describe("a site with headroom, a failover recorder and prices", () => {
+  it("shows the estimator's worst figures, failover and cost, and saves the headroom set", async () => {
+    const folder = scratchFolder();
+    const path = writeScratch(folder, "offer.morvane", offerSite);
+    const expected = JSON.parse(estimate("--site", path, "--json", "--si")) as OfferFigures;
+    const { context, page } = await openPlanner(served.browser, served.address);
+    await openAndWait(page, path);
+
+    const shown = await shownSite(page);
+    const [main, spare] = expected.recorders;
+    const mainCells = Object.values(shown.recorders[0]);
+    expect(mainCells[0]).toBe("main");
+    expect(mainCells).toContain(`${rate(main.megabits_per_second_total)}, ${rate(main.megabits_per_second_worst)} with 20 % headroom`);
+    expect(mainCells).toContain(`${retention(main.retention_seconds)}, ${retention(main.retention_seconds_worst)} with 20 % headroom`);
+    expect(mainCells).toContain(`${decimalSize(main.needed_bytes)}, ${decimalSize(main.needed_bytes_worst)} with 20 % headroom`);
+    expect(Object.values(shown.recorders[1])[0]).toBe(`${spare.name} (failover recorder)`);
+    expect(shown.totals).toContain(
+      `${rate(expected.total.megabits_per_second_total)}, ${rate(expected.total.megabits_per_second_worst)} with 20 % headroom Mbit/s`,
+    );
+    expect(shown.totals).toContain(`${decimalSize(expected.total.bytes)}, ${decimalSize(expected.total.needed_bytes_worst)} with 20 % headroom needed`);
+    expect(await page.locator("#results .cost-figure").textContent()).toBe(`${expected.total.cost}\u00a0${expected.currency}`);
+    const failover = page.getByRole("combobox", { name: "Failover, Recorder 2" });
+    expect(await failover.locator("option:checked").textContent()).toBe("Yes");
+    expect(await failover.locator("option").allTextContents()).toEqual(["No", "Yes"]);
+
+    const headroom = page.locator("#headroom");
+    expect(await headroom.inputValue()).toBe("20");
+    await headroom.fill("101");
+    await headroom.press("Enter");
+    expect(await page.locator("#site-refusal").textContent()).toContain("headroom");
+    await headroom.fill("35");
+    await headroom.press("Enter");
+    expect(await page.locator("#site-refusal").textContent()).toBe("");
+    const saved = await saveDocument(page, folder);
+    const edited = writeScratch(folder, "edited.morvane", offerSite.replace('"headroom": 20', '"headroom": 35'));
+    expect(saved.bytes.toString("utf8")).toBe(estimate("--site", edited, "--write-site", "-"));
     await context.close();
   });
 });

@@ -22,4 +22,22 @@ describe("captions", () => {
     expect(captions.get("Planner.Save")).toBe("Save");
     expect(captions.get("Planner.Missing")).toBe("Planner.Missing");
   });
+
+  it("puts words within words, and a text of the library's own as it is", () => {
+    const captions = new Captions(
+      new Map([
+        ["Planner.Results.WithHeadroom", "%1, %2 with %3 % headroom"],
+        ["Planner.Results.Retention", "%1 d %2 h"],
+      ]),
+    );
+    const withHeadroom = {
+      key: "Planner.Results.WithHeadroom",
+      args: [
+        { key: "Planner.Results.Retention", args: ["30", "4"] },
+        { key: "", args: ["25 d 1 h"] },
+        "20",
+      ],
+    };
+    expect(captions.words(withHeadroom)).toBe("30 d 4 h, 25 d 1 h with 20 % headroom");
+  });
 });
