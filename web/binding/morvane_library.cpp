@@ -78,6 +78,8 @@ EMSCRIPTEN_BINDINGS(morvane_library) {
         .function("setRetentionDays", &WebSiteSession::SetRetentionDays)
         .function("headroom", &WebSiteSession::Headroom)
         .function("setHeadroom", &WebSiteSession::SetHeadroom)
+        .function("details", &Texted<&WebSiteSession::Details>::Call)
+        .function("setDetail", &WebSiteSession::SetDetail)
         .function("groupCount", &WebSiteSession::GroupCount)
         .function("recorderCount", &WebSiteSession::RecorderCount)
         .function("groupRows", &Texted<&WebSiteSession::GroupRows>::Call)

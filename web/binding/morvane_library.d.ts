@@ -61,6 +61,10 @@ export interface SiteSession {
   // The whole percentage, 0 to 100, the worst figures lie above the typical ones. JSON Outcome.
   setHeadroom(percent: string): string;
   headroom(): string;
+  // JSON SiteDetails: what the report's heading and the offer take, as text.
+  details(): string;
+  // One detail by its key, refused by the rules a site document holds it to. JSON Outcome.
+  setDetail(key: keyof SiteDetails, text: string): string;
 
   groupCount(): number;
   recorderCount(): number;
@@ -99,6 +103,16 @@ export interface SiteSession {
 }
 
 export type Units = "decimal" | "binary";
+
+// By the site document's keys; "" for none (the usual disk sizes, the usual failover days).
+export interface SiteDetails {
+  customer: string;
+  prepared_by: string;
+  notes: string;
+  currency: string;
+  disk_sizes: string; // "8TB, 16TB"
+  failover_days: string;
+}
 
 // A text in the page's language: plannerTexts()[key] with "%1", "%2", ... replaced by args,
 // which are the library's figures and names as written, or Words of their own ("17.14 TB, 20.57

@@ -13,6 +13,7 @@
 #include "planning/plan_file.h"
 #include "planning/report_field.h"
 #include "planning/shown_figures.h"
+#include "planning/site_details.h"
 #include "planning/site_document.h"
 #include "planning/site_editing.h"
 #include "planning/site_limits.h"
@@ -274,6 +275,58 @@ std::string WebSiteSession::SetRetentionDays(const std::string& days) {
             none
                 ? std::nullopt
                 : std::optional<int>(ParseWholeNumber("retention_days", days, kRetentionDaysRange));
+        Refigure();
+    });
+}
+
+namespace {
+
+// The details by the site document's keys, which the refusals blame too.
+std::string* DetailNamed(SiteDetails& details, const std::string& key) {
+    if (key == "customer") {
+        return &details.customer;
+    }
+    if (key == "prepared_by") {
+        return &details.preparedBy;
+    }
+    if (key == "notes") {
+        return &details.notes;
+    }
+    if (key == "currency") {
+        return &details.currency;
+    }
+    if (key == "disk_sizes") {
+        return &details.diskSizes;
+    }
+    if (key == "failover_days") {
+        return &details.failoverDays;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string WebSiteSession::Details() const {
+    const SiteDetails details = DetailsOf(site_);
+    JsonWriter json;
+    json.BeginObject().Key("customer").Text(details.customer);
+    json.Key("prepared_by").Text(details.preparedBy).Key("notes").Text(details.notes);
+    json.Key("currency").Text(details.currency).Key("disk_sizes").Text(details.diskSizes);
+    json.Key("failover_days").Text(details.failoverDays).EndObject();
+    return json.Json();
+}
+
+std::string WebSiteSession::SetDetail(const std::string& key, const std::string& text) {
+    return OutcomeOf([&] {
+        SiteDetails details = DetailsOf(site_);
+        std::string* detail = DetailNamed(details, key);
+        if (detail == nullptr) {
+            RefuseValue(key, text,
+                        "expected customer, prepared_by, notes, currency, disk_sizes or "
+                        "failover_days");
+        }
+        *detail = text;
+        SetDetails(site_, details);
         Refigure();
     });
 }

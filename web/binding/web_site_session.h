@@ -33,6 +33,10 @@ public:
     // The whole percentage the worst figures lie above the typical ones, 0 to 100.
     std::string Headroom() const;
     std::string SetHeadroom(const std::string& percent);
+    // JSON of the customer, prepared_by, notes, currency, disk_sizes and failover_days, as text.
+    std::string Details() const;
+    // One of them by its key, held to the rules a site document holds it to.
+    std::string SetDetail(const std::string& key, const std::string& text);
     std::string SetRetentionDays(const std::string& days);
 
     int GroupCount() const;

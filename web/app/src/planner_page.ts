@@ -1,4 +1,4 @@
-import type { SiteSummary, Units } from "morvane-library";
+import type { SiteDetails, SiteSummary, Units } from "morvane-library";
 import type { Captions } from "./captions";
 import { chartContent } from "./chart_content";
 import { FieldGrid } from "./field_grid";
@@ -38,6 +38,10 @@ export class PlannerPage {
   private readonly siteName = document.createElement("input");
   private readonly retention = document.createElement("input");
   private readonly headroom = document.createElement("input");
+  private readonly detailsPanel = document.createElement("details");
+  private readonly detailEditors = new Map<keyof SiteDetails, HTMLInputElement | HTMLTextAreaElement>(
+    detailFields.map(([key]) => [key, document.createElement(key === "notes" ? "textarea" : "input")]),
+  );
   private readonly siteReason = document.createElement("p");
   private readonly buttons = new Map<string, HTMLButtonElement>();
   private language: PageLanguage;
@@ -86,6 +90,7 @@ export class PlannerPage {
     this.headroom.id = "headroom";
     this.headroom.inputMode = "numeric";
     this.headroom.autocomplete = "off";
+    this.buildDetails();
     this.siteReason.id = "site-refusal";
     this.siteReason.className = "refusal";
     this.siteReason.setAttribute("role", "alert");
@@ -106,6 +111,7 @@ export class PlannerPage {
     this.chartBox.setAttribute("aria-label", c.get("Planner.Results.ChartAccessible"));
     this.editor.replaceChildren(
       siteFields,
+      this.detailsPanel,
       this.siteReason,
       this.tableSection("groups", c.get("Planner.Groups"), this.groupGrid, [
         ["add-group", "Planner.Action.AddGroup", () => this.addGroup()],
@@ -125,6 +131,24 @@ export class PlannerPage {
     );
     this.editor.setAttribute("aria-busy", "false");
     this.showSite();
+  }
+
+  // The details the report's heading and the offer take, out of the way until wanted.
+  private buildDetails(): void {
+    const c = this.captions;
+    const title = document.createElement("summary");
+    title.textContent = c.get("Planner.SiteDetails.Title");
+    const fields = document.createElement("div");
+    fields.className = "site-fields";
+    for (const [key, caption] of detailFields) {
+      const editor = this.detailEditors.get(key)!;
+      editor.id = `detail-${key}`;
+      editor.autocomplete = "off";
+      fields.append(labelled(c.get(caption), editor));
+    }
+    this.detailEditors.get("disk_sizes")!.placeholder = c.get("Planner.SiteDetails.UsualSizes");
+    this.detailsPanel.id = "site-details";
+    this.detailsPanel.replaceChildren(title, fields);
   }
 
   private buildToolbar(): void {
@@ -212,6 +236,12 @@ export class PlannerPage {
       const refusal = this.edited.changeOrRefuse((site) => site.setHeadroom(this.headroom.value.trim()));
       this.showRefusal(this.headroom, refusal?.message);
     });
+    for (const [key, editor] of this.detailEditors) {
+      editor.addEventListener("change", () => {
+        const refusal = this.edited.changeOrRefuse((site) => site.setDetail(key, editor.value));
+        this.showRefusal(editor, refusal?.message);
+      });
+    }
     this.groupGrid.element.addEventListener("keydown", (event) => this.onGroupKey(event));
     this.groupGrid.element.addEventListener("paste", (event) => {
       const text = event.clipboardData?.getData("text/plain") ?? "";
@@ -288,6 +318,12 @@ export class PlannerPage {
     if (this.headroom.getAttribute("aria-invalid") !== "true") {
       this.headroom.value = site.headroom();
     }
+    const details = JSON.parse(site.details()) as SiteDetails;
+    for (const [key, editor] of this.detailEditors) {
+      if (editor.getAttribute("aria-invalid") !== "true") {
+        editor.value = details[key];
+      }
+    }
     const summary = JSON.parse(site.summary()) as SiteSummary;
     const recorderRows = this.recorders.allRows();
     showResults(this.resultsTable, c, this.library.tables, summary, recorderRows);
@@ -322,6 +358,7 @@ export class PlannerPage {
       captions: this.captions,
       tables: this.library.tables,
       summary,
+      details: JSON.parse(this.edited.site.details()) as SiteDetails,
       groups: this.groups.allRows(),
       recorders: this.recorders.allRows(),
       recorderFieldsShown: (row, name) => row.fields[recorderFields.indexOf(name)] ?? "",
@@ -352,6 +389,9 @@ export class PlannerPage {
     this.showRefusal(this.siteName, undefined);
     this.showRefusal(this.retention, undefined);
     this.showRefusal(this.headroom, undefined);
+    for (const editor of this.detailEditors.values()) {
+      this.showRefusal(editor, undefined);
+    }
   }
 
   private undo(redo: boolean): void {
@@ -549,6 +589,16 @@ function whileValueTaken(command: () => void): void {
 function insertionRow(grid: FieldGrid, count: number): number {
   return grid.currentRow >= 0 ? grid.currentRow + 1 : count;
 }
+
+// The site's details in the desktop's order, by the site document's keys.
+const detailFields: Array<[keyof SiteDetails, string]> = [
+  ["customer", "Planner.SiteDetails.Customer"],
+  ["prepared_by", "Planner.SiteDetails.PreparedBy"],
+  ["notes", "Planner.SiteDetails.Notes"],
+  ["currency", "Planner.SiteDetails.Currency"],
+  ["disk_sizes", "Planner.SiteDetails.DiskSizes"],
+  ["failover_days", "Planner.SiteDetails.FailoverDays"],
+];
 
 function labelled(caption: string, control: HTMLElement): HTMLLabelElement {
   const label = document.createElement("label");

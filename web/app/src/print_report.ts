@@ -1,4 +1,4 @@
-import type { FieldTables, GroupRow, RecorderRow, SiteSummary, Units } from "morvane-library";
+import type { FieldTables, GroupRow, RecorderRow, SiteDetails, SiteSummary, Units } from "morvane-library";
 import type { Captions } from "./captions";
 import { checkText } from "./results_view";
 import { drawStorageChart } from "./storage_chart";
@@ -10,6 +10,7 @@ export interface ReportContent {
   captions: Captions;
   tables: FieldTables;
   summary: SiteSummary;
+  details: SiteDetails;
   groups: GroupRow[];
   recorders: RecorderRow[];
   recorderFieldsShown: (row: RecorderRow, name: string) => string;
@@ -31,6 +32,7 @@ export function buildReport(report: HTMLElement, content: ReportContent): void {
         ? captions.get("Planner.Report.NoTarget")
         : captions.get("Planner.Report.Target", content.retentionDays),
     ),
+    ...whoseReport(content),
     element("h2", captions.get("Planner.Report.Assumptions")),
     assumptions(content),
     element("h2", captions.get("Planner.Report.Groups")),
@@ -41,6 +43,23 @@ export function buildReport(report: HTMLElement, content: ReportContent): void {
     element("h2", captions.get("Planner.Report.Totals")),
     pairTable(totals(content)),
   );
+}
+
+// The customer, the installer and the notes, each only where the site gives it.
+function whoseReport({ captions, details }: ReportContent): HTMLElement[] {
+  const lines: HTMLElement[] = [];
+  if (details.customer !== "") {
+    lines.push(element("p", captions.get("Planner.Report.Customer", details.customer)));
+  }
+  if (details.prepared_by !== "") {
+    lines.push(element("p", captions.get("Planner.Report.PreparedBy", details.prepared_by)));
+  }
+  if (details.notes !== "") {
+    const notes = element("p", details.notes);
+    notes.style.whiteSpace = "pre-line";
+    lines.push(element("h2", captions.get("Planner.Report.Notes")), notes);
+  }
+  return lines;
 }
 
 function assumptions({ captions, units, summary }: ReportContent): HTMLElement {

@@ -158,7 +158,7 @@ interface OfferFigures {
 }
 
 describe("a site with headroom, a failover recorder and prices", () => {
-  it("shows the estimator's worst figures, failover and cost, and saves the headroom set", async () => {
+  it("shows the estimator's worst figures, failover and cost, and saves the headroom and details set", async () => {
     const folder = scratchFolder();
     const path = writeScratch(folder, "offer.morvane", offerSite);
     const expected = JSON.parse(estimate("--site", path, "--json", "--si")) as OfferFigures;
@@ -190,9 +190,35 @@ describe("a site with headroom, a failover recorder and prices", () => {
     await headroom.fill("35");
     await headroom.press("Enter");
     expect(await page.locator("#site-refusal").textContent()).toBe("");
+
+    await page.locator("#site-details summary").click();
+    const failoverDays = page.getByLabel("Failover days");
+    await failoverDays.fill("0");
+    await failoverDays.press("Enter");
+    expect(await page.locator("#site-refusal").textContent()).toContain("failover_days");
+    await failoverDays.fill("14");
+    await failoverDays.press("Enter");
+    await page.getByLabel("Customer").fill("Harbour Ltd");
+    await page.getByLabel("Prepared by").fill("A. Fitter");
+    await page.getByLabel("Notes").fill("Night shift\nGate 2 first");
+    await page.getByLabel("Notes").press("Tab");
+    expect(await page.locator("#site-refusal").textContent()).toBe("");
+
     const saved = await saveDocument(page, folder);
-    const edited = writeScratch(folder, "edited.morvane", offerSite.replace('"headroom": 20', '"headroom": 35'));
+    const editedSite = offerSite
+      .replace('"headroom": 20', '"headroom": 35')
+      .replace('"currency": "EUR",', '"currency": "EUR", "customer": "Harbour Ltd", "prepared_by": "A. Fitter", "notes": "Night shift\\nGate 2 first", "failover_days": 14,');
+    const edited = writeScratch(folder, "edited.morvane", editedSite);
     expect(saved.bytes.toString("utf8")).toBe(estimate("--site", edited, "--write-site", "-"));
+
+    const worst = JSON.parse(estimate("--site", edited, "--json", "--si")) as OfferFigures;
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const report = await page.locator("#report").innerText();
+    for (const line of ["Customer: Harbour Ltd", "Prepared by: A. Fitter", "Night shift\nGate 2 first", "35 % more"]) {
+      expect(report).toContain(line);
+    }
+    expect(report).toContain(`${rate(worst.total.megabits_per_second_total)}, ${rate(worst.total.megabits_per_second_worst)} with 35 % headroom`);
+    expect(report).toContain(`${worst.total.cost}\u00a0${worst.currency}`);
     await context.close();
   });
 });
