@@ -48,18 +48,19 @@ struct RecordingSchedule {
 // Identical cameras recording the same selection on the same schedule. The selection's duration
 // is the plan's.
 struct CameraGroup {
+    // The figures of four bytes stand together, so that no padding lies between them.
     std::string name;
     EstimateSelection selection;
     int cameras = 1;
     RecordingSchedule schedule;
-    // A rate measured on an installed camera, in kbit/s of 1000 bits, in place of the table's.
-    std::optional<std::uint64_t> customKbps;
-    int audioKbps = 0;     // each camera's audio, kbit/s of 1000 bits
-    std::string recorder;  // the recorder it records on; empty when the site has one
+    int audioKbps = 0;  // each camera's audio, kbit/s of 1000 bits
     Scene scene = Scene::Medium;
     int nightHours = 0;  // of the recording hours, those at night
     int nightFactorPercent = kDefaultNightFactor;
     std::optional<int> keepDays;  // in place of the site's target
+    // A rate measured on an installed camera, in kbit/s of 1000 bits, in place of the table's.
+    std::optional<std::uint64_t> customKbps;
+    std::string recorder;  // the recorder it records on; empty when the site has one
     // The group whose cameras these further streams come from; empty for cameras of their own.
     std::string streamOf;
 

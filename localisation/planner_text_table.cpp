@@ -161,7 +161,9 @@ constexpr std::array kPlannerTexts = std::to_array<PlannerTextDefinition>({
     {"Planner.NoReportLogo", "&Without report logo"},
     {"Planner.ReportLogoTitle", "Report logo"},
     {"Planner.ReportLogoFilter", "Images (*.png *.jpg *.jpeg)"},
-    {"Planner.ReportLogoUnreadable", "%1 is not a PNG or JPEG image of at most 4096 by 4096 pixels that Morvane can read; the reports keep the logo they had."},
+    {"Planner.ReportLogoUnreadable",
+     "%1 is not a PNG or JPEG image of at most 4096 by 4096 pixels that Morvane can read; the "
+     "reports keep the logo they had."},
     {"Planner.Undo.SiteDetails", "Change the site's details"},
     {"Planner.Undo.AddGroups", "Add groups"},
     {"Planner.Undo.PasteGroups", "Paste groups"},

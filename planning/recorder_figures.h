@@ -19,9 +19,9 @@ struct RecorderTarget {
     UInt128 neededBytesWorst = 0;
     bool targetKept = false;  // the recording bytes hold neededBytesWorst
     // Whether incoming streams stay within a limit of maxKbps kbit/s, compared exactly.
-bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps);
+    bool WithinLimit(StreamRate incoming, std::uint64_t maxKbps);
 
-// The fewest disks of the recorder's size and level whose recording bytes hold
+    // The fewest disks of the recorder's size and level whose recording bytes hold
     // neededBytesWorst (at least the level's minimum); none when kDiskCountRange's most are not
     // enough.
     std::optional<int> disksNeeded;
