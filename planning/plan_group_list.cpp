@@ -1,65 +1,40 @@
 #include "planning/plan_group_list.h"
-
-#include <array>
-
-#include "planning/group_fields.h"
-#include "planning/packed_cell.h"
-
 namespace morvane {
-namespace {
-
-// The entries of the field's list in the group's standard; none for a field without a list.
-std::span<const std::string_view> ChoicesIn(const GroupFieldDefinition& definition,
-                                            const CameraGroup& group) {
-    return definition.domain(group.selection.standard).choices;
-}
-
-std::string CellOf(const GroupFieldDefinition& definition, const CameraGroup& group,
-                   std::string_view name) {
-    switch (definition.field) {
-        case GroupField::Name:
-            return std::string(name);
-        case GroupField::Recorder:
-            return {};
-        default:
-            return definition.text(group);
-    }
-}
-
-// A fresh group of the duration, over what group held; its name keeps its room.
-void Reset(CameraGroup& group, const EstimateSelection& duration) {
-    std::string name = std::move(group.name);
-    name.clear();
-    group = CameraGroup();
-    group.name = std::move(name);
-    group.selection = duration;
-}
-
-// An empty cell is what the field gives in a fresh group: no bit rate, no recorder.
-void ReadCell(const GroupFieldDefinition& definition, const PackedCell& cell, CameraGroup& group) {
-    std::array<char, 24> digits{};
-    const std::string_view text = CellText(cell, ChoicesIn(definition, group), digits);
-    if (!text.empty()) {
-        definition.read(group, definition.column, text);
-    }
-}
-
-}  // namespace
 
 void PlanGroupList::Add(const CameraGroup& group) {
     Add(group, group.name);
 }
 
 void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
-    starts_.push_back(cells_.size());
-    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-        AppendCell(CellOf(definition, group, name), ChoicesIn(definition, group), cells_);
-    }
+    const EstimateSelection& selection = group.selection;
+    const auto small = [](int value) { return static_cast<std::uint8_t>(value); };
+    groups_.push_back({
+        .nameOffset = static_cast<std::uint32_t>(names_.size()),
+        .nameLength = static_cast<std::uint32_t>(name.size()),
+        .cameras = static_cast<std::uint32_t>(group.cameras),
+        .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
+        .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
+        .standard = small(selection.standard),
+        .codec = small(selection.codec),
+        .resolution = small(selection.resolution),
+        .quality = small(selection.quality),
+        .fps = small(selection.fps),
+        .gap = small(selection.gap),
+        .hoursPerDay = small(group.schedule.hoursPerDay),
+        .motionPercent = small(group.schedule.motionPercent),
+        .scene = small(static_cast<int>(group.scene)),
+        .nightHours = small(group.nightHours),
+        .nightFactorPercent = static_cast<std::uint16_t>(group.nightFactorPercent),
+        .keepDays = static_cast<std::uint16_t>(group.keepDays.value_or(0)),
+        .streamOfLength = static_cast<std::uint32_t>(group.streamOf.size()),
+    });
+    names_ += name;
+    names_ += group.streamOf;
 }
 
-void PlanGroupList::Reserve(std::size_t groups, std::size_t cellBytes) {
-    starts_.reserve(groups);
-    cells_.reserve(cellBytes);
+void PlanGroupList::Reserve(std::size_t groups, std::size_t nameBytes) {
+    groups_.reserve(groups);
+    names_.reserve(nameBytes);
 }
 
 void PlanGroupList::SetDuration(const EstimateSelection& duration) {
@@ -73,20 +48,26 @@ CameraGroup PlanGroupList::operator[](std::size_t index) const {
 }
 
 void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
-    PerGroupField<PackedCell> cells;
-    std::size_t position = starts_[index];
-    for (PackedCell& cell : cells) {
-        cell = NextCell(cells_, position);
-    }
-    Reset(group, duration_);
-    // The selection first, its standard before the lists that depend on it, as it was written.
-    for (const bool selection : {true, false}) {
-        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-            if (definition.selection == selection) {
-                ReadCell(definition, cells[IndexOf(definition.field)], group);
-            }
-        }
-    }
+    const Packed& packed = groups_[index];
+    group.name.assign(names_, packed.nameOffset, packed.nameLength);
+    group.selection = duration_;
+    group.selection.standard = packed.standard;
+    group.selection.codec = packed.codec;
+    group.selection.resolution = packed.resolution;
+    group.selection.quality = packed.quality;
+    group.selection.fps = packed.fps;
+    group.selection.gap = packed.gap;
+    group.cameras = static_cast<int>(packed.cameras);
+    group.schedule = {packed.hoursPerDay, packed.motionPercent};
+    group.customKbps =
+        packed.customKbps != 0 ? std::optional<std::uint64_t>(packed.customKbps) : std::nullopt;
+    group.audioKbps = packed.audioKbps;
+    group.recorder.clear();
+    group.scene = static_cast<Scene>(packed.scene);
+    group.nightHours = packed.nightHours;
+    group.nightFactorPercent = packed.nightFactorPercent;
+    group.keepDays = packed.keepDays != 0 ? std::optional<int>(packed.keepDays) : std::nullopt;
+    group.streamOf.assign(names_, packed.nameOffset + packed.nameLength, packed.streamOfLength);
 }
 
 std::vector<CameraGroup> PlanGroupList::Unpacked() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@
 
 namespace morvane {
 
-// A plan's camera groups, a million of which may be reported: each is held as its fields' texts,
-// in a few bytes, and read into a CameraGroup again when it is asked for. Every group records for
-// the plan's one duration. A group's recorder is not kept: a plan's reports do not show it.
+// A plan's camera groups, a million of which may be reported: each is held in a few bytes and
+// made into a CameraGroup again when it is asked for. Every group records for the plan's one
+// duration. A group's recorder is not kept: a plan's reports do not show it.
 class PlanGroupList {
 public:
     // Hands out each group in turn, made again in a group the iterator keeps, whose name keeps
@@ -45,13 +46,13 @@ public:
     void Add(const CameraGroup& group);
     // Adds the group under the name given in place of its own.
     void Add(const CameraGroup& group, std::string_view name);
-    // Room for groups and for cells of cellBytes in all, so that neither moves as groups come.
-    void Reserve(std::size_t groups, std::size_t cellBytes);
+    // Room for groups and for names of nameBytes in all, so that neither moves as groups come.
+    void Reserve(std::size_t groups, std::size_t nameBytes);
     // The duration of every group, which Add does not keep.
     void SetDuration(const EstimateSelection& duration);
 
-    std::size_t size() const { return starts_.size(); }
-    bool empty() const { return starts_.empty(); }
+    std::size_t size() const { return groups_.size(); }
+    bool empty() const { return groups_.empty(); }
     CameraGroup operator[](std::size_t index) const;
     CameraGroup front() const { return (*this)[0]; }
     Iterator begin() const { return {*this, 0}; }
@@ -63,10 +64,31 @@ private:
     // Makes the group at index into group, over what it held.
     void Unpack(std::size_t index, CameraGroup& group) const;
 
-    // Where each group's cells start in cells_.
-    std::vector<std::size_t> starts_;
-    // Each group's fields in column order, each a cell of PackedCell's forms.
-    std::string cells_;
+    // The lists' positions are small; the name stands in names_.
+    struct Packed {
+        std::uint32_t nameOffset = 0;
+        std::uint32_t nameLength = 0;
+        std::uint32_t cameras = 0;
+        std::uint32_t customKbps = 0;  // 0: the table's rate
+        std::uint16_t audioKbps = 0;
+        std::uint8_t standard = 0;
+        std::uint8_t codec = 0;
+        std::uint8_t resolution = 0;
+        std::uint8_t quality = 0;
+        std::uint8_t fps = 0;
+        std::uint8_t gap = 0;
+        std::uint8_t hoursPerDay = 0;
+        std::uint8_t motionPercent = 0;
+        std::uint8_t scene = 0;
+        std::uint8_t nightHours = 0;
+        std::uint16_t nightFactorPercent = 0;
+        std::uint16_t keepDays = 0;  // 0: the plan's duration
+        // The name of the group it streams for, after its own name in names_.
+        std::uint32_t streamOfLength = 0;
+    };
+
+    std::vector<Packed> groups_;
+    std::string names_;
     EstimateSelection duration_;
 };
 

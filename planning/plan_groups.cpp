@@ -124,8 +124,8 @@ std::vector<CameraGroup> ParsePlanGroups(std::string_view content, const std::st
 PlanGroupList ReadPlanGroupList(const std::string& path, const GroupTexts& defaults) {
     const std::string content = ReadPlanFile(path);
     PlanGroupList groups;
-    // Room for as many bytes of cells as the plan's text holds, which its cells pass only where
-    // the options give what the plan leaves out; room never touched costs no memory.
+    // Room for as many bytes of names as the plan's text holds, which its own names never pass;
+    // room never touched costs no memory.
     groups.Reserve(GroupsAtMost(content, kLeastPlanGroupBytes), content.size());
     AddPlanGroups(content, path, defaults, groups);
     return groups;
