@@ -16,6 +16,7 @@
 
 #include "fuzz/invariants.h"
 #include "planning/disk_size.h"
+#include "planning/group_fields.h"
 #include "planning/input_error.h"
 #include "planning/site_document.h"
 #include "planning/site_figures.h"
@@ -142,7 +143,28 @@ void CheckSite(const Site& site) {
     }
 }
 
-// Written, the site reads back the same, and is written again the same.
+// Whether reread holds what the document keeps of site: every field of a group but those the
+// document leaves out, such as the table's fields a measured rate makes unused, which read back
+// as their defaults; everything beyond the groups as it was.
+bool KeepsWhatIsWritten(const Site& site, const Site& reread) {
+    if (site.groups.size() != reread.groups.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < site.groups.size(); ++i) {
+        for (const GroupFieldDefinition& field : GroupFieldDefinitions()) {
+            const CameraGroup& group = site.groups[i];
+            const bool written = !field.leftOut(group) && CountsForGroup(group, field.field);
+            if (written && field.text(group) != field.text(reread.groups[i])) {
+                return false;
+            }
+        }
+    }
+    Site beyondGroups = site;
+    beyondGroups.groups = reread.groups;
+    return beyondGroups == reread;
+}
+
+// Written, the site reads back as it was written, and is written again the same.
 void CheckRoundTrip(const Site& site) {
     const std::string written = SiteDocumentText(site);
     Site reread;
@@ -152,7 +174,7 @@ void CheckRoundTrip(const Site& site) {
         Fail("a written site is refused",
              std::string(error.what()) + "\n  written: " + morvane::fuzz::Shown(written));
     }
-    if (!(reread == site)) {
+    if (!KeepsWhatIsWritten(site, reread)) {
         Fail("a written site reads back as another site", morvane::fuzz::Shown(written));
     }
     morvane::fuzz::CheckEqual(SiteDocumentText(reread), written, "a site written twice");
