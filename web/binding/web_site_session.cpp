@@ -379,8 +379,8 @@ std::string WebSiteSession::RecorderRows() const {
         }
         json.EndArray().Key("results").BeginObject().Key("name");
         const std::string name = PrintableText(recorder.name);
-        WriteWords(json, recorder.failover ? Words{"Planner.Report.FailoverName", {name}}
-                                           : Plain(name));
+        WriteWords(json,
+                   recorder.failover ? Words{"Planner.Report.FailoverName", {name}} : Plain(name));
         json.Key("checks").BeginArray();
         for (const SiteCheck& check : figures_.checks) {
             if (check.recorder == row) {
