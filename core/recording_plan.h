@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/catalogues.h"
@@ -45,11 +46,11 @@ struct RecordingSchedule {
     bool operator==(const RecordingSchedule&) const = default;
 };
 
-// Identical cameras recording the same selection on the same schedule. The selection's duration
-// is the plan's.
-struct CameraGroup {
+// Every field of a group but its texts, in plain bytes that copy as they are, so that a plan of a
+// million groups can hold them without a field-by-field copy. The selection's duration is the
+// plan's.
+struct GroupSettings {
     // The figures of four bytes stand together, so that no padding lies between them.
-    std::string name;
     EstimateSelection selection;
     int cameras = 1;
     RecordingSchedule schedule;
@@ -60,6 +61,14 @@ struct CameraGroup {
     std::optional<int> keepDays;  // in place of the site's target
     // A rate measured on an installed camera, in kbit/s of 1000 bits, in place of the table's.
     std::optional<std::uint64_t> customKbps;
+
+    bool operator==(const GroupSettings&) const = default;
+};
+static_assert(std::is_trivially_copyable_v<GroupSettings>);
+
+// Identical cameras recording the same selection on the same schedule.
+struct CameraGroup : GroupSettings {
+    std::string name;
     std::string recorder;  // the recorder it records on; empty when the site has one
     // The group whose cameras these further streams come from; empty for cameras of their own.
     std::string streamOf;
