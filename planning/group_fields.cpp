@@ -33,18 +33,25 @@ FieldDomain NoDomain(int) {
     return {};
 }
 
+// The row of a text field held in the group's member, read and written as it is.
+template <std::string CameraGroup::*kMember>
+constexpr GroupFieldDefinition TextRow(GroupFieldDefinition row) {
+    row.kind = Text;
+    row.domain = NoDomain;
+    row.read = [](CameraGroup& group, std::string_view, std::string_view text) {
+        group.*kMember = text;
+    };
+    row.text = [](const CameraGroup& group) { return group.*kMember; };
+    row.textMember = kMember;
+    return row;
+}
+
 // Frame rates are refused with the standard that limits them.
 constexpr std::string_view kForStandard[kStandardCount] = {" for PAL", " for NTSC"};
 
 constexpr GroupFieldDefinition kGroupFields[] = {
-    {.field = Name,
-     .column = "name",
-     .description = "the group's name",
-     .kind = Text,
-     .domain = NoDomain,
-     .read = [](CameraGroup& group, std::string_view, std::string_view text) { group.name = text; },
-     .text = [](const CameraGroup& group) { return group.name; },
-     .leftOut = Never},
+    TextRow<&CameraGroup::name>(
+        {.field = Name, .column = "name", .description = "the group's name", .leftOut = Never}),
     {.field = Cameras,
      .column = "cameras",
      .option = "--cameras",
@@ -223,15 +230,11 @@ constexpr GroupFieldDefinition kGroupFields[] = {
          },
      .text = [](const CameraGroup& group) { return Number(group.audioKbps); },
      .leftOut = [](const CameraGroup& group) { return group.audioKbps == 0; }},
-    {.field = Recorder,
-     .column = "recorder",
-     .description = "the name of the recorder the group records on",
-     .kind = Text,
-     .domain = NoDomain,
-     .read = [](CameraGroup& group, std::string_view,
-                std::string_view text) { group.recorder = text; },
-     .text = [](const CameraGroup& group) { return group.recorder; },
-     .leftOut = [](const CameraGroup& group) { return group.recorder.empty(); }},
+    TextRow<&CameraGroup::recorder>(
+        {.field = Recorder,
+         .column = "recorder",
+         .description = "the name of the recorder the group records on",
+         .leftOut = [](const CameraGroup& group) { return group.recorder.empty(); }}),
     {.field = GroupField::Scene,
      .column = "scene",
      .option = "--scene",
@@ -298,15 +301,11 @@ constexpr GroupFieldDefinition kGroupFields[] = {
              return group.keepDays ? Number(*group.keepDays) : std::string();
          },
      .leftOut = [](const CameraGroup& group) { return !group.keepDays; }},
-    {.field = StreamOf,
-     .column = "stream_of",
-     .description = "the name of the group whose cameras these further streams come from",
-     .kind = Text,
-     .domain = NoDomain,
-     .read = [](CameraGroup& group, std::string_view,
-                std::string_view text) { group.streamOf = text; },
-     .text = [](const CameraGroup& group) { return group.streamOf; },
-     .leftOut = [](const CameraGroup& group) { return group.streamOf.empty(); }},
+    TextRow<&CameraGroup::streamOf>(
+        {.field = StreamOf,
+         .column = "stream_of",
+         .description = "the name of the group whose cameras these further streams come from",
+         .leftOut = [](const CameraGroup& group) { return group.streamOf.empty(); }}),
 };
 
 static_assert(std::size(kGroupFields) == kGroupFieldCount);
@@ -320,6 +319,21 @@ constexpr bool InFieldOrder() {
     return true;
 }
 static_assert(InFieldOrder(), "DefinitionOf finds a field's row by its place");
+
+constexpr bool TextRowsNameTheirMembers() {
+    return std::ranges::all_of(kGroupFields, [](const GroupFieldDefinition& definition) {
+        return (definition.kind == Text) == (definition.textMember != nullptr);
+    });
+}
+static_assert(TextRowsNameTheirMembers(), "a plan's group list copies texts by their members");
+
+constexpr std::size_t TextRowCount() {
+    return static_cast<std::size_t>(
+        std::ranges::count(kGroupFields, Text, &GroupFieldDefinition::kind));
+}
+static_assert(sizeof(CameraGroup) == sizeof(GroupSettings) + TextRowCount() * sizeof(std::string),
+              "a group holds its settings and its text rows' members alone, all a plan's group "
+              "list copies");
 
 std::string RangeAccepted(NumericRange range) {
     return std::to_string(range.first) + "-" + std::to_string(range.last);

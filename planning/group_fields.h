@@ -82,6 +82,9 @@ struct GroupFieldDefinition {
     std::string (*text)(const CameraGroup& group) = nullptr;
     // Whether a site document leaves the field out of the group, as it gives nothing.
     bool (*leftOut)(const CameraGroup& group) = nullptr;
+    // The member a text field is held in, which is copied as it is; none for the other kinds,
+    // which GroupSettings holds.
+    std::string CameraGroup::*textMember = nullptr;
 };
 
 // Every field, in column order.
