@@ -1,40 +1,52 @@
 #include "planning/plan_group_list.h"
+
+#include <span>
+
+#include "planning/group_fields.h"
+
 namespace morvane {
+namespace {
+
+// The members of the group's text fields, in the table's order.
+std::span<std::string CameraGroup::*const> TextMembers() {
+    static const std::vector<std::string CameraGroup::*> members = [] {
+        std::vector<std::string CameraGroup::*> found;
+        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+            if (definition.textMember) {
+                found.push_back(definition.textMember);
+            }
+        }
+        return found;
+    }();
+    return members;
+}
+
+void SetDurationOf(EstimateSelection& selection, const EstimateSelection& duration) {
+    selection.years = duration.years;
+    selection.months = duration.months;
+    selection.days = duration.days;
+    selection.hours = duration.hours;
+    selection.minutes = duration.minutes;
+}
+
+}  // namespace
 
 void PlanGroupList::Add(const CameraGroup& group) {
     Add(group, group.name);
 }
 
 void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
-    const EstimateSelection& selection = group.selection;
-    const auto small = [](int value) { return static_cast<std::uint8_t>(value); };
-    groups_.push_back({
-        .nameOffset = static_cast<std::uint32_t>(names_.size()),
-        .nameLength = static_cast<std::uint32_t>(name.size()),
-        .cameras = static_cast<std::uint32_t>(group.cameras),
-        .customKbps = static_cast<std::uint32_t>(group.customKbps.value_or(0)),
-        .audioKbps = static_cast<std::uint16_t>(group.audioKbps),
-        .standard = small(selection.standard),
-        .codec = small(selection.codec),
-        .resolution = small(selection.resolution),
-        .quality = small(selection.quality),
-        .fps = small(selection.fps),
-        .gap = small(selection.gap),
-        .hoursPerDay = small(group.schedule.hoursPerDay),
-        .motionPercent = small(group.schedule.motionPercent),
-        .scene = small(static_cast<int>(group.scene)),
-        .nightHours = small(group.nightHours),
-        .nightFactorPercent = static_cast<std::uint16_t>(group.nightFactorPercent),
-        .keepDays = static_cast<std::uint16_t>(group.keepDays.value_or(0)),
-        .streamOfLength = static_cast<std::uint32_t>(group.streamOf.size()),
-    });
-    names_ += name;
-    names_ += group.streamOf;
+    settings_.push_back(group);
+    for (std::string CameraGroup::*const member : TextMembers()) {
+        texts_ += member == &CameraGroup::name ? name : std::string_view(group.*member);
+        textEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    }
 }
 
-void PlanGroupList::Reserve(std::size_t groups, std::size_t nameBytes) {
-    groups_.reserve(groups);
-    names_.reserve(nameBytes);
+void PlanGroupList::Reserve(std::size_t groups, std::size_t textBytes) {
+    settings_.reserve(groups);
+    textEnds_.reserve(groups * TextMembers().size());
+    texts_.reserve(textBytes);
 }
 
 void PlanGroupList::SetDuration(const EstimateSelection& duration) {
@@ -48,26 +60,15 @@ CameraGroup PlanGroupList::operator[](std::size_t index) const {
 }
 
 void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
-    const Packed& packed = groups_[index];
-    group.name.assign(names_, packed.nameOffset, packed.nameLength);
-    group.selection = duration_;
-    group.selection.standard = packed.standard;
-    group.selection.codec = packed.codec;
-    group.selection.resolution = packed.resolution;
-    group.selection.quality = packed.quality;
-    group.selection.fps = packed.fps;
-    group.selection.gap = packed.gap;
-    group.cameras = static_cast<int>(packed.cameras);
-    group.schedule = {packed.hoursPerDay, packed.motionPercent};
-    group.customKbps =
-        packed.customKbps != 0 ? std::optional<std::uint64_t>(packed.customKbps) : std::nullopt;
-    group.audioKbps = packed.audioKbps;
-    group.recorder.clear();
-    group.scene = static_cast<Scene>(packed.scene);
-    group.nightHours = packed.nightHours;
-    group.nightFactorPercent = packed.nightFactorPercent;
-    group.keepDays = packed.keepDays != 0 ? std::optional<int>(packed.keepDays) : std::nullopt;
-    group.streamOf.assign(names_, packed.nameOffset + packed.nameLength, packed.streamOfLength);
+    static_cast<GroupSettings&>(group) = settings_[index];
+    SetDurationOf(group.selection, duration_);
+    const std::span<std::string CameraGroup::*const> members = TextMembers();
+    const std::uint32_t* end = textEnds_.data() + index * members.size();
+    std::uint32_t start = index == 0 ? 0 : end[-1];
+    for (std::string CameraGroup::*const member : members) {
+        (group.*member).assign(texts_, start, *end - start);
+        start = *end++;
+    }
 }
 
 std::vector<CameraGroup> PlanGroupList::Unpacked() const {

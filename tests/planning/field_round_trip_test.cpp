@@ -152,12 +152,9 @@ TEST(FieldRoundTrip, EveryGroupFieldComesBackFromEveryReader) {
             EXPECT_EQ(planned.back(), group) << path;
         }
 
-        // The plan list keeps no recorder: its reports show none.
         PlanGroupList list;
         list.Add(group);
-        CameraGroup expected = group;
-        expected.recorder.clear();
-        EXPECT_EQ(list[0], expected);
+        EXPECT_EQ(list[0], group);
     }
 }
 
