@@ -1,25 +1,23 @@
 #include "planning/plan_group_list.h"
 
-#include <span>
-
 #include "planning/group_fields.h"
 
 namespace morvane {
 namespace {
 
-// The members of the group's text fields, in the table's order.
-std::span<std::string CameraGroup::*const> TextMembers() {
-    static const std::vector<std::string CameraGroup::*> members = [] {
-        std::vector<std::string CameraGroup::*> found;
-        for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
-            if (definition.textMember) {
-                found.push_back(definition.textMember);
-            }
+using TextMember = std::string CameraGroup::*;
+
+// The members of the group's text fields, in the table's order; found once, as every group added
+// and made again goes through them.
+const std::vector<TextMember> kTextMembers = [] {
+    std::vector<TextMember> members;
+    for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
+        if (definition.textMember) {
+            members.push_back(definition.textMember);
         }
-        return found;
-    }();
+    }
     return members;
-}
+}();
 
 void SetDurationOf(EstimateSelection& selection, const EstimateSelection& duration) {
     selection.years = duration.years;
@@ -36,16 +34,16 @@ void PlanGroupList::Add(const CameraGroup& group) {
 }
 
 void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
-    settings_.push_back(group);
-    for (std::string CameraGroup::*const member : TextMembers()) {
+    settings_.Add(group);
+    for (const TextMember member : kTextMembers) {
         texts_ += member == &CameraGroup::name ? name : std::string_view(group.*member);
         textEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
     }
 }
 
 void PlanGroupList::Reserve(std::size_t groups, std::size_t textBytes) {
-    settings_.reserve(groups);
-    textEnds_.reserve(groups * TextMembers().size());
+    settings_.Reserve(groups);
+    textEnds_.reserve(groups * kTextMembers.size());
     texts_.reserve(textBytes);
 }
 
@@ -60,13 +58,12 @@ CameraGroup PlanGroupList::operator[](std::size_t index) const {
 }
 
 void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
-    static_cast<GroupSettings&>(group) = settings_[index];
+    settings_.CopyTo(index, group);
     SetDurationOf(group.selection, duration_);
-    const std::span<std::string CameraGroup::*const> members = TextMembers();
-    const std::uint32_t* end = textEnds_.data() + index * members.size();
+    const std::uint32_t* end = textEnds_.data() + index * kTextMembers.size();
     std::uint32_t start = index == 0 ? 0 : end[-1];
-    for (std::string CameraGroup::*const member : members) {
-        (group.*member).assign(texts_, start, *end - start);
+    for (const TextMember member : kTextMembers) {
+        (group.*member).assign(texts_.data() + start, *end - start);
         start = *end++;
     }
 }

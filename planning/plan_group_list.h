@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "core/recording_plan.h"
+#include "planning/varying_words.h"
 
 namespace morvane {
 
-// A plan's camera groups, a million of which may be reported: each is held as a copy of its
-// settings and its texts, and made into a CameraGroup again when it is asked for. Every group
-// records for the plan's one duration.
+// A plan's camera groups, a million of which may be reported: each is held as the bytes of its
+// settings that differ from other groups' and as its texts, and made into a CameraGroup again
+// when it is asked for. Every group records for the plan's one duration.
 class PlanGroupList {
 public:
     // Hands out each group in turn, made again in a group the iterator keeps, whose texts keep
@@ -52,7 +53,7 @@ public:
     void SetDuration(const EstimateSelection& duration);
 
     std::size_t size() const { return settings_.size(); }
-    bool empty() const { return settings_.empty(); }
+    bool empty() const { return settings_.size() == 0; }
     CameraGroup operator[](std::size_t index) const;
     CameraGroup front() const { return (*this)[0]; }
     Iterator begin() const { return {*this, 0}; }
@@ -64,7 +65,7 @@ private:
     // Makes the group at index into group, over what it held.
     void Unpack(std::size_t index, CameraGroup& group) const;
 
-    std::vector<GroupSettings> settings_;
+    VaryingWords<GroupSettings> settings_;
     // Each group's texts one after another, in the field table's order.
     std::string texts_;
     // Where each of those texts ends in texts_. A plan's texts come from its file, whose limit
