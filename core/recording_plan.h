@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -75,6 +76,10 @@ struct CameraGroup : GroupSettings {
 
     bool operator==(const CameraGroup&) const = default;
 };
+// How many texts a group holds beside its settings; it holds nothing else, so that a plan's list
+// of groups keeps the whole group by keeping those.
+inline constexpr std::size_t kGroupTextCount = 3;
+static_assert(sizeof(CameraGroup) == sizeof(GroupSettings) + kGroupTextCount * sizeof(std::string));
 
 // Groups held elsewhere, such as the groups of one recorder of a site, taken without copies.
 using GroupPointers = std::span<const CameraGroup* const>;

@@ -331,9 +331,7 @@ constexpr std::size_t TextRowCount() {
     return static_cast<std::size_t>(
         std::ranges::count(kGroupFields, Text, &GroupFieldDefinition::kind));
 }
-static_assert(sizeof(CameraGroup) == sizeof(GroupSettings) + TextRowCount() * sizeof(std::string),
-              "a group holds its settings and its text rows' members alone, all a plan's group "
-              "list copies");
+static_assert(TextRowCount() == kGroupTextCount, "a group holds a text for each text row");
 
 std::string RangeAccepted(NumericRange range) {
     return std::to_string(range.first) + "-" + std::to_string(range.last);

@@ -1,5 +1,7 @@
 #include "planning/plan_group_list.h"
 
+#include <array>
+
 #include "planning/group_fields.h"
 
 namespace morvane {
@@ -9,11 +11,12 @@ using TextMember = std::string CameraGroup::*;
 
 // The members of the group's text fields, in the table's order; found once, as every group added
 // and made again goes through them.
-const std::vector<TextMember> kTextMembers = [] {
-    std::vector<TextMember> members;
+const std::array<TextMember, kGroupTextCount> kTextMembers = [] {
+    std::array<TextMember, kGroupTextCount> members{};
+    auto next = members.begin();
     for (const GroupFieldDefinition& definition : GroupFieldDefinitions()) {
         if (definition.textMember) {
-            members.push_back(definition.textMember);
+            *next++ = definition.textMember;
         }
     }
     return members;
@@ -34,16 +37,25 @@ void PlanGroupList::Add(const CameraGroup& group) {
 }
 
 void PlanGroupList::Add(const CameraGroup& group, std::string_view name) {
-    settings_.Add(group);
-    for (const TextMember member : kTextMembers) {
-        texts_ += member == &CameraGroup::name ? name : std::string_view(group.*member);
-        textEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    textStarts_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    TextLengths lengths{};
+    for (std::size_t i = 0; i < kGroupTextCount; ++i) {
+        const TextMember member = kTextMembers[i];
+        const std::string_view text = member == &CameraGroup::name ? name : group.*member;
+        lengths[i] = static_cast<std::uint32_t>(text.size());
+        if (!text.empty()) {
+            texts_ += text;
+        }
     }
+    // The lengths are read whole after the settings, once their writes are done.
+    settings_.Add(group);
+    textLengths_.Add(lengths);
 }
 
 void PlanGroupList::Reserve(std::size_t groups, std::size_t textBytes) {
     settings_.Reserve(groups);
-    textEnds_.reserve(groups * kTextMembers.size());
+    textLengths_.Reserve(groups);
+    textStarts_.reserve(groups);
     texts_.reserve(textBytes);
 }
 
@@ -60,11 +72,18 @@ CameraGroup PlanGroupList::operator[](std::size_t index) const {
 void PlanGroupList::Unpack(std::size_t index, CameraGroup& group) const {
     settings_.CopyTo(index, group);
     SetDurationOf(group.selection, duration_);
-    const std::uint32_t* end = textEnds_.data() + index * kTextMembers.size();
-    std::uint32_t start = index == 0 ? 0 : end[-1];
-    for (const TextMember member : kTextMembers) {
-        (group.*member).assign(texts_.data() + start, *end - start);
-        start = *end++;
+    TextLengths lengths;
+    textLengths_.CopyTo(index, lengths);
+    const char* start = texts_.data() + textStarts_[index];
+    for (std::size_t i = 0; i < kGroupTextCount; ++i) {
+        // Most of a plan's texts but its names are empty, and clearing costs no call.
+        std::string& text = group.*kTextMembers[i];
+        if (lengths[i] == 0) {
+            text.clear();
+        } else {
+            text.assign(start, lengths[i]);
+        }
+        start += lengths[i];
     }
 }
 

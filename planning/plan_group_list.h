@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/recording_plan.h"
-#include "planning/varying_words.h"
+#include "planning/varying_bytes.h"
 
 namespace morvane {
 
@@ -65,12 +66,16 @@ private:
     // Makes the group at index into group, over what it held.
     void Unpack(std::size_t index, CameraGroup& group) const;
 
-    VaryingWords<GroupSettings> settings_;
+    using TextLengths = std::array<std::uint32_t, kGroupTextCount>;
+
+    VaryingBytes<GroupSettings> settings_;
     // Each group's texts one after another, in the field table's order.
     std::string texts_;
-    // Where each of those texts ends in texts_. A plan's texts come from its file, whose limit
+    // Where each group's texts start in texts_. A plan's texts come from its file, whose limit
     // keeps them far below 4 GiB.
-    std::vector<std::uint32_t> textEnds_;
+    std::vector<std::uint32_t> textStarts_;
+    // The lengths of each group's texts, which but for the name's are mostly alike.
+    VaryingBytes<TextLengths> textLengths_;
     EstimateSelection duration_;
 };
 
