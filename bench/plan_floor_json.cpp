@@ -97,7 +97,7 @@ std::string_view JsonGroupReader::ReadCell(std::string& decoded) {
         json_.ReadWord("null");
         return {};
     }
-    if (c != '-' && (c < '0' || c > '9')) {
+    if (c == 't' || c == 'f') {
         json_.Fail("a string, a number or null as a group's value");
     }
     return json_.ReadNumber();
