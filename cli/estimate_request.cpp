@@ -13,8 +13,6 @@
 namespace morvane {
 namespace {
 
-using enum GroupField;
-
 // The options of the duration, with their lists and the field of a selection each sets.
 struct DurationOption {
     OptionDefinition definition;

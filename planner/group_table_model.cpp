@@ -118,21 +118,12 @@ int GroupTableModel::columnCount(const QModelIndex& parent) const {
 
 QString GroupTableModel::shownText(int row, GroupField field) const {
     const CameraGroup& group = session_->site().groups[static_cast<std::size_t>(row)];
-    const EstimateSelection& selection = group.selection;
-    switch (field) {
-        case GroupField::Standard:
-            return Labels(VideoStandardLabels()).value(selection.standard);
-        case GroupField::Codec:
-            return Labels(CodecLabels()).value(selection.codec);
-        case GroupField::Resolution:
-            return Labels(ResolutionLabels(selection.standard)).value(selection.resolution);
-        case GroupField::Quality:
-            return qualityNames_.value(selection.quality);
-        case GroupField::Bitrate:
-            return LocalNumber(QString::fromStdString(GroupFieldText(group, field)));
-        default:
-            return QString::fromStdString(GroupFieldText(group, field));
+    // The quality in the language's words; decimals with its decimal mark.
+    if (field == GroupField::Quality) {
+        return qualityNames_.value(group.selection.quality);
     }
+    const QString text = QString::fromStdString(GroupFieldText(group, field));
+    return DefinitionOf(field).kind == FieldKind::Decimal ? LocalNumber(text) : text;
 }
 
 QString GroupTableModel::resultText(int row, int column) const {

@@ -333,23 +333,10 @@ constexpr std::size_t TextRowCount() {
 }
 static_assert(TextRowCount() == kGroupTextCount, "a group holds a text for each text row");
 
-std::string RangeAccepted(NumericRange range) {
-    return std::to_string(range.first) + "-" + std::to_string(range.last);
-}
-
-// "0.001-1000": thousandths as decimals.
-std::string ThousandthsAccepted(NumericRange range) {
-    return ExactMegabitsText(static_cast<std::uint64_t>(range.first)) + "-" +
-           ExactMegabitsText(static_cast<std::uint64_t>(range.last));
-}
-
 std::string AcceptedIn(const GroupFieldDefinition& definition, int standard) {
-    const FieldDomain domain = definition.domain(standard);
-    if (!domain.choices.empty()) {
-        return RangeAccepted({0, static_cast<int>(domain.choices.size()) - 1});
-    }
-    return definition.kind == Decimal ? ThousandthsAccepted(domain.range)
-                                      : RangeAccepted(domain.range);
+    const NumericRange range = AcceptedRange(definition.domain(standard));
+    return RangeValueText(definition.kind, range.first) + "-" +
+           RangeValueText(definition.kind, range.last);
 }
 
 // The rows by column name: every key of every group read is looked up here, with one hash.
@@ -388,6 +375,18 @@ std::string GroupColumnList() {
         list.append(list.empty() ? "" : ", ").append(definition.column);
     }
     return list;
+}
+
+NumericRange AcceptedRange(const FieldDomain& domain) {
+    if (!domain.choices.empty()) {
+        return {0, static_cast<int>(domain.choices.size()) - 1};
+    }
+    return domain.range;
+}
+
+std::string RangeValueText(FieldKind kind, int value) {
+    return kind == Decimal ? ExactMegabitsText(static_cast<std::uint64_t>(value))
+                           : std::to_string(value);
 }
 
 std::string AcceptedText(const GroupFieldDefinition& definition) {

@@ -94,6 +94,10 @@ const GroupFieldDefinition& DefinitionOf(GroupField field);
 std::optional<GroupField> FindGroupField(std::string_view column);
 // "name, cameras, ..., recorder".
 std::string GroupColumnList();
+// The whole numbers of a domain: its range, or its list's positions; a decimal's in thousandths.
+NumericRange AcceptedRange(const FieldDomain& domain);
+// A value of such a range as a field of the kind is written: "25", or a decimal's "0.001".
+std::string RangeValueText(FieldKind kind, int value);
 // What the field accepts: "1-100000", "1-25 (PAL) or 1-30 (NTSC)", "0.001-1000"; for a list,
 // its positions, "0-31".
 std::string AcceptedText(const GroupFieldDefinition& definition);

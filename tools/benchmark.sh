@@ -10,6 +10,8 @@
 #     document of 100,000 groups on 100 recorders against the plan floor, a plain program that
 #     reads, checks and works out the same groups: processor time and peak memory, and the
 #     processor time against a tighter floor, the same program writing its lines without printf;
+#     the JSON plans and the site also against the same floor reading the JSON itself, for
+#     information (no target), once its lines are held to those of the CSV copy;
 #   - the site planner: its start against its window written by hand and against the calculator's
 #     (instructions, under Xvfb), opening a site of 10,000 groups until the window is idle against
 #     the estimator's text report of the same file, and one edit
@@ -311,7 +313,7 @@ site_order=(text csv json)
 declare -A site_reports=([text]="" [csv]="--csv" [json]="--json")
 
 # measure_plan ROUNDS LABEL FLOOR_CSV INPUT...: alternates the floor on FLOOR_CSV with every
-# report of each plan INPUT (the same groups), round after round.
+# report of each plan INPUT (the same groups), round after round, and the floor on a JSON INPUT.
 measure_plan() {
     local rounds=$1 label=$2 floor_plan=$3 input report
     shift 3
@@ -319,6 +321,9 @@ measure_plan() {
         measure "$label.floor" "$bin/morvane-plan-floor" "$floor_plan" "$thirty_days"
         measure "$label.tight" "$bin/morvane-plan-floor-tight" "$floor_plan" "$thirty_days"
         for input in "$@"; do
+            if [ "${input##*.}" = json ]; then
+                measure "$label.json-floor" "$bin/morvane-plan-floor" "$input" "$thirty_days"
+            fi
             for report in "${report_order[@]}"; do
                 # The options split into words.
                 measure "$label.${input##*.}.$report" "$bin/morvane-estimate" --plan "$input" \
@@ -345,17 +350,32 @@ plan_line() {
             ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED", tcpu, cpu / tcpu, kb, fkb, kb / fkb
     }' | tee -a "$work/plans"
 }
-# plan_lines TITLE KEY FLOOR_KEY REPORT...: plan_line for each report.
-plan_lines() {
-    local title=$1 key=$2 floor_key=$3 report
-    shift 3
+# json_floor_line NAME KEY FLOOR_KEY: the median processor time of KEY's runs against the floor's
+# on the same JSON (LABEL.json-floor), for information.
+json_floor_line() {
+    local cpu floor_cpu
+    cpu=$(median <"$work/$2.seconds")
+    floor_cpu=$(median <"$work/$3.seconds")
+    awk -v name="$1" -v cpu="$cpu" -v fcpu="$floor_cpu" 'BEGIN {
+        printf "%-32s %8.3f %10.3f %7.2f\n", name, cpu, fcpu, cpu / fcpu
+    }' | tee -a "$work/json-plans"
+}
+# report_lines LINE TITLE KEY FLOOR_KEY REPORT...: LINE (plan_line or json_floor_line) for each
+# report.
+report_lines() {
+    local line=$1 title=$2 key=$3 floor_key=$4 report
+    shift 4
     for report in "$@"; do
-        plan_line "$title, $report" "$key.$report" "$floor_key"
+        "$line" "$title, $report" "$key.$report" "$floor_key"
     done
 }
 plan_header() {
     printf '%-32s %8s %8s %7s  %-6s %-6s %8s %7s %9s %9s %7s\n' "report" "CPU s" "floor" "ratio" \
         "target" "" "tight" "ratio" "peak KB" "floor" "ratio"
+}
+json_floor_header() {
+    echo "Against the same floor reading the JSON itself (information, no target):"
+    printf '%-32s %8s %10s %7s\n' "report" "CPU s" "JSON floor" "ratio"
 }
 
 echo "writing the plans and the site"
@@ -367,6 +387,16 @@ write_groups json 1000000 narrow >"$work/plan-1m-narrow.json"
 write_groups site 100000 >"$work/site-100k.json"
 write_groups site-csv 100000 >"$work/site-100k.csv"
 
+# The floor reads each JSON document to the same lines as the CSV copy of its groups.
+for pair in plan-100k.json:plan-100k.csv site-100k.json:site-100k.csv \
+    plan-1m-narrow.json:plan-1m-narrow.csv; do
+    "$bin/morvane-plan-floor" "$work/${pair%%:*}" "$thirty_days" >"$work/floor-json.out"
+    "$bin/morvane-plan-floor" "$work/${pair##*:}" "$thirty_days" >"$work/floor-csv.out"
+    cmp -s "$work/floor-json.out" "$work/floor-csv.out" ||
+        { echo "the floor reads ${pair%%:*} otherwise than ${pair##*:}" >&2; exit 1; }
+done
+rm "$work/floor-json.out" "$work/floor-csv.out"
+
 # A million groups take seconds a report: at most three rounds of those.
 big_rounds=$((runs < 3 ? runs : 3))
 echo "100,000 groups: $runs rounds; 1,000,000 groups: $big_rounds rounds"
@@ -374,6 +404,7 @@ measure_plan "$runs" 100k "$work/plan-100k.csv" "$work/plan-100k.csv" "$work/pla
 for _ in $(seq "$runs"); do
     measure site.floor "$bin/morvane-plan-floor" "$work/site-100k.csv" "$thirty_days"
     measure site.tight "$bin/morvane-plan-floor-tight" "$work/site-100k.csv" "$thirty_days"
+    measure site.json-floor "$bin/morvane-plan-floor" "$work/site-100k.json" "$thirty_days"
     for report in "${site_order[@]}"; do
         # The options split into words.
         measure "site.$report" "$bin/morvane-estimate" --site "$work/site-100k.json" \
@@ -384,11 +415,17 @@ measure_plan "$big_rounds" 1m "$work/plan-1m.csv" "$work/plan-1m.csv"
 measure_plan "$big_rounds" 1m-narrow "$work/plan-1m-narrow.csv" "$work/plan-1m-narrow.json"
 
 plan_header | tee "$work/plans"
-plan_lines "100k CSV plan" 100k.csv 100k.floor "${report_order[@]}"
-plan_lines "100k JSON plan" 100k.json 100k.floor "${report_order[@]}"
-plan_lines "100k-group site" site site.floor "${site_order[@]}"
-plan_lines "1M CSV plan" 1m.csv 1m.floor "${report_order[@]}"
-plan_lines "1M JSON plan (4 keys)" 1m-narrow.json 1m-narrow.floor "${report_order[@]}"
+report_lines plan_line "100k CSV plan" 100k.csv 100k.floor "${report_order[@]}"
+report_lines plan_line "100k JSON plan" 100k.json 100k.floor "${report_order[@]}"
+report_lines plan_line "100k-group site" site site.floor "${site_order[@]}"
+report_lines plan_line "1M CSV plan" 1m.csv 1m.floor "${report_order[@]}"
+report_lines plan_line "1M JSON plan (4 keys)" 1m-narrow.json 1m-narrow.floor "${report_order[@]}"
+echo
+json_floor_header | tee "$work/json-plans"
+report_lines json_floor_line "100k JSON plan" 100k.json 100k.json-floor "${report_order[@]}"
+report_lines json_floor_line "100k-group site" site site.json-floor "${site_order[@]}"
+report_lines json_floor_line "1M JSON plan (4 keys)" 1m-narrow.json 1m-narrow.json-floor \
+    "${report_order[@]}"
 
 if [ "$measure_build" = 1 ]; then
     section "Clean Release build of the programs as ./run.sh builds them, -j2, no compiler cache"
@@ -521,3 +558,5 @@ ratio_header
 cat "$work/summary"
 echo
 cat "$work/plans"
+echo
+cat "$work/json-plans"

@@ -1,19 +1,23 @@
-// The estimator's manual page describes each option of the group field table with the values
-// its row takes, so that a field added or a range changed in the table cannot leave it behind.
+// The estimator's manual page describes each option of the group field table, and each key of
+// the recorder field table, with the values its row takes, so that a field added to a table
+// cannot be left out of it; the page as built fills those values in from the rows.
+#include "cli/manual_page.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "planning/group_fields.h"
-#include "planning/report_field.h"
+#include "planning/recorder_fields.h"
 
 namespace morvane {
 namespace {
 
 std::string ManualPage() {
-    std::ifstream file(MORVANE_DATA_DIR "/morvane-estimate.1");
+    std::ifstream file(MORVANE_ESTIMATOR_MANUAL_PAGE);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -68,14 +72,63 @@ TEST(ManualPage, GivesEveryGroupOptionTheValuesOfItsRow) {
                 domain.choices.empty()
                     ? domain.range
                     : NumericRange{0, static_cast<int>(domain.choices.size()) - 1};
-            // A decimal field's range is in thousandths, written as the page writes them.
-            const auto written = [&definition](int value) {
-                return definition.kind == FieldKind::Decimal
-                           ? ExactMegabitsText(static_cast<std::uint64_t>(value))
-                           : std::to_string(value);
-            };
-            const std::string accepted = written(range.first) + " to " + written(range.last);
+            const std::string accepted = RangeValueText(definition.kind, range.first) + " to " +
+                                         RangeValueText(definition.kind, range.last);
             EXPECT_NE(entry.find(accepted), std::string::npos) << accepted << " in\n" << entry;
+        }
+    }
+}
+
+TEST(ManualPage, GivesEveryRecorderKeyWithARangeItsRange) {
+    const std::string page = ManualPage();
+    for (const RecorderFieldDefinition& definition : RecorderFieldDefinitions()) {
+        const FieldDomain domain = definition.domain();
+        if (!domain.choices.empty() || domain.range.first >= domain.range.last) {
+            continue;
+        }
+        SCOPED_TRACE(definition.key);
+        const std::string entry = EntryOf(page, definition.key);
+        ASSERT_FALSE(entry.empty()) << "the key has no entry";
+        const std::string accepted = RangeValueText(definition.kind, domain.range.first) + " to " +
+                                     RangeValueText(definition.kind, domain.range.last);
+        EXPECT_NE(entry.find(accepted), std::string::npos) << accepted << " in\n" << entry;
+    }
+}
+
+// Each kind of placeholder, in the form the page's text takes it.
+TEST(FilledManualPage, WritesWhatEachFieldTakes) {
+    const struct {
+        std::string_view source;
+        std::string_view page;
+    } cases[] = {
+        {"The frame rate: @range:group.fps@.",
+         "The frame rate: 1 to 25 for PAL, 1 to 30 for NTSC."},
+        {"@range:group.bitrate@", "0.001 to 1000"},
+        {"a row from @range:group.resolution@", "a row from 0 to 31"},
+        {"@names:group.codec@", "\\fBH264\\fP|\\fBH265\\fP|\\fBH264+\\fP|\\fBH265+\\fP"},
+        {"(default @default:group.scene@)", "(default medium)"},
+        {"@range:recorder.disks@, @range:recorder.max_mbps@", "1 to 1000, 0.001 to 100000"},
+        {".BR \\(at , no placeholder", ".BR \\(at , no placeholder"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(FilledManualPage(each.source), each.page) << each.source;
+    }
+}
+
+// A placeholder the tables do not fill stops the page's build, naming its line.
+TEST(FilledManualPage, RefusesWhatNoRowFills) {
+    for (const std::string_view source :
+         {"@range:group.nosuch@", "@range:group.name@", "@names:group.fps@",
+          "@default:group.bitrate@", "@range:fps@", "mail me @ home"}) {
+        SCOPED_TRACE(source);
+        const std::string text = "line one\n" + std::string(source);
+        try {
+            FilledManualPage(text);
+            ADD_FAILURE() << "filled";
+        } catch (const std::invalid_argument& refusal) {
+            EXPECT_NE(std::string(refusal.what()).find("line 2: unknown placeholder @"),
+                      std::string::npos)
+                << refusal.what();
         }
     }
 }

@@ -2,12 +2,13 @@
 # The manual pages format without a single groff warning, give man's index a NAME line and name
 # the version the programs report, and the pages of the estimator and, when given, the planner
 # document every option their --help offers.
-# Usage: manual_pages_test.sh DATA_DIR ESTIMATOR [PLANNER]
+# Usage: manual_pages_test.sh DATA_DIR ESTIMATOR_PAGE ESTIMATOR [PLANNER]
+# ESTIMATOR_PAGE is the estimator's page as built from data/morvane-estimate.1.in.
 source "$(dirname "$0")/common.sh"
-data=$1 estimator=$2 planner=${3:-}
+data=$1 estimator_page=$2 estimator=$3 planner=${4:-}
 version=$("$estimator" --version | awk '{print $2}')
 
-for page in "$data"/morvane.1 "$data"/morvane-estimate.1 "$data"/morvane-planner.1; do
+for page in "$data"/morvane.1 "$estimator_page" "$data"/morvane-planner.1; do
     name=$(basename "$page")
     warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1)
     [ -z "$warnings" ] || fail "$name formats with warnings: $warnings"
@@ -30,6 +31,6 @@ documents_every_option() {
             fail "$(basename "$page") does not document $option"
     done
 }
-documents_every_option "$estimator" "$data/morvane-estimate.1"
+documents_every_option "$estimator" "$estimator_page"
 [ -z "$planner" ] || documents_every_option "$planner" "$data/morvane-planner.1"
 finish
