@@ -1,10 +1,18 @@
 #include "core/recording_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace morvane {
 namespace {
+
+// A group with its settings and kGroupTextCount texts alone, laid out as any such class is.
+struct SettingsAndTexts : GroupSettings {
+    std::array<std::string, kGroupTextCount> texts;
+};
+static_assert(sizeof(CameraGroup) == sizeof(SettingsAndTexts),
+              "a group holds its settings and kGroupTextCount texts, and nothing else");
 
 // All day at full motion: the schedule's hours per day × motion percent.
 constexpr std::uint64_t kFullSchedule =

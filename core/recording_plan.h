@@ -79,7 +79,6 @@ struct CameraGroup : GroupSettings {
 // How many texts a group holds beside its settings; it holds nothing else, so that a plan's list
 // of groups keeps the whole group by keeping those.
 inline constexpr std::size_t kGroupTextCount = 3;
-static_assert(sizeof(CameraGroup) == sizeof(GroupSettings) + kGroupTextCount * sizeof(std::string));
 
 // Groups held elsewhere, such as the groups of one recorder of a site, taken without copies.
 using GroupPointers = std::span<const CameraGroup* const>;
