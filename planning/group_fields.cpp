@@ -320,18 +320,18 @@ constexpr bool InFieldOrder() {
 }
 static_assert(InFieldOrder(), "DefinitionOf finds a field's row by its place");
 
+// The plan's group list copies a group's texts by the members of its text rows.
 constexpr bool TextRowsNameTheirMembers() {
-    return std::ranges::all_of(kGroupFields, [](const GroupFieldDefinition& definition) {
-        return (definition.kind == Text) == (definition.textMember != nullptr);
-    });
+    std::size_t textRows = 0;
+    for (const GroupFieldDefinition& definition : kGroupFields) {
+        if ((definition.kind == Text) != (definition.textMember != nullptr)) {
+            return false;
+        }
+        textRows += definition.kind == Text ? 1 : 0;
+    }
+    return textRows == kGroupTextCount;
 }
-static_assert(TextRowsNameTheirMembers(), "a plan's group list copies texts by their members");
-
-constexpr std::size_t TextRowCount() {
-    return static_cast<std::size_t>(
-        std::ranges::count(kGroupFields, Text, &GroupFieldDefinition::kind));
-}
-static_assert(TextRowCount() == kGroupTextCount, "a group holds a text for each text row");
+static_assert(TextRowsNameTheirMembers(), "each text row names one of the group's texts");
 
 std::string AcceptedIn(const GroupFieldDefinition& definition, int standard) {
     const NumericRange range = AcceptedRange(definition.domain(standard));
