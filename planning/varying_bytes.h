@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +25,7 @@ public:
     void Reserve(std::size_t records) { reserved_ = records; }
 
     void Add(const Record& record) {
-        const auto words = std::bit_cast<Words>(record);
+        const Words words = WordsOf(record);
         if (count_ == 0) {
             first_ = record;
             firstWords_ = words;
@@ -52,6 +51,12 @@ public:
 
 private:
     using Words = std::array<std::uint32_t, sizeof(Record) / sizeof(std::uint32_t)>;
+
+    static Words WordsOf(const Record& record) {
+        Words words;
+        std::memcpy(words.data(), &record, sizeof(Record));
+        return words;
+    }
 
     // A word where the records differ: its place, and the first record's value of it without
     // the low bytes that each record keeps.
@@ -134,7 +139,7 @@ private:
         Record record;
         for (std::size_t index = 0; index < count_; ++index) {
             CopyTo(index, record);
-            wider.Store(std::bit_cast<Words>(record));
+            wider.Store(WordsOf(record));
         }
         wider.count_ = count_;
         *this = std::move(wider);
